@@ -1,0 +1,79 @@
+#include "platform/loader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace esc {
+
+PackageLoader::~PackageLoader() { p_.stage.runDeferred(); }
+
+std::string PackageLoader::pathFor(int level) const {
+    return (std::filesystem::path(p_.packagesDir) / ("level-" + std::to_string(level) + ".so")).string();
+}
+
+uint64_t PackageLoader::load(int level, Done done) {
+    uint64_t ticket = ++lastTicket_;
+    pending_.insert(ticket);
+    p_.stage.setTimeout(0, [this, ticket, level, done] { finish(ticket, level, done); }, 0);
+    return ticket;
+}
+
+void PackageLoader::abandon(uint64_t ticket) { pending_.erase(ticket); }
+
+void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
+    if (!pending_.erase(ticket)) return;  // abandoned meanwhile
+    auto fail = [&](const std::string& why) { done(nullptr, "level " + std::to_string(level) + ": " + why); };
+    if (level < 1 || level > 25) return fail("no such level (levels are 1 to 25)");
+    std::string path = pathFor(level);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return fail("package " + path + " is missing");
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) return fail("package " + path + " cannot be opened: " + dlerror());
+    auto entryFn = reinterpret_cast<const PackageEntry* (*)()>(dlsym(h, ESCAPE_PACKAGE_ENTRY_SYMBOL));
+    const PackageEntry* entry = entryFn ? entryFn() : nullptr;
+    if (!entry) {
+        dlclose(h);
+        return fail("package " + path + " has no entry point");
+    }
+    if (entry->interfaceVersion != kPackageInterface) {
+        int v = entry->interfaceVersion;
+        dlclose(h);
+        return fail("package " + path + " speaks interface " + std::to_string(v) + ", this game speaks " +
+                    std::to_string(kPackageInterface));
+    }
+    auto pkg = std::make_shared<LoadedPackage>();
+    pkg->level = level;
+    pkg->scope = p_.stage.newScope();
+    pkg->handle = h;
+    pkg->entry = entry;
+    std::string err;
+    PackageHost host{&p_, pkg->scope, level};
+    pkg->instance = entry->create(host, &err);
+    if (!pkg->instance) {
+        p_.stage.cancelScope(pkg->scope);
+        dlclose(h);
+        return fail(err.empty() ? "package " + path + " failed to start" : err);
+    }
+    pkg->root = pkg->instance->root();
+    ++open_;
+    done(pkg, "");
+}
+
+void PackageLoader::unload(std::shared_ptr<LoadedPackage>& pkg) {
+    if (!pkg) return;
+    auto held = std::move(pkg);
+    p_.stage.cancelScope(held->scope);
+    if (held->root) held->root->destroy();
+    // Package code may still be on the stack (a handler of this tick): close it afterwards.
+    p_.stage.defer([this, held] {
+        held->root.reset();
+        if (held->entry && held->instance) held->entry->destroy(held->instance);
+        held->instance = nullptr;
+        if (held->handle) dlclose(held->handle);
+        held->handle = nullptr;
+        --open_;
+    });
+}
+
+}  // namespace esc

@@ -1,0 +1,30 @@
+#include "platform/sound.h"
+
+#include <algorithm>
+
+namespace esc {
+
+void SoundService::play(const std::string& name, double startMs, int loops, ScopeId scope) {
+    if (calls_.size() >= 100000) calls_.erase(calls_.begin(), calls_.begin() + 50000);
+    calls_.push_back({clock_ ? clock_() : 0, name, startMs, loops, scope});
+    uint64_t id = ++lastId_;
+    // Effects are short and the music loops; a voice list that only grows would leak.
+    if (playing_.size() > 256) playing_.erase(playing_.begin());
+    playing_.push_back({id, scope});
+    startVoice(id, name, startMs, loops);
+}
+
+void SoundService::stopAll() {
+    calls_.push_back({clock_ ? clock_() : 0, "", 0, 0, 0});
+    for (auto& v : playing_) stopVoice(v.id);
+    playing_.clear();
+}
+
+void SoundService::stopScope(ScopeId scope) {
+    for (auto& v : playing_)
+        if (v.scope == scope) stopVoice(v.id);
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [&](const Voice& v) { return v.scope == scope; }),
+                   playing_.end());
+}
+
+}  // namespace esc

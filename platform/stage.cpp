@@ -1,0 +1,435 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace esc {
+
+double applyEase(Ease e, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    switch (e) {
+        case Ease::Linear: return t;
+        case Ease::QuadOut: return 1 - (1 - t) * (1 - t);
+        case Ease::CubicOut: return 1 - std::pow(1 - t, 3);
+        case Ease::QuintOut: return 1 - std::pow(1 - t, 5);
+        case Ease::CircIn: return 1 - std::sqrt(1 - t * t);
+        case Ease::BounceIn: {
+            auto out = [](double u) {
+                const double n = 7.5625, d = 2.75;
+                if (u < 1 / d) return n * u * u;
+                if (u < 2 / d) return u -= 1.5 / d, n * u * u + 0.75;
+                if (u < 2.5 / d) return u -= 2.25 / d, n * u * u + 0.9375;
+                return u -= 2.625 / d, n * u * u + 0.984375;
+            };
+            return 1 - out(1 - t);
+        }
+    }
+    return t;
+}
+
+Stage::Stage(Trace& trace, double fps) : trace_(trace), fps_(fps > 0 ? fps : 30) {
+    rootDef_.kind = "stage";
+    rootDef_.width = kWidth;
+    rootDef_.height = kHeight;
+    rootDef_.autoPlay = false;
+    root_ = std::make_shared<Clip>(*this, &rootDef_, "root", 0);
+}
+
+Stage::~Stage() {
+    // Clips first: their destructors report to the stage.
+    root_->markDead();
+    root_.reset();
+    timers_.clear();
+    tweens_.clear();
+    stageBindings_.clear();
+    runDeferred();
+}
+
+ClipPtr Stage::create(const ClipDef& def, const std::string& name, ScopeId scope, const Props* props) {
+    auto c = std::make_shared<Clip>(*this, &def, name, scope);
+    if (props) c->applyProps(*props);
+    c->setPlaying(def.autoPlay);
+    c->buildFrameOne();
+    Clip::runNewScripts({ClipRef(c)});
+    return c;
+}
+
+double Stage::nextTickTime() const { return double(ticks_ + 1) * 1000.0 / fps_; }
+
+void Stage::tick() {
+    ++ticks_;
+    now_ = double(ticks_) * 1000.0 / fps_;
+    std::vector<Input> ins;
+    ins.swap(inputs_);
+    for (auto& in : ins) dispatchInput(in);
+    fireTimers();
+    stepTweens();
+    advanceClips();
+    dispatchStage(EventType::EnterFrame, pointer_.x, pointer_.y);
+    if (renderer_ && dirty_) {
+        renderer_->draw(*this);
+        ++draws_;
+        dirty_ = false;
+    }
+    runDeferred();
+}
+
+void Stage::redrawNow() {
+    if (!renderer_) return;
+    renderer_->draw(*this);
+    ++draws_;
+    dirty_ = false;
+}
+
+// ---- input ----
+
+void Stage::pointerDown(double x, double y, int finger) { inputs_.push_back({Input::Down, x, y, finger, Key::Other}); }
+void Stage::pointerMove(double x, double y, int finger) { inputs_.push_back({Input::Move, x, y, finger, Key::Other}); }
+void Stage::pointerUp(double x, double y, int finger) { inputs_.push_back({Input::Up, x, y, finger, Key::Other}); }
+void Stage::pointerLeave() { inputs_.push_back({Input::Leave, 0, 0, 0, Key::Other}); }
+void Stage::keyDown(Key k) { inputs_.push_back({Input::KeyPress, 0, 0, 0, k}); }
+
+void Stage::dispatchInput(const Input& in) {
+    switch (in.kind) {
+        case Input::Down: {
+            if (downFinger_ >= 0) return;  // only the first finger counts
+            downFinger_ = in.finger;
+            pointer_ = {in.x, in.y};
+            moveDrag();
+            updateHover(pointer_);
+            Clip* t = hitTest(pointer_);
+            pressed_ = t ? t->ref() : ClipRef();
+            bubble(t, EventType::Press, in.x, in.y);
+            dispatchStage(EventType::StagePress, in.x, in.y);
+            break;
+        }
+        case Input::Move: {
+            if (downFinger_ >= 0 && in.finger != downFinger_) return;
+            pointer_ = {in.x, in.y};
+            moveDrag();
+            updateHover(pointer_);
+            dispatchStage(EventType::StageMove, in.x, in.y);
+            break;
+        }
+        case Input::Up: {
+            if (downFinger_ < 0 || in.finger != downFinger_) return;
+            downFinger_ = -1;
+            pointer_ = {in.x, in.y};
+            moveDrag();
+            Clip* t = hitTest(pointer_);
+            ClipRef target = t ? t->ref() : ClipRef();
+            ClipRef pressed = pressed_;
+            pressed_ = {};
+            bubble(t, EventType::Release, in.x, in.y);
+            dispatchStage(EventType::StageRelease, in.x, in.y);
+            if (Clip* c = target.get(); c && pressed.is(c)) bubble(c, EventType::Click, in.x, in.y);
+            updateHover(pointer_);
+            break;
+        }
+        case Input::Leave: {
+            downFinger_ = -1;
+            pressed_ = {};
+            updateHover({-1e9, -1e9});
+            dispatchStage(EventType::StageLeave, pointer_.x, pointer_.y);
+            break;
+        }
+        case Input::KeyPress: dispatchStage(EventType::KeyDown, pointer_.x, pointer_.y, in.key); break;
+    }
+    invalidate();
+}
+
+void Stage::bubble(Clip* target, EventType type, double x, double y) {
+    if (!target) return;
+    std::vector<ClipPtr> chain;
+    for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+    Event e;
+    e.type = type;
+    e.target = ClipRef(chain.front());
+    e.stageX = x;
+    e.stageY = y;
+    for (auto& c : chain)
+        if (!c->dead()) c->dispatch(e);
+}
+
+void Stage::updateHover(Point p) {
+    std::vector<ClipRef> chain;
+    for (Clip* c = hitTest(p); c; c = c->parent()) chain.push_back(c->ref());
+    auto contains = [](const std::vector<ClipRef>& v, Clip* c) {
+        for (auto& r : v)
+            if (r.is(c)) return true;
+        return false;
+    };
+    std::vector<ClipRef> old;
+    old.swap(hoverChain_);
+    hoverChain_ = chain;
+    for (auto& r : old)
+        if (Clip* c = r.get(); c && !contains(chain, c)) {
+            Event e;
+            e.type = EventType::RollOut;
+            e.target = r;
+            e.stageX = p.x, e.stageY = p.y;
+            c->dispatch(e);
+        }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (Clip* c = it->get(); c && !contains(old, c)) {
+            Event e;
+            e.type = EventType::RollOver;
+            e.target = *it;
+            e.stageX = p.x, e.stageY = p.y;
+            c->dispatch(e);
+        }
+}
+
+void Stage::startDrag(Clip& c) {
+    drag_ = c.ref();
+    moveDrag();
+}
+
+void Stage::stopDrag() { drag_ = {}; }
+
+void Stage::moveDrag() {
+    Clip* c = drag_.get();
+    if (!c || !c->parent()) return;
+    Point local = c->parent()->stageToLocal(pointer_);
+    c->setPos(local.x - c->width() / 2, local.y - c->height() / 2);
+}
+
+Clip* Stage::hitIn(Clip& c, Point p, bool) {
+    if (!c.visible() || c.isMask()) return nullptr;
+    if (Clip* m = c.mask(); m && !m->stageBounds().contains(p.x, p.y)) return nullptr;
+    if (c.mouseChildren() || &c == root_.get()) {
+        for (size_t i = c.numChildren(); i-- > 0;) {
+            Clip* k = c.childAt(i);
+            if (Clip* hit = hitIn(*k, p, false)) return hit;
+        }
+    }
+    if (c.mouseEnabled() && c.look().shape != Shape::None && c.stageBounds().contains(p.x, p.y)) return &c;
+    return nullptr;
+}
+
+Clip* Stage::hitTest(Point p) {
+    // The root has no look: it is never a target itself.
+    for (size_t i = root_->numChildren(); i-- > 0;)
+        if (Clip* hit = hitIn(*root_->childAt(i), p, false)) return hit;
+    return nullptr;
+}
+
+Clip* Stage::findIn(Clip& c, const std::vector<std::string>& path) {
+    Clip* found = nullptr;
+    for (size_t i = 0; i < c.numChildren(); ++i) {
+        Clip* k = c.childAt(i);
+        if (!k->visible()) continue;
+        if (k->name() == path.back()) {
+            // the rest of the path names the ancestors, nearest last
+            bool ok = true;
+            Clip* a = k->parent();
+            for (size_t j = path.size() - 1; j-- > 0;) {
+                if (!a || a->name() != path[j]) {
+                    ok = false;
+                    break;
+                }
+                a = a->parent();
+            }
+            if (ok) found = k;
+        }
+        if (Clip* deeper = findIn(*k, path)) found = deeper;
+    }
+    return found;
+}
+
+Clip* Stage::findVisible(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    for (std::string s; std::getline(ss, s, '.');) parts.push_back(s);
+    if (parts.empty()) return nullptr;
+    return findIn(*root_, parts);
+}
+
+// ---- timers ----
+
+TimerId Stage::addTimer(double ms, double interval, std::function<void()> fn, ScopeId scope, ClipRef owner) {
+    TimerId id = ++lastTimer_;
+    Timer t{id, now_ + std::max(0.0, ms), interval, ++timerSeq_, scope, owner, bool(owner), std::move(fn)};
+    timerQueue_.push({t.due, t.seq, id});
+    timers_.emplace(id, std::move(t));
+    return id;
+}
+
+TimerId Stage::setTimeout(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner) {
+    return addTimer(ms, 0, std::move(fn), scope, owner);
+}
+
+TimerId Stage::setInterval(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner) {
+    return addTimer(ms, std::max(1.0, ms), std::move(fn), scope, owner);
+}
+
+void Stage::clearTimer(TimerId id) { timers_.erase(id); }
+
+void Stage::fireTimers() {
+    while (!timerQueue_.empty() && timerQueue_.top().due <= now_) {
+        TimerKey k = timerQueue_.top();
+        timerQueue_.pop();
+        auto it = timers_.find(k.id);
+        if (it == timers_.end() || it->second.due != k.due) continue;  // cancelled or moved
+        Timer& t = it->second;
+        if (t.hasOwner && !t.owner) {
+            timers_.erase(it);
+            continue;
+        }
+        if (t.interval <= 0) {
+            auto fn = std::move(t.fn);
+            timers_.erase(it);
+            fn();
+        } else {
+            // at most once a tick, however far behind
+            t.due = std::max(t.due + t.interval, now_ + 1e-6);
+            timerQueue_.push({t.due, t.seq, t.id});
+            auto fn = t.fn;  // the handler may clear its own timer
+            fn();
+        }
+    }
+}
+
+// ---- tweens ----
+
+static double getProp(const Clip& c, TweenProp p) {
+    switch (p) {
+        case TweenProp::X: return c.x();
+        case TweenProp::Y: return c.y();
+        case TweenProp::Width: return c.width();
+        case TweenProp::Height: return c.height();
+        case TweenProp::Alpha: return c.alpha();
+    }
+    return 0;
+}
+
+static void setProp(Clip& c, TweenProp p, double v) {
+    switch (p) {
+        case TweenProp::X: c.setX(v); break;
+        case TweenProp::Y: c.setY(v); break;
+        case TweenProp::Width: c.setWidth(v); break;
+        case TweenProp::Height: c.setHeight(v); break;
+        case TweenProp::Alpha: c.setAlpha(v); break;
+    }
+}
+
+void Stage::tween(Clip& c, TweenProp p, double to, double ms, Ease ease, ScopeId scope, double blur) {
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [&](const Tween& t) { return t.prop == p && t.clip.is(&c); }),
+                  tweens_.end());
+    if (ms <= 0) return setProp(c, p, to);
+    tweens_.push_back({c.ref(), p, getProp(c, p), to, now_, ms, ease, scope, blur});
+}
+
+bool Stage::tweening(const Clip& c, TweenProp p) const {
+    for (auto& t : tweens_)
+        if (t.prop == p && t.clip.is(&c)) return true;
+    return false;
+}
+
+void Stage::stepTweens() {
+    if (tweens_.empty()) return;
+    for (auto& t : tweens_) {
+        Clip* c = t.clip.get();
+        if (!c) {
+            t.ms = -1;
+            continue;
+        }
+        double u = (now_ - t.start) / t.ms;
+        if (u >= 1) {
+            setProp(*c, t.prop, t.to);
+            t.ms = -1;
+        } else {
+            setProp(*c, t.prop, t.from + (t.to - t.from) * applyEase(t.ease, u));
+        }
+    }
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.ms < 0; }),
+                  tweens_.end());
+}
+
+// ---- playing clips ----
+
+void Stage::advanceClips() {
+    if (playingCount_ <= 0) return;
+    // Parents before children, in drawing order; clips made during this pass wait a frame.
+    std::vector<ClipRef> order;
+    std::vector<Clip*> stack{root_.get()};
+    while (!stack.empty()) {
+        Clip* c = stack.back();
+        stack.pop_back();
+        if (c->isPlaying() && c->totalFrames() > 1) order.push_back(c->ref());
+        for (size_t i = c->numChildren(); i-- > 0;) stack.push_back(c->childAt(i));
+    }
+    inAdvance_ = true;
+    for (auto& r : order)
+        if (Clip* c = r.get(); c && c->isPlaying()) c->nextFrame();
+    inAdvance_ = false;
+}
+
+// ---- stage handlers ----
+
+void Stage::on(EventType type, const std::string& key, Handler h, ScopeId scope) {
+    for (auto& b : stageBindings_)
+        if (b.type == type && b.key == key) return;
+    stageBindings_.push_back({type, key, std::make_shared<Handler>(std::move(h)), scope});
+}
+
+void Stage::off(EventType type, const std::string& key) {
+    stageBindings_.erase(std::remove_if(stageBindings_.begin(), stageBindings_.end(),
+                                        [&](const StageBinding& b) { return b.type == type && b.key == key; }),
+                         stageBindings_.end());
+}
+
+bool Stage::hasHandler(EventType type, const std::string& key) const {
+    for (auto& b : stageBindings_)
+        if (b.type == type && b.key == key) return true;
+    return false;
+}
+
+void Stage::dispatchStage(EventType type, double x, double y, Key key) {
+    std::vector<std::shared_ptr<Handler>> snap;
+    for (auto& b : stageBindings_)
+        if (b.type == type) snap.push_back(b.fn);
+    if (snap.empty()) return;
+    Event e;
+    e.type = type;
+    e.stageX = x;
+    e.stageY = y;
+    e.key = key;
+    for (auto& fn : snap) {
+        // A handler removed by an earlier one (or with its scope) does not run.
+        bool bound = false;
+        for (auto& b : stageBindings_)
+            if (b.fn == fn) {
+                bound = true;
+                break;
+            }
+        if (bound) (*fn)(e);
+    }
+}
+
+// ---- scopes and deferred work ----
+
+void Stage::cancelScope(ScopeId s) {
+    for (auto it = timers_.begin(); it != timers_.end();)
+        it = it->second.scope == s ? timers_.erase(it) : std::next(it);
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.scope == s; }),
+                  tweens_.end());
+    stageBindings_.erase(std::remove_if(stageBindings_.begin(), stageBindings_.end(),
+                                        [&](const StageBinding& b) { return b.scope == s; }),
+                         stageBindings_.end());
+    for (auto& hook : scopeHooks_) hook(s);
+}
+
+void Stage::defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+
+void Stage::runDeferred() {
+    while (!deferred_.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(deferred_);
+        for (auto& fn : work) fn();
+    }
+}
+
+}  // namespace esc

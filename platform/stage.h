@@ -1,0 +1,189 @@
+#pragma once
+// The stage: the root of the clip tree, the clock, timers, tweens, input and the tick.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/trace.h"
+
+namespace esc {
+
+using TimerId = uint64_t;
+
+enum class Ease { Linear, QuadOut, CubicOut, QuintOut, CircIn, BounceIn };
+double applyEase(Ease e, double t);  // t in [0, 1]
+
+enum class TweenProp { X, Y, Width, Height, Alpha };
+
+// Draws the stage; the window front end provides one. Headless runs have none.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void draw(Stage& stage) = 0;
+    virtual bool shot(Stage& stage, const std::string& file) = 0;
+};
+
+class Stage {
+public:
+    static constexpr double kWidth = 800, kHeight = 480;
+
+    explicit Stage(Trace& trace, double fps = 30);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Clip& root() { return *root_; }
+    Trace& trace() { return trace_; }
+
+    // A new clip at its frame 1 with its frame-1 children, scripts run (theirs, then the children's).
+    ClipPtr create(const ClipDef& def, const std::string& name, ScopeId scope, const Props* props = nullptr);
+
+    // clock
+    double fps() const { return fps_; }
+    double framePeriod() const { return 1000.0 / fps_; }
+    double now() const { return now_; }              // ms since start
+    int64_t millis() const { return int64_t(now_); }  // the game's millisecond clock
+    double nextTickTime() const;
+    uint64_t tickCount() const { return ticks_; }
+    void tick();  // one frame: input, timers, tweens, playing clips, every-frame listeners, draw
+
+    // input, queued until the next tick
+    void pointerDown(double x, double y, int finger = 0);
+    void pointerMove(double x, double y, int finger = 0);
+    void pointerUp(double x, double y, int finger = 0);
+    void pointerLeave();
+    void keyDown(Key k);
+    Point pointer() const { return pointer_; }
+    bool pointerIsDown() const { return downFinger_ >= 0; }
+
+    // dragging, one clip at a time, its centre locked to the pointer
+    void startDrag(Clip& c);
+    void stopDrag();
+    Clip* dragged() const { return drag_.get(); }
+
+    // timers: one-shot and repeating; owner, if given, must be alive for the timer to run
+    TimerId setTimeout(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner = {});
+    TimerId setInterval(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner = {});
+    void clearTimer(TimerId id);
+    size_t pendingTimers() const { return timers_.size(); }
+
+    // tweens: a new tween of a property of a clip replaces the running one
+    void tween(Clip& c, TweenProp p, double to, double ms, Ease ease, ScopeId scope, double blur = 0);
+    size_t runningTweens() const { return tweens_.size(); }
+    bool tweening(const Clip& c, TweenProp p) const;
+
+    // stage handlers, by key, in a scope
+    void on(EventType type, const std::string& key, Handler h, ScopeId scope);
+    void off(EventType type, const std::string& key);
+    bool hasHandler(EventType type, const std::string& key) const;
+
+    // scopes: cancelling one ends its timers, tweens and stage handlers
+    ScopeId newScope() { return ++lastScope_; }
+    void cancelScope(ScopeId s);
+    void onScopeCancelled(std::function<void(ScopeId)> fn) { scopeHooks_.push_back(std::move(fn)); }
+
+    // work to run once the current tick (or the current call, outside a tick) has finished
+    void defer(std::function<void()> fn);
+    void runDeferred();
+
+    // hit tests
+    Clip* hitTest(Point p);  // topmost visible, pointer-enabled, drawn clip under p
+    static bool hitTestObject(const Clip& a, const Clip& b) { return a.stageBounds().overlaps(b.stageBounds()); }
+    // scripts: the topmost visible clip of that name (or dotted path) whose whole chain is visible
+    Clip* findVisible(const std::string& path);
+
+    // drawing
+    void setRenderer(Renderer* r) { renderer_ = r; }
+    Renderer* renderer() const { return renderer_; }
+    void invalidate() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    void redrawNow();  // an immediate redraw, for a drag that must not wait for the frame
+    uint64_t draws() const { return draws_; }
+
+    // bookkeeping used by clips
+    void playingChanged(int delta) { playingCount_ += delta; }
+    bool inAdvance() const { return inAdvance_; }
+
+private:
+    struct Timer {
+        TimerId id;
+        double due, interval;  // interval 0: one-shot
+        uint64_t seq;
+        ScopeId scope;
+        ClipRef owner;
+        bool hasOwner;
+        std::function<void()> fn;
+    };
+    struct TimerKey {
+        double due;
+        uint64_t seq;
+        TimerId id;
+        bool operator>(const TimerKey& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    struct Tween {
+        ClipRef clip;
+        TweenProp prop;
+        double from, to, start, ms;
+        Ease ease;
+        ScopeId scope;
+        double blur;
+    };
+    struct StageBinding {
+        EventType type;
+        std::string key;
+        std::shared_ptr<Handler> fn;
+        ScopeId scope;
+    };
+    struct Input {
+        enum Kind { Down, Move, Up, Leave, KeyPress } kind;
+        double x, y;
+        int finger;
+        Key key;
+    };
+
+    TimerId addTimer(double ms, double interval, std::function<void()> fn, ScopeId scope, ClipRef owner);
+    void dispatchInput(const Input& in);
+    void fireTimers();
+    void stepTweens();
+    void advanceClips();
+    void dispatchStage(EventType type, double x, double y, Key key = Key::Other);
+    void bubble(Clip* target, EventType type, double x, double y);
+    void updateHover(Point p);
+    void moveDrag();
+    Clip* hitIn(Clip& c, Point p, bool underMask);
+    Clip* findIn(Clip& c, const std::vector<std::string>& path);
+
+    Trace& trace_;
+    double fps_;
+    double now_ = 0;
+    uint64_t ticks_ = 0;
+    ClipPtr root_;
+    ClipDef rootDef_;
+    std::vector<Input> inputs_;
+    Point pointer_{-1, -1};
+    int downFinger_ = -1;
+    ClipRef pressed_;
+    std::vector<ClipRef> hoverChain_;
+    ClipRef drag_;
+    std::map<TimerId, Timer> timers_;
+    std::priority_queue<TimerKey, std::vector<TimerKey>, std::greater<TimerKey>> timerQueue_;
+    TimerId lastTimer_ = 0;
+    uint64_t timerSeq_ = 0;
+    std::vector<Tween> tweens_;
+    std::vector<StageBinding> stageBindings_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<std::function<void(ScopeId)>> scopeHooks_;
+    ScopeId lastScope_ = 0;
+    Renderer* renderer_ = nullptr;
+    bool dirty_ = true;
+    bool inAdvance_ = false;
+    int playingCount_ = 0;
+    uint64_t draws_ = 0;
+};
+
+}  // namespace esc

@@ -1,0 +1,19 @@
+#pragma once
+// The window front end: runs the game in a window until it is closed, or plays a script
+// in it on the virtual clock. Returns the exit status.
+#include "platform/platform.h"
+#include "platform/script.h"
+
+namespace esc {
+
+struct WindowRun {
+    Platform* platform = nullptr;
+    ScriptHost* host = nullptr;
+    const Script* script = nullptr;  // null: play until the window closes
+    std::string scriptFile;
+};
+
+bool windowAvailable();
+int runWindow(WindowRun& run);
+
+}  // namespace esc
