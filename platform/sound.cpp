@@ -4,7 +4,7 @@
 
 namespace esc {
 
-void SoundService::play(const std::string& name, double startMs, int loops, ScopeId scope) {
+uint64_t SoundService::play(const std::string& name, double startMs, int loops, ScopeId scope) {
     if (calls_.size() >= 100000) calls_.erase(calls_.begin(), calls_.begin() + 50000);
     calls_.push_back({clock_ ? clock_() : 0, name, startMs, loops, scope});
     uint64_t id = ++lastId_;
@@ -12,6 +12,16 @@ void SoundService::play(const std::string& name, double startMs, int loops, Scop
     if (playing_.size() > 256) playing_.erase(playing_.begin());
     playing_.push_back({id, scope});
     startVoice(id, name, startMs, loops);
+    return id;
+}
+
+void SoundService::stop(uint64_t voice) {
+    for (auto it = playing_.begin(); it != playing_.end(); ++it)
+        if (it->id == voice) {
+            stopVoice(voice);
+            playing_.erase(it);
+            return;
+        }
 }
 
 void SoundService::stopAll() {

@@ -21,8 +21,9 @@ public:
     virtual ~SoundService() = default;
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
-    // Plays the named sound from startMs, `loops` times in all (1: once).
-    void play(const std::string& name, double startMs, int loops, ScopeId scope);
+    // Plays the named sound from startMs, `loops` times in all (1: once). Returns its voice.
+    uint64_t play(const std::string& name, double startMs, int loops, ScopeId scope);
+    void stop(uint64_t voice);  // one sound, such as a level's music
     void stopAll();
     void stopScope(ScopeId scope);  // the sounds a package started end with it
 
