@@ -70,6 +70,7 @@ public:
     TimerId setTimeout(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner = {});
     TimerId setInterval(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner = {});
     void clearTimer(TimerId id);
+    bool timerPending(TimerId id) const { return timers_.count(id) != 0; }
     size_t pendingTimers() const { return timers_.size(); }
 
     // tweens: a new tween of a property of a clip replaces the running one
