@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include <sqlite3.h>
+
+#include "hub/progress.h"
+#include "temp_dir.h"
+
+using namespace esc;
+using namespace esc::hub;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Progress : public ::testing::Test {
+protected:
+    std::string dir() const { return tmp.sub("data/escape"); }
+    std::unique_ptr<HubProgress> start(int today = 15) {
+        trace.clear();
+        return std::make_unique<HubProgress>(dir(), trace, today);
+    }
+    // Rows written straight into the file, as another version of the game might have left them.
+    void writeRows(const Record& rows) {
+        Trace t;
+        RecordStore s(dir(), t);
+        s.load();
+        ASSERT_TRUE(s.save(rows));
+    }
+    static std::string readFile(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    TempDir tmp;
+    Trace trace;
+};
+
+TEST_F(Progress, FirstStartValues) {
+    auto p = start();
+    EXPECT_EQ(p->coinPoint, 25);
+    EXPECT_EQ(p->giftDay, 1);
+    EXPECT_TRUE(p->levelopen_[1]);
+    for (int n = 2; n <= kFieldLevels; ++n) EXPECT_FALSE(p->levelopen_[n]) << n;
+    for (int n = 1; n <= kFieldLevels; ++n) {
+        EXPECT_FALSE(p->levelopens_[n]) << n;
+        EXPECT_FALSE(p->levelCompletedPoints_[n]) << n;
+        EXPECT_FALSE(p->Walkthrough_[n]) << n;
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_FALSE(isBought(p->hintarr, n, s));
+            EXPECT_FALSE(isBought(p->puzzlearr, n, s));
+            EXPECT_FALSE(isBought(p->videoarr, n, s));
+        }
+    }
+    EXPECT_TRUE(trace.contains("first start"));
+    EXPECT_TRUE(fs::is_directory(dir()));  // made, nested, when missing
+}
+
+TEST_F(Progress, RestartKeepsTheRecordButNotVideoSolutions) {
+    auto p = start();
+    p->coinPoint = 200;
+    ASSERT_TRUE(p->buyHint(3, 2));
+    ASSERT_TRUE(p->buyPuzzle(3, 4));
+    ASSERT_TRUE(p->buyVideo(3, 2));
+    ASSERT_TRUE(p->buyWalkthrough(7));
+    ASSERT_TRUE(p->unlockLevel(25));
+    p->levelopens_[26] = true;  // level 25 completed
+    p->storeobject1();
+    ASSERT_TRUE(p->firstEscape(25));
+    int64_t balance = p->coinPoint;
+    p.reset();
+
+    auto q = start();
+    EXPECT_EQ(q->coinPoint, balance);
+    EXPECT_TRUE(isBought(q->hintarr, 3, 2));
+    EXPECT_FALSE(isBought(q->hintarr, 3, 1));
+    EXPECT_FALSE(isBought(q->hintarr, 3, 4));
+    EXPECT_TRUE(isBought(q->puzzlearr, 3, 4));
+    EXPECT_FALSE(isBought(q->videoarr, 3, 2));
+    EXPECT_TRUE(q->Walkthrough_[7]);
+    EXPECT_TRUE(q->levelopen_[25]);
+    EXPECT_TRUE(q->levelopens_[26]);
+    EXPECT_TRUE(q->levelCompletedPoints_[25]);
+    EXPECT_FALSE(trace.contains("missing"));
+    EXPECT_FALSE(trace.contains("invalid"));
+}
+
+// Each event, its balance before, whether it applies and the balance after; on the way, the
+// display refresh must already find every change of the event in the file.
+struct LedgerCase {
+    const char* name;
+    int64_t before;
+    std::function<bool(HubProgress&)> event;
+    bool applies;
+    int64_t after;
+    std::function<bool(const HubProgress&)> changed;  // the event's non-coin change is there
+};
+
+TEST_F(Progress, LedgerEventsSaveAllTheirChangesInOneWrite) {
+    auto never = [](const HubProgress&) { return true; };
+    const std::vector<LedgerCase> cases = {
+        {"unlock with exactly the price", 25, [](HubProgress& p) { return p.unlockLevel(2); }, true, 0,
+         [](const HubProgress& p) { return p.levelopen_[2]; }},
+        {"unlock one coin short", 24, [](HubProgress& p) { return p.unlockLevel(2); }, false, 24,
+         [](const HubProgress& p) { return !p.levelopen_[2]; }},
+        {"unlock of an open level", 100, [](HubProgress& p) { return p.unlockLevel(1); }, false, 100, never},
+        {"unlock past the last level", 100, [](HubProgress& p) { return p.unlockLevel(26); }, false, 100, never},
+        {"hint", 25, [](HubProgress& p) { return p.buyHint(4, 3); }, true, 0,
+         [](const HubProgress& p) { return isBought(p.hintarr, 4, 3); }},
+        {"hint short", 24, [](HubProgress& p) { return p.buyHint(4, 3); }, false, 24,
+         [](const HubProgress& p) { return !isBought(p.hintarr, 4, 3); }},
+        {"hint at slot 0", 100, [](HubProgress& p) { return p.buyHint(4, 0); }, false, 100, never},
+        {"puzzle", 10, [](HubProgress& p) { return p.buyPuzzle(4, 1); }, true, 0,
+         [](const HubProgress& p) { return isBought(p.puzzlearr, 4, 1); }},
+        {"puzzle short", 9, [](HubProgress& p) { return p.buyPuzzle(4, 1); }, false, 9, never},
+        {"video", 50, [](HubProgress& p) { return p.buyVideo(4, 2); }, true, 0, never},
+        {"video short", 49, [](HubProgress& p) { return p.buyVideo(4, 2); }, false, 49, never},
+        {"walkthrough", 50, [](HubProgress& p) { return p.buyWalkthrough(6); }, true, 0,
+         [](const HubProgress& p) { return p.Walkthrough_[6]; }},
+        {"walkthrough short", 49, [](HubProgress& p) { return p.buyWalkthrough(6); }, false, 49,
+         [](const HubProgress& p) { return !p.Walkthrough_[6]; }},
+        {"first escape", 0, [](HubProgress& p) { return p.firstEscape(5); }, true, 5,
+         [](const HubProgress& p) { return p.levelCompletedPoints_[5]; }},
+        {"daily spin", 3, [](HubProgress& p) { return p.dailySpin(); }, true, 13,
+         [](const HubProgress& p) { return p.giftDay == 15; }},
+        {"reward video", 3, [](HubProgress& p) { p.rewardVideo(); return true; }, true, 13, never},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir());
+        auto p = start();
+        p->coinPoint = c.before;
+        p->storeobject();
+        int refreshes = 0;
+        p->refreshDisplays = [&] {
+            ++refreshes;
+            Trace t2;
+            HubProgress onDisk(dir(), t2, 15);
+            EXPECT_EQ(onDisk.coinPoint, c.after);
+            EXPECT_TRUE(c.changed(onDisk));
+        };
+        EXPECT_EQ(c.event(*p), c.applies);
+        EXPECT_EQ(p->coinPoint, c.after);
+        EXPECT_EQ(refreshes, c.applies ? 1 : 0);
+        EXPECT_TRUE(c.changed(*p));
+        p.reset();
+        auto q = start();
+        EXPECT_EQ(q->coinPoint, c.after);
+        EXPECT_TRUE(c.changed(*q));
+    }
+}
+
+TEST_F(Progress, RewardsArePaidOnceAndRewardVideosEveryTime) {
+    auto p = start();
+    EXPECT_TRUE(p->firstEscape(1));
+    EXPECT_FALSE(p->firstEscape(1));
+    EXPECT_EQ(p->coinPoint, 30);
+    EXPECT_TRUE(p->dailySpin());
+    EXPECT_FALSE(p->dailySpin());
+    EXPECT_EQ(p->coinPoint, 40);
+    p->rewardVideo();
+    p->rewardVideo();
+    EXPECT_EQ(p->coinPoint, 60);
+    p->coinPoint = 50;
+    EXPECT_TRUE(p->buyWalkthrough(2));
+    p->coinPoint = 50;
+    EXPECT_FALSE(p->buyWalkthrough(2));
+    EXPECT_EQ(p->coinPoint, 50);
+}
+
+TEST_F(Progress, DailyGiftComparesOnlyTheDayOfTheMonth) {
+    struct Case {
+        int spinDay, restartDay;
+        bool available;
+    } cases[] = {{5, 5, false}, {5, 6, true}, {31, 1, true}, {1, 1, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.spinDay) + " then " + std::to_string(c.restartDay));
+        fs::remove_all(dir());
+        {
+            auto p = start(c.spinDay);
+            EXPECT_EQ(p->giftAvailable(), c.spinDay != 1);  // giftDay starts at 1
+            p->dailySpin();
+            EXPECT_FALSE(p->giftAvailable());
+        }
+        auto q = start(c.restartDay);
+        EXPECT_EQ(q->giftDay, c.spinDay);
+        EXPECT_EQ(q->giftAvailable(), c.available);
+    }
+}
+
+TEST_F(Progress, CoinSaveAndProgressSaveCopyTheirOwnFields) {
+    auto p = start();
+    p->coinPoint = 40;  // as the reward-video entry does, then Updatefun
+    int refreshes = 0;
+    p->refreshDisplays = [&] { ++refreshes; };
+    p->Updatefun();
+    EXPECT_EQ(refreshes, 1);
+    p->levelopen_[3] = true;
+    p->storeobject();
+    {
+        Trace t2;
+        HubProgress onDisk(dir(), t2, 15);
+        EXPECT_EQ(onDisk.coinPoint, 40);
+        EXPECT_FALSE(onDisk.levelopen_[3]);  // a coin save is no progress save
+    }
+    p->lev = 4;
+    p->earnBalance();
+    EXPECT_TRUE(trace.contains("level Opened"));
+    p->coinPoint = 99;
+    p->giftDay = 9;
+    p->storeobject1();  // not a coin save
+    p.reset();
+
+    auto q = start();
+    EXPECT_EQ(q->coinPoint, 15);
+    EXPECT_EQ(q->giftDay, 9);
+    EXPECT_TRUE(q->levelopen_[3]);  // copied by the later progress save
+}
+
+TEST_F(Progress, EarnBalanceNeedsThePrice) {
+    auto p = start();
+    p->lev = 2;
+    p->coinPoint = 24;
+    p->earnBalance();
+    EXPECT_EQ(p->coinPoint, 24);
+    EXPECT_FALSE(trace.contains("level Opened"));
+    p->coinPoint = 25;
+    p->earnBalance();
+    EXPECT_EQ(p->coinPoint, 0);
+    p.reset();
+    EXPECT_EQ(start()->coinPoint, 0);
+}
+
+// A key the file holds with a value of the wrong type or range is replaced by its
+// first-start value, the others still load, and the next save repairs the file.
+TEST_F(Progress, InvalidKeysTakeTheirFirstStartValue) {
+    json marks = emptyHelpMarks();
+    json badRow = marks;
+    badRow[2] = json::array({"", 1, "x"});
+    json shortArray = json::array({""});
+    struct Case {
+        const char* key;
+        json value;
+        std::function<bool(const HubProgress&)> firstStart;
+    };
+    auto coins = [](const HubProgress& p) { return p.coinPoint == 25; };
+    auto day = [](const HubProgress& p) { return p.giftDay == 1; };
+    auto hints = [](const HubProgress& p) { return p.hintarr == emptyHelpMarks(); };
+    const std::vector<Case> cases = {
+        {"coinPoint", -1, coins},
+        {"coinPoint", 2.5, coins},
+        {"coinPoint", "40", coins},
+        {"giftDay", 0, day},
+        {"giftDay", 32, day},
+        {"levelopen_1", 2, [](const HubProgress& p) { return p.levelopen_[1]; }},
+        {"levelopen_1", "no", [](const HubProgress& p) { return p.levelopen_[1]; }},
+        {"Walkthrough_4", -1, [](const HubProgress& p) { return !p.Walkthrough_[4]; }},
+        {"levelopens_26", 1.5, [](const HubProgress& p) { return !p.levelopens_[26]; }},
+        {"levelopen_28", 7, [](const HubProgress& p) { return !p.levelopen_[28]; }},
+        {"hintarr", "not json", hints},
+        {"hintarr", shortArray.dump(), hints},
+        {"hintarr", badRow.dump(), hints},
+        {"hintarr", 5, hints},
+        {"puzzlearr", json::array({marks}).dump(), [](const HubProgress& p) { return p.puzzlearr == emptyHelpMarks(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        fs::remove_all(dir());
+        Record rows{{"coinPoint", 70}, {"giftDay", 12}, {"levelopen_2", true}};
+        rows[c.key] = c.value;
+        writeRows(rows);
+        auto p = start();
+        EXPECT_TRUE(c.firstStart(*p));
+        EXPECT_TRUE(trace.contains(std::string(c.key) + " invalid"));
+        if (std::string(c.key) != "coinPoint") {
+            EXPECT_EQ(p->coinPoint, 70);
+        }
+        if (std::string(c.key) != "giftDay") {
+            EXPECT_EQ(p->giftDay, 12);
+        }
+        EXPECT_TRUE(p->levelopen_[2]);
+        p->storeobject();
+        p.reset();
+        start();
+        EXPECT_FALSE(trace.contains("invalid"));
+    }
+}
+
+TEST_F(Progress, ValidOddValuesLoadAndMissingKeysAreNamed) {
+    json marks = emptyHelpMarks();
+    marks[9] = json::array({"", nullptr, nullptr, 1});
+    writeRows({{"coinPoint", 7.0}, {"hintarr", marks.dump()}, {"levelopen_1", 0}, {"giftDay", nullptr}});
+    auto p = start();
+    EXPECT_EQ(p->coinPoint, 7);
+    EXPECT_TRUE(isBought(p->hintarr, 9, 3));
+    EXPECT_FALSE(isBought(p->hintarr, 9, 1));
+    EXPECT_FALSE(p->levelopen_[1]);
+    EXPECT_EQ(p->giftDay, 1);
+    EXPECT_TRUE(trace.contains("giftDay missing"));
+    EXPECT_TRUE(trace.contains("puzzlearr missing"));
+    EXPECT_TRUE(trace.contains("levelopens_26 missing"));
+    EXPECT_FALSE(trace.contains("levelopens_27"));  // never saved, so its absence is normal
+    EXPECT_FALSE(trace.contains("first start"));
+}
+
+TEST_F(Progress, UnreadableFileIsMovedAsideNeverOverwritten) {
+    auto otherSchema = [&] {
+        fs::create_directories(dir());
+        sqlite3* db = nullptr;
+        sqlite3_open((fs::path(dir()) / "room1.sqlite").c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE record(a, b); INSERT INTO record VALUES(1, 2)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    auto garbage = [&] {
+        fs::create_directories(dir());
+        std::ofstream(fs::path(dir()) / "room1.sqlite", std::ios::binary) << "this is no database, only text\n";
+    };
+    for (const auto& make : {std::function<void()>(garbage), std::function<void()>(otherSchema)}) {
+        fs::remove_all(dir());
+        std::vector<std::string> originals;
+        for (int round = 0; round < 2; ++round) {  // twice within a second: two files aside
+            make();
+            originals.push_back(readFile(fs::path(dir()) / "room1.sqlite"));
+            auto p = start();
+            EXPECT_EQ(p->coinPoint, 25);
+            EXPECT_TRUE(trace.contains("moved aside"));
+            p->coinPoint = 33;
+            p->storeobject();
+            EXPECT_TRUE(p->lastSaveOk());
+            p.reset();
+            EXPECT_EQ(start()->coinPoint, 33);
+            fs::remove(fs::path(dir()) / "room1.sqlite");
+        }
+        std::vector<std::string> aside;
+        for (auto& e : fs::directory_iterator(dir()))
+            if (e.path().filename().string().rfind("room1.sqlite.corrupt-", 0) == 0) aside.push_back(readFile(e.path()));
+        ASSERT_EQ(aside.size(), 2u);
+        EXPECT_EQ(aside[0], originals[0]);
+        EXPECT_EQ(aside[1], originals[1]);
+    }
+}
+
+TEST_F(Progress, FailedWritesKeepPlayGoingAndTheNextSaveRetries) {
+    // The folder cannot be made: a file stands in its way.
+    fs::create_directories(fs::path(dir()).parent_path());
+    std::ofstream(dir()) << "in the way";
+    auto p = start();
+    EXPECT_EQ(p->coinPoint, 25);
+    EXPECT_TRUE(p->unlockLevel(2));
+    EXPECT_FALSE(p->lastSaveOk());
+    EXPECT_TRUE(trace.contains("save failed"));
+    EXPECT_EQ(p->coinPoint, 0);
+    fs::remove(dir());
+    p->coinPoint = 60;
+    p->storeobject();
+    EXPECT_TRUE(p->lastSaveOk());
+
+    // The folder goes away while the file is open: writes fail until it is back.
+    fs::path away = fs::path(dir()).string() + ".away";
+    fs::rename(dir(), away);
+    std::ofstream(dir()) << "in the way";
+    EXPECT_TRUE(p->buyHint(2, 1));
+    EXPECT_FALSE(p->lastSaveOk());
+    EXPECT_EQ(p->coinPoint, 35);
+    fs::remove(dir());
+    fs::rename(away, dir());
+    p->storeobject1();
+    EXPECT_TRUE(p->lastSaveOk());
+    p.reset();
+
+    auto q = start();
+    EXPECT_EQ(q->coinPoint, 35);  // the failed write's coins came with the retry
+    EXPECT_TRUE(q->levelopen_[2]);
+    EXPECT_TRUE(isBought(q->hintarr, 2, 1));
+}
+
+}  // namespace
