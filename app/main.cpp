@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
     if (o.headless) {
         // The load completes on a later tick; the script starts once the level is there.
         for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
+        // and its title screen wires its buttons 1 ms after it shows
+        for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
         if (!host.pkg) {
             std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
             return 1;

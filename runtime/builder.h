@@ -1,0 +1,49 @@
+#pragma once
+// Turns a level's tables into clip definitions, made anew for every load.
+#include <deque>
+#include <string>
+
+#include "runtime/game.h"
+
+namespace esc::rt {
+
+class LevelBuilder {
+public:
+    explicit LevelBuilder(LevelRuntime& rt) : rt(rt) {}
+    LevelRuntime& rt;
+
+    const ClipDef& root();  // the level root with `gameMc`
+    ClipDef& def(const std::string& kind, double w = 0, double h = 0);
+
+    // frame steps: several steps may share a frame; they run in the order added
+    static void step(ClipDef& d, int frame, FrameScript fn);
+
+    Placement placementOf(const Piece& piece);
+
+private:
+    const ClipDef& gameDef();
+    void addScreens(ClipDef& g);
+    void addControls(ClipDef& g, int first, int last);
+    void addView(ClipDef& g, const ViewRow& r);
+    const ClipDef& walkPanel();
+    const ClipDef& inventory();
+    const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill);
+    const ClipDef& itemDef(const std::string& item, const Look& look, double w, double h);
+
+    Placement art(const ArtPiece& a);
+    Placement item(const ItemPiece& p);
+    Placement mirror(const MirrorPiece& p);
+    Placement board(const BoardPiece& p);
+    Placement boxBoard(const BoxBoardPiece& p);
+    Placement returnClip(const ReturnPiece& p);
+    Placement lock(const LockPiece& p);
+    Placement click(const ClickPiece& p);
+    Placement strike(const StrikePiece& p);
+    Placement door(const DoorPiece& p);
+    Placement link(const LinkPiece& p);
+
+    std::deque<ClipDef> defs_;
+    const ClipDef* root_ = nullptr;
+};
+
+}  // namespace esc::rt
