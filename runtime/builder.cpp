@@ -11,13 +11,6 @@ namespace {
 
 Props props(const Box& b) { return at(b.x, b.y, b.w, b.h); }
 
-Props propsWith(const Box& b, const Look& l) {
-    Props p = props(b);
-    p.hasLook = true;
-    p.look = l;
-    return p;
-}
-
 bool hasLook(const Look& l) { return l.shape != Shape::None || !l.caption.empty(); }
 
 Look captionsFor(Look l, int frames, const std::string& first, const std::string& middle, const std::string& last) {
