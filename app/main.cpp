@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
     p.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     p.links->setFileRoot(p.installDir);
 
+    if (!o.headless) installWindowSound(p);  // before the level starts its music
+
     PackageLoader loader(p);
     LevelHost host;
     loader.load(o.level, [&](std::shared_ptr<LoadedPackage> pkg, const std::string& error) {
@@ -166,15 +168,15 @@ int main(int argc, char** argv) {
     });
 
     int rc = 0;
+    // The load completes on a later tick; the script starts once the level is there.
+    for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
+    // and its title screen wires its buttons 1 ms after it shows
+    for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
+    if (!host.pkg) {
+        std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
+        return 1;
+    }
     if (o.headless) {
-        // The load completes on a later tick; the script starts once the level is there.
-        for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
-        // and its title screen wires its buttons 1 ms after it shows
-        for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
-        if (!host.pkg) {
-            std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
-            return 1;
-        }
         ScriptRunner runner(p, host, std::cout);
         std::string message;
         rc = runner.run(*script, message);

@@ -7,6 +7,8 @@ namespace esc {
 
 bool windowAvailable() { return false; }
 
+void installWindowSound(Platform&) {}
+
 int runWindow(WindowRun&) {
     std::fprintf(stderr, "escape: this build has no window front end; run with --headless\n");
     return 1;

@@ -1,0 +1,67 @@
+#pragma once
+// Sound in the window: the game's named sounds made by a small synthesiser (no sound files),
+// mixed on SDL audio.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+#include "platform/trace.h"
+
+namespace esc::sdl {
+
+inline constexpr int kRate = 44100;
+
+// One named sound as mono samples in [-1, 1]; empty when there is no sound of that name.
+std::vector<float> synthesize(const std::string& name, int rate = kRate);
+
+// The voices now sounding. Not thread-safe: the caller locks around start, stop and mix.
+class Mixer {
+public:
+    explicit Mixer(int rate = kRate) : rate_(rate) {}
+    // The samples of a sound, made on first use and kept; null for an unknown name.
+    // Touches only the bank, never the voices, so it needs no lock.
+    const std::vector<float>* load(const std::string& name);
+    // Plays pcm from startMs, `loops` times in all, each time from startMs.
+    void start(uint64_t id, const std::vector<float>* pcm, double startMs, int loops);
+    void stop(uint64_t id);
+    void mix(float* out, int frames);
+    size_t voices() const { return voices_.size(); }
+
+private:
+    struct Voice {
+        uint64_t id;
+        const std::vector<float>* pcm;
+        size_t from, pos;
+        int loopsLeft;
+    };
+    int rate_;
+    std::map<std::string, std::unique_ptr<std::vector<float>>> bank_;
+    std::vector<Voice> voices_;
+};
+
+class SdlSound : public SoundService {
+public:
+    explicit SdlSound(Trace& trace);
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+    bool hasDevice() const { return dev_ != 0; }
+    size_t voices();  // voices the mixer still plays
+
+protected:
+    void startVoice(uint64_t id, const std::string& name, double startMs, int loops) override;
+    void stopVoice(uint64_t id) override;
+
+private:
+    Trace& trace_;
+    Mixer mixer_;
+    bool audioInit_ = false;
+    SDL_AudioDeviceID dev_ = 0;
+};
+
+}  // namespace esc::sdl
