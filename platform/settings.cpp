@@ -31,6 +31,9 @@ static json defaults() {
         {"adBannerUnit", "ca-app-pub-3940256099942544/6300978111"},
         {"adInterstitialUnit", "ca-app-pub-3940256099942544/1033173712"},
         {"adRewardedUnit", "ca-app-pub-3940256099942544/5224354917"},
+        {"adBehaviour", "fill"},
+        {"adErrorCode", 3},
+        {"playServices", "available"},
     };
 }
 
@@ -56,6 +59,14 @@ void Settings::check(const std::string& where, const std::string& key, const jso
     if (!ok) throw SettingsError(where + ": key \"" + key + "\": expected " + typeName(d) + ", found " + typeName(value));
     if (key == "frameRate" && (value.get<double>() < 1 || value.get<double>() > 240))
         throw SettingsError(where + ": key \"frameRate\": expected a number from 1 to 240");
+    auto oneOf = [&](const char* k, std::initializer_list<const char*> allowed, const char* what) {
+        if (key != k) return;
+        for (const char* a : allowed)
+            if (value.get<std::string>() == a) return;
+        throw SettingsError(where + ": key \"" + key + "\": expected " + what);
+    };
+    oneOf("adBehaviour", {"fill", "fail", "unsupported", "noview"}, "fill, fail, unsupported or noview");
+    oneOf("playServices", {"available", "resolvable", "unavailable"}, "available, resolvable or unavailable");
 }
 
 void Settings::loadFile(const std::string& file, std::vector<std::string>& warnings) {
