@@ -59,6 +59,18 @@ Clip::~Clip() {
     if (playing_ && !dead_ && totalFrames() > 1) stage_->playingChanged(-1);
 }
 
+Clip* Clip::inert() {
+    // Its own stage, so nothing done to it reaches a real one.
+    static Trace trace;
+    static Stage limbo(trace);
+    static ClipPtr none = [] {
+        auto c = std::make_shared<Clip>(limbo, nullptr, "", 0);
+        c->markDead();
+        return c;
+    }();
+    return none.get();
+}
+
 bool Clip::onStage() const {
     const Clip* c = this;
     while (c->parent_) c = c->parent_;
@@ -91,7 +103,7 @@ int Clip::childIndex(const Clip* c) const {
 }
 
 void Clip::attach(ClipPtr c, size_t index) {
-    if (!c || c.get() == this || dead_) return;
+    if (!c || c.get() == this || dead_ || c->dead_) return;
     bool wasOnStage = c->onStage();
     if (c->parent_) c->removeFromParent();
     c->parent_ = this;
@@ -102,11 +114,13 @@ void Clip::attach(ClipPtr c, size_t index) {
 }
 
 void Clip::addChild(ClipPtr c) {
+    if (dead_) return;
     if (c) c->placementIndex = -1;  // moved by code: the timeline no longer manages it
     attach(std::move(c), children_.size());
 }
 
 void Clip::addChildAt(ClipPtr c, size_t index) {
+    if (dead_) return;
     if (c) c->placementIndex = -1;
     attach(std::move(c), index);
 }
@@ -151,26 +165,26 @@ void Clip::fireAdded() {
 // geometry
 
 void Clip::setX(double v) {
-    if (v != x_) x_ = v, stage_->invalidate();
+    if (!dead_ && v != x_) x_ = v, stage_->invalidate();
 }
 void Clip::setY(double v) {
-    if (v != y_) y_ = v, stage_->invalidate();
+    if (!dead_ && v != y_) y_ = v, stage_->invalidate();
 }
 void Clip::setPos(double x, double y) {
     setX(x);
     setY(y);
 }
 void Clip::setWidth(double v) {
-    if (v != w_) w_ = v, stage_->invalidate();
+    if (!dead_ && v != w_) w_ = v, stage_->invalidate();
 }
 void Clip::setHeight(double v) {
-    if (v != h_) h_ = v, stage_->invalidate();
+    if (!dead_ && v != h_) h_ = v, stage_->invalidate();
 }
 void Clip::setAlpha(double v) {
-    if (v != alpha_) alpha_ = v, stage_->invalidate();
+    if (!dead_ && v != alpha_) alpha_ = v, stage_->invalidate();
 }
 void Clip::setVisible(bool v) {
-    if (v != visible_) visible_ = v, stage_->invalidate();
+    if (!dead_ && v != visible_) visible_ = v, stage_->invalidate();
 }
 
 Point Clip::localToStage(Point p) const {
@@ -203,10 +217,11 @@ bool Clip::takesPointer() const {
 }
 
 void Clip::setLook(const Look& l) {
-    if (!(l == look_)) look_ = l, stage_->invalidate();
+    if (!dead_ && !(l == look_)) look_ = l, stage_->invalidate();
 }
 
 void Clip::setText(const std::string& t) {
+    if (dead_) return;
     if (look_.caption != t || !look_.frameCaptions.empty()) {
         look_.caption = t;
         look_.frameCaptions.clear();
@@ -215,10 +230,11 @@ void Clip::setText(const std::string& t) {
 }
 
 void Clip::setFilters(std::vector<Glow> f) {
-    if (f != filters_) filters_ = std::move(f), stage_->invalidate();
+    if (!dead_ && f != filters_) filters_ = std::move(f), stage_->invalidate();
 }
 
 void Clip::setMask(Clip* m) {
+    if (dead_) return;
     if (Clip* old = mask_.get()) old->isMask_ = false;
     if (m) m->isMask_ = true;
     mask_ = m ? m->ref() : ClipRef();

@@ -26,7 +26,7 @@ public:
     Clip* get() const;
     ClipPtr lock() const;
     explicit operator bool() const { return get() != nullptr; }
-    Clip* operator->() const { return get(); }
+    Clip* operator->() const;  // a gone clip answers as Clip::inert()
     bool operator==(const ClipRef& o) const { return get() == o.get(); }
     bool is(const Clip* c) const { return c && get() == c; }
 
@@ -119,7 +119,9 @@ public:
 
     // identity and tree
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n) {
+        if (!dead_) name_ = std::move(n);
+    }
     const ClipDef* def() const { return def_; }
     Stage& stage() const { return *stage_; }
     Clip* parent() const { return parent_; }
@@ -127,6 +129,8 @@ public:
     bool dead() const { return dead_; }
     bool onStage() const;
     ClipRef ref() { return ClipRef(shared_from_this()); }
+    // What a handle whose clip is gone points at: dead, detached, and deaf to every change.
+    static Clip* inert();
 
     size_t numChildren() const { return children_.size(); }
     Clip* childAt(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
@@ -165,9 +169,15 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
     bool buttonMode() const { return buttonMode_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
-    void setButtonMode(bool v) { buttonMode_ = v; }
+    void setMouseEnabled(bool v) {
+        if (!dead_) mouseEnabled_ = v;
+    }
+    void setMouseChildren(bool v) {
+        if (!dead_) mouseChildren_ = v;
+    }
+    void setButtonMode(bool v) {
+        if (!dead_) buttonMode_ = v;
+    }
     bool takesPointer() const;  // visible and switched on, through every ancestor
 
     // look, filters, mask, text
@@ -202,7 +212,9 @@ public:
 
     // fields of level code: numbers by name, and a kind's own state
     double num(const std::string& k, double dflt = 0) const;
-    void setNum(const std::string& k, double v) { nums_[k] = v; }
+    void setNum(const std::string& k, double v) {
+        if (!dead_) nums_[k] = v;
+    }
     ClipState* state() const { return state_.get(); }
     template <class T> T* stateAs() const { return dynamic_cast<T*>(state_.get()); }
 
@@ -253,6 +265,10 @@ private:
 inline Clip* ClipRef::get() const {
     Clip* c = w_.lock().get();  // the clip's owner keeps it alive; this only checks
     return (c && !c->dead()) ? c : nullptr;
+}
+inline Clip* ClipRef::operator->() const {
+    Clip* c = get();
+    return c ? c : Clip::inert();
 }
 inline ClipPtr ClipRef::lock() const {
     ClipPtr p = w_.lock();

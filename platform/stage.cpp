@@ -198,7 +198,7 @@ void Stage::moveDrag() {
 Clip* Stage::hitIn(Clip& c, Point p, bool) {
     if (!c.visible() || c.isMask()) return nullptr;
     if (Clip* m = c.mask(); m && !m->stageBounds().contains(p.x, p.y)) return nullptr;
-    if (c.mouseChildren() || &c == root_.get()) {
+    if (c.mouseChildren()) {
         for (size_t i = c.numChildren(); i-- > 0;) {
             Clip* k = c.childAt(i);
             if (Clip* hit = hitIn(*k, p, false)) return hit;
@@ -209,10 +209,8 @@ Clip* Stage::hitIn(Clip& c, Point p, bool) {
 }
 
 Clip* Stage::hitTest(Point p) {
-    // The root has no look: it is never a target itself.
-    for (size_t i = root_->numChildren(); i-- > 0;)
-        if (Clip* hit = hitIn(*root_->childAt(i), p, false)) return hit;
-    return nullptr;
+    // The root has no look, so it is never a target itself; its switches still hold for its children.
+    return hitIn(*root_, p, false);
 }
 
 Clip* Stage::findIn(Clip& c, const std::vector<std::string>& path) {
@@ -267,9 +265,16 @@ TimerId Stage::setInterval(double ms, std::function<void()> fn, ScopeId scope, C
 void Stage::clearTimer(TimerId id) { timers_.erase(id); }
 
 void Stage::fireTimers() {
+    // Timers started while these fire wait for the next tick: one that restarts itself cannot hold the tick.
+    const uint64_t startedBefore = timerSeq_;
+    std::vector<TimerKey> later;
     while (!timerQueue_.empty() && timerQueue_.top().due <= now_) {
         TimerKey k = timerQueue_.top();
         timerQueue_.pop();
+        if (k.seq > startedBefore) {
+            later.push_back(k);
+            continue;
+        }
         auto it = timers_.find(k.id);
         if (it == timers_.end() || it->second.due != k.due) continue;  // cancelled or moved
         Timer& t = it->second;
@@ -289,6 +294,7 @@ void Stage::fireTimers() {
             fn();
         }
     }
+    for (auto& k : later) timerQueue_.push(k);
 }
 
 // ---- tweens ----
