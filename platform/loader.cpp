@@ -6,7 +6,11 @@
 
 namespace esc {
 
-PackageLoader::~PackageLoader() { p_.stage.runDeferred(); }
+PackageLoader::~PackageLoader() {
+    // A completion still to come would call into this loader once it is gone.
+    for (auto& [ticket, timer] : pending_) p_.stage.clearTimer(timer);
+    p_.stage.runDeferred();
+}
 
 std::string PackageLoader::pathFor(int level) const {
     return (std::filesystem::path(p_.packagesDir) / ("level-" + std::to_string(level) + ".so")).string();
@@ -14,12 +18,18 @@ std::string PackageLoader::pathFor(int level) const {
 
 uint64_t PackageLoader::load(int level, Done done) {
     uint64_t ticket = ++lastTicket_;
-    pending_.insert(ticket);
-    p_.stage.setTimeout(0, [this, ticket, level, done] { finish(ticket, level, done); }, 0);
+    // Half a frame: past the timers of the tick now running (if any), due on the next one.
+    pending_[ticket] = p_.stage.setTimeout(p_.stage.framePeriod() / 2,
+                                           [this, ticket, level, done] { finish(ticket, level, done); }, 0);
     return ticket;
 }
 
-void PackageLoader::abandon(uint64_t ticket) { pending_.erase(ticket); }
+void PackageLoader::abandon(uint64_t ticket) {
+    auto it = pending_.find(ticket);
+    if (it == pending_.end()) return;
+    p_.stage.clearTimer(it->second);
+    pending_.erase(it);
+}
 
 void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
     if (!pending_.erase(ticket)) return;  // abandoned meanwhile

@@ -2,8 +2,8 @@
 // Loads level packages (shared libraries level-N in the packages folder) and unloads them.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/package.h"
@@ -39,7 +39,7 @@ private:
     void finish(uint64_t ticket, int level, const Done& done);
     Platform& p_;
     uint64_t lastTicket_ = 0;
-    std::set<uint64_t> pending_;
+    std::map<uint64_t, TimerId> pending_;  // ticket -> the timer that completes it
     int open_ = 0;
 };
 
