@@ -22,7 +22,8 @@ bool LinkOpener::allowed(const std::string& url) const {
     if (url.empty()) return false;
     for (unsigned char ch : url)
         if (ch < 0x21 || ch == 0x7f) return false;  // no spaces or control characters
-    if (startsWithNoCase(url, "https://") || startsWithNoCase(url, "http://")) return url.size() > 8;
+    if (startsWithNoCase(url, "https://")) return url.size() > 8;
+    if (startsWithNoCase(url, "http://")) return url.size() > 7;
     if (startsWithNoCase(url, "mailto:")) return url.size() > 7;
     if (startsWithNoCase(url, "file://") && !fileRoot_.empty()) {
         namespace fs = std::filesystem;

@@ -8,9 +8,13 @@ uint64_t SoundService::play(const std::string& name, double startMs, int loops, 
     if (calls_.size() >= 100000) calls_.erase(calls_.begin(), calls_.begin() + 50000);
     calls_.push_back({clock_ ? clock_() : 0, name, startMs, loops, scope});
     uint64_t id = ++lastId_;
-    // Effects are short and the music loops; a voice list that only grows would leak.
-    if (playing_.size() > 256) playing_.erase(playing_.begin());
-    playing_.push_back({id, scope});
+    // Effects are short and the music loops; a voice list that only grows would leak. Only a
+    // voice that plays once may be forgotten: a forgotten loop could never be stopped.
+    if (playing_.size() > 256) {
+        auto once = std::find_if(playing_.begin(), playing_.end(), [](const Voice& v) { return !v.looped; });
+        if (once != playing_.end()) playing_.erase(once);
+    }
+    playing_.push_back({id, scope, loops != 1});
     startVoice(id, name, startMs, loops);
     return id;
 }

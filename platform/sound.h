@@ -40,6 +40,7 @@ private:
     struct Voice {
         uint64_t id;
         ScopeId scope;
+        bool looped;
     };
     std::function<double()> clock_;
     std::vector<Call> calls_;
