@@ -158,7 +158,8 @@ void ScriptRunner::step() {
 bool ScriptRunner::centreOf(const ScriptCommand& c, const std::string& name, double& x, double& y, std::string& msg) {
     Clip* clip = p_.stage.findVisible(name);
     if (!clip) {
-        msg = c.file + ":" + std::to_string(c.line) + ": no visible clip " + name + " (label " + host_.label() + ")";
+        msg = c.file + ":" + std::to_string(c.line) + ": expected a visible clip " + name + ", found none (label " +
+              host_.label() + ")";
         return false;
     }
     Point ctr = clip->stageBounds().centre();
