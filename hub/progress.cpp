@@ -12,14 +12,19 @@ namespace {
 
 std::string key(const char* stem, int n) { return stem + std::to_string(n); }
 
-// A whole number, whether SQLite kept it as an integer or as a real.
+// A whole number, whether SQLite kept it as an integer or as a real; at most 2^53, so
+// that a damaged balance cannot overflow when coins are added to it.
 std::optional<int64_t> wholeNumber(const json& v) {
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float()) {
+    constexpr int64_t kMax = int64_t(1) << 53;
+    std::optional<int64_t> n;
+    if (v.is_number_integer()) {
+        n = v.get<int64_t>();
+    } else if (v.is_number_float()) {
         double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0) return int64_t(d);
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= double(kMax)) n = int64_t(d);
     }
-    return std::nullopt;
+    if (n && (*n > kMax || *n < -kMax)) return std::nullopt;
+    return n;
 }
 
 bool validMarks(const json& m) {

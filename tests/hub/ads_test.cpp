@@ -142,3 +142,21 @@ TEST_F(Ads, EventsAfterTheServiceIsGoneAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdSettings, UnknownBehavioursAreRefusedByName) {
+    Settings s;
+    for (auto [key, value] : {std::pair{"adBehaviour", "sometimes"}, std::pair{"playServices", "maybe"}}) {
+        try {
+            s.set(key, value);
+            ADD_FAILURE() << key << " took " << value;
+        } catch (const SettingsError& e) {
+            EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
+        }
+    }
+    s.set("adBehaviour", "noview");
+    EXPECT_EQ(s.str("adBehaviour"), "noview");
+}
+
+}  // namespace

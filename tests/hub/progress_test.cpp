@@ -255,6 +255,7 @@ TEST_F(Progress, InvalidKeysTakeTheirFirstStartValue) {
         {"coinPoint", -1, coins},
         {"coinPoint", 2.5, coins},
         {"coinPoint", "40", coins},
+        {"coinPoint", INT64_MAX, coins},
         {"giftDay", 0, day},
         {"giftDay", 32, day},
         {"levelopen_1", 2, [](const HubProgress& p) { return p.levelopen_[1]; }},
