@@ -74,7 +74,11 @@ private:
     std::vector<SDL_FPoint> outer_, inner_;
     std::vector<double> xs_;
     std::vector<SDL_Rect> rects_;
-    std::vector<size_t> active_, next_;
+    struct Edge {
+        double top, bottom, x, dxdy;  // x at the top
+    };
+    std::vector<Edge> edges_;
+    std::vector<size_t> active_, next_, crossing_;
     uint64_t frame_ = 0;
 };
 

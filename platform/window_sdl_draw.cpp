@@ -183,17 +183,29 @@ void SdlRenderer::fillPolygons(bool withHole, SDL_Color c) {
     int y1 = std::min(int(std::ceil(bottom - 0.5f)), clip_.y + clip_.h);
     rects_.clear();
     active_.clear();
-    auto crossings = [&](const std::vector<SDL_FPoint>& poly, double yc) {
+    // Edges sorted by their top, and the ones the current row crosses: each row costs only those.
+    edges_.clear();
+    auto addEdges = [&](const std::vector<SDL_FPoint>& poly) {
         for (size_t i = 0, n = poly.size(); i < n; ++i) {
-            const SDL_FPoint &a = poly[i], &b = poly[(i + 1) % n];
-            if ((a.y <= yc) != (b.y <= yc)) xs_.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+            SDL_FPoint a = poly[i], b = poly[(i + 1) % n];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) std::swap(a, b);
+            edges_.push_back({a.y, b.y, a.x, (b.x - a.x) / double(b.y - a.y)});
         }
     };
+    addEdges(outer_);
+    if (withHole) addEdges(inner_);
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+    crossing_.clear();
+    size_t nextEdge = 0;
     for (int y = y0; y < y1; ++y) {
         double yc = y + 0.5;
+        while (nextEdge < edges_.size() && edges_[nextEdge].top <= yc) crossing_.push_back(nextEdge++);
+        crossing_.erase(std::remove_if(crossing_.begin(), crossing_.end(),
+                                       [&](size_t e) { return edges_[e].bottom <= yc; }),
+                        crossing_.end());
         xs_.clear();
-        crossings(outer_, yc);
-        if (withHole) crossings(inner_, yc);
+        for (size_t e : crossing_) xs_.push_back(edges_[e].x + (yc - edges_[e].top) * edges_[e].dxdy);
         std::sort(xs_.begin(), xs_.end());
         next_.clear();
         for (size_t i = 0; i + 1 < xs_.size(); i += 2) {
@@ -213,6 +225,8 @@ void SdlRenderer::fillPolygons(bool withHole, SDL_Color c) {
         active_.swap(next_);
     }
     if (rects_.empty()) return;
+    // An opaque fill needs no blending, and the software renderer fills much faster without.
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRects(r_, rects_.data(), int(rects_.size()));
 }

@@ -182,3 +182,20 @@ TEST_F(GlowTest, GlowShowsAroundTheClipAndItsChildren) {
 
 }  // namespace
 }  // namespace esc::testing
+
+namespace esc::testing {
+namespace {
+
+TEST(WindowOpenTest, AMissingFontIsNamedWithItsPackage) {
+    useDummyDrivers();
+    Trace trace;
+    Stage stage(trace);
+    std::string err;
+    auto win = sdl::Window::open(stage, err, 800, 480, "/nonexistent/DejaVuSans.ttf");
+    EXPECT_FALSE(win);
+    EXPECT_NE(err.find("/nonexistent/DejaVuSans.ttf"), std::string::npos) << err;
+    EXPECT_NE(err.find("fonts-dejavu-core"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace esc::testing
