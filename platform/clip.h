@@ -26,6 +26,9 @@ public:
     Clip* get() const;
     ClipPtr lock() const;
     explicit operator bool() const { return get() != nullptr; }
+    bool empty() const {  // made without a clip, as opposed to one whose clip is gone
+        return !w_.owner_before(std::weak_ptr<Clip>()) && !std::weak_ptr<Clip>().owner_before(w_);
+    }
     Clip* operator->() const;  // a gone clip answers as Clip::inert()
     bool operator==(const ClipRef& o) const { return get() == o.get(); }
     bool is(const Clip* c) const { return c && get() == c; }

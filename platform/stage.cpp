@@ -209,6 +209,8 @@ Clip* Stage::hitIn(Clip& c, Point p, bool) {
 }
 
 Clip* Stage::hitTest(Point p) {
+    // Nothing off the design screen can be touched, such as a dialog parked below it.
+    if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) return nullptr;
     // The root has no look, so it is never a target itself; its switches still hold for its children.
     return hitIn(*root_, p, false);
 }
@@ -248,7 +250,7 @@ Clip* Stage::findVisible(const std::string& path) {
 
 TimerId Stage::addTimer(double ms, double interval, std::function<void()> fn, ScopeId scope, ClipRef owner) {
     TimerId id = ++lastTimer_;
-    Timer t{id, now_ + std::max(0.0, ms), interval, ++timerSeq_, scope, owner, bool(owner), std::move(fn)};
+    Timer t{id, now_ + std::max(0.0, ms), interval, ++timerSeq_, scope, owner, !owner.empty(), std::move(fn)};
     timerQueue_.push({t.due, t.seq, id});
     timers_.emplace(id, std::move(t));
     return id;

@@ -108,6 +108,18 @@ TEST_F(Ticks, ATimerWhoseClipIsGoneDoesNotRun) {
     c->destroy();
     ticks(st, 3);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"free"}));
+
+    // started for a clip that is already gone
+    log.clear();
+    st.setTimeout(10, say("late"), 0, c->ref());
+    ClipRef gone;
+    {
+        auto d2 = st.create(d, "d2", 0);
+        gone = d2;
+    }
+    st.setInterval(10, say("late-rep"), 0, gone);
+    ticks(st, 3);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 // A timer that keeps restarting itself at no delay must not hold the tick forever.
