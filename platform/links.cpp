@@ -28,6 +28,7 @@ bool LinkOpener::allowed(const std::string& url) const {
     if (startsWithNoCase(url, "file://") && !fileRoot_.empty()) {
         namespace fs = std::filesystem;
         std::string path = url.substr(7);
+        if (path.empty() || path[0] != '/') return false;  // else it would be judged from the working folder
         std::error_code ec;
         fs::path real = fs::weakly_canonical(fs::path(path), ec);
         fs::path root = fs::weakly_canonical(fs::path(fileRoot_), ec);

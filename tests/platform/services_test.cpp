@@ -141,6 +141,13 @@ TEST(Links, OnlyWebAndMailLinksAndFilesInsideTheRootOpen) {
         if (c.opens) expectedOpened.push_back(c.url);
     }
     EXPECT_EQ(links.opened(), expectedOpened) << "headless: every opened link is recorded";
+
+    // a relative path names no file for the opener, wherever the game was started
+    fs::path cwd = fs::current_path();
+    fs::current_path(root.path);
+    bool relative = links.open("file://docs/help.html");
+    fs::current_path(cwd);
+    EXPECT_FALSE(relative);
     fs::remove_all(root.path.string() + "-sibling");
 }
 
