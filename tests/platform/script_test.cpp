@@ -346,6 +346,32 @@ TEST_F(Runner, SoundAndLinkExpectationsLookOnlyAtWhatIsNew) {
     EXPECT_EQ(msg, "s.txt:1: expected a link opened starting mailto:, found no link");
 }
 
+// Scripts name clips by name or dotted path; the topmost one whose whole chain is visible counts.
+TEST_F(Runner, NamesFindTheTopmostVisibleClip) {
+    ClipDef multi = boxDef(40, 40);
+    multi.frames = 5;
+    Clip& left = addBox(p.stage, *host.game, boxDef(100, 100), "left", 0, 0);
+    Clip& right = addBox(p.stage, *host.game, boxDef(100, 100), "right", 200, 0);
+    addBox(p.stage, left, multi, "knob", 0, 0).gotoAndStop(2);
+    addBox(p.stage, right, multi, "knob", 0, 0).gotoAndStop(3);
+    Clip& covered = addBox(p.stage, *host.game, multi, "lid", 400, 0);
+    covered.gotoAndStop(4);
+    addBox(p.stage, *host.game, multi, "lid", 400, 0).setVisible(false);
+    std::string msg;
+    EXPECT_EQ(run("expect frame knob 3\nexpect frame left.knob 2\nexpect frame game.right.knob 3\n"
+                  "expect frame lid 4\n",
+                  msg),
+              0)
+        << msg;
+    right.setVisible(false);
+    EXPECT_EQ(run("expect frame knob 2\nexpect hidden right.knob\n", msg), 0) << msg;
+}
+
+TEST_F(Runner, AShotWithoutARendererLeavesATraceLine) {
+    std::string msg;
+    EXPECT_EQ(run("shot room.png\nexpect trace room.png not written\n", msg), 0) << msg;
+}
+
 TEST_F(Runner, DumpWritesTheTree) {
     addBox(p.stage, *host.game, box, "door", 10, 20);
     std::string msg;
