@@ -1,4 +1,4 @@
-// escape: the game's executable. Runs a level alone (and later the hub), in a window or headless.
+// escape: the game's executable. Runs the hub, or one level alone, in a window or headless.
 #include <unistd.h>
 
 #include <climits>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "hub/screens/hub.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -24,7 +25,7 @@ const char* kUsage =
     "usage: escape [options]\n"
     "  --headless        no window: a virtual clock, as fast as it runs (needs --script)\n"
     "  --script FILE     run an input script, then exit (0 passed, 1 failed, 2 malformed)\n"
-    "  --level N         run level package N (1 to 25) alone\n"
+    "  --level N         run level package N (1 to 25) alone, without the hub\n"
     "  --data-dir DIR    where progress is kept\n"
     "  --settings FILE   settings that replace the built-in ones, key by key\n"
     "  --trace           print the debug trace to standard error\n"
@@ -33,7 +34,7 @@ const char* kUsage =
 struct Options {
     bool headless = false, trace = false;
     std::string script, dataDir, settings, packages;
-    int level = 1;
+    int level = 0;  // 0: the hub
 };
 
 std::string exeDir() {
@@ -68,6 +69,43 @@ public:
         return f == 1;
     }
 };
+
+// The hub: its screens, with a level loaded into its level host.
+class HubHost : public ScriptHost {
+public:
+    hub::Hub* hub = nullptr;
+    std::string label() override {
+        std::string l = hub->levelLabel();
+        return l.empty() ? hub->screen() : l;
+    }
+    std::string screen() override { return hub->screen(); }
+    std::optional<bool> flag(const std::string& name) override {
+        auto pkg = hub->package();
+        if (!pkg || !pkg->instance) return std::nullopt;
+        int f = pkg->instance->flag(name);
+        if (f < 0) return std::nullopt;
+        return f == 1;
+    }
+    std::optional<long> coins() override { return long(hub->progress.coinPoint); }
+    bool exited() override { return hub->exitRequested; }
+};
+
+int runHeadless(Platform& p, ScriptHost& host, const Script& script) {
+    ScriptRunner runner(p, host, std::cout);
+    std::string message;
+    int rc = runner.run(script, message);
+    if (rc != 0) std::cerr << message << "\n";
+    return rc;
+}
+
+int runInWindow(Platform& p, ScriptHost& host, const std::optional<Script>& script, const std::string& file) {
+    WindowRun run;
+    run.platform = &p;
+    run.host = &host;
+    run.script = script ? &*script : nullptr;
+    run.scriptFile = file;
+    return runWindow(run);
+}
 
 int parseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -156,40 +194,39 @@ int main(int argc, char** argv) {
     if (!o.headless) installWindowSound(p);  // before the level starts its music
 
     PackageLoader loader(p);
-    LevelHost host;
-    loader.load(o.level, [&](std::shared_ptr<LoadedPackage> pkg, const std::string& error) {
-        if (!pkg) {
-            host.error = error;
-            p.trace(error);
-            return;
-        }
-        host.pkg = pkg;
-        p.stage.root().addChild(pkg->root);
-    });
-
     int rc = 0;
-    // The load completes on a later tick; the script starts once the level is there.
-    for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
-    // and its title screen wires its buttons 1 ms after it shows
-    for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
-    if (!host.pkg) {
-        std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
-        return 1;
-    }
-    if (o.headless) {
-        ScriptRunner runner(p, host, std::cout);
-        std::string message;
-        rc = runner.run(*script, message);
-        if (rc != 0) std::cerr << message << "\n";
+    if (o.level > 0) {
+        LevelHost host;
+        loader.load(o.level, [&](std::shared_ptr<LoadedPackage> pkg, const std::string& error) {
+            if (!pkg) {
+                host.error = error;
+                p.trace(error);
+                return;
+            }
+            host.pkg = pkg;
+            p.stage.root().addChild(pkg->root);
+        });
+        // The load completes on a later tick; the game starts once the level is there
+        for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
+        // and its title screen wires its buttons 1 ms after it shows.
+        for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
+        if (!host.pkg) {
+            std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
+            return 1;
+        }
+        rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
+        loader.unload(host.pkg);
     } else {
-        WindowRun run;
-        run.platform = &p;
-        run.host = &host;
-        run.script = script ? &*script : nullptr;
-        run.scriptFile = o.script;
-        rc = runWindow(run);
+        hub::HubProgress progress(p.dataDir, p.trace, hub::dayOfMonthNow());
+        hub::AdService ads(p.stage, p.settings);
+        hub::AdCycle cycle(p.stage, ads, p.settings, p.trace);
+        hub::Connectivity net(p.settings, p.trace);
+        hub::Hub hubObj(p, loader, progress, ads, cycle, &net);
+        HubHost host;
+        host.hub = &hubObj;
+        hubObj.start();
+        rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
     }
-    loader.unload(host.pkg);
     p.stage.runDeferred();
     return rc;
 }

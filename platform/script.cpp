@@ -189,6 +189,7 @@ int ScriptRunner::run(const Script& s, std::string& message) {
     traceMark_ = p_.trace.lines().size();
     linkMark_ = p_.links->opened().size();
     for (const auto& c : s.commands) {
+        if (host_.exited()) return 0;
         auto failed = [&](const std::string& expected, const std::string& found) {
             message = c.file + ":" + std::to_string(c.line) + ": expected " + expected + ", found " + found;
             return 1;

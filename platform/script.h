@@ -61,6 +61,7 @@ public:
     virtual std::optional<bool> flag(const std::string& name) = 0;  // none: no level or undeclared
     virtual std::optional<long> coins() { return std::nullopt; }
     virtual void afterTick() {}  // the window draws and keeps its events flowing here
+    virtual bool exited() { return false; }  // the game asked to end: the script stops there
 };
 
 class ScriptRunner {
