@@ -1,0 +1,239 @@
+// Vellmora: eight sangu for one board, four circles for another, two pieces for the door.
+#include "runtime/looks.h"
+#include "runtime/package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+
+Look paper(const std::string& text, int size = 30) {
+    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
+}
+Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
+Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0); }
+Look swatch(uint32_t fill, const std::string& name) { return looks::make(Shape::Rect, fill, 0x202428, name, 16, 0x101010); }
+Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
+
+// n inputs of one size in a row across a clip `width` wide, `y` from its top
+std::vector<Box> row(int n, double w, double h, double width, double y) {
+    std::vector<Box> out;
+    double gap = (width - n * w) / (n + 1);
+    for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
+    return out;
+}
+
+std::vector<std::string> digits(int n) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k));
+    return out;
+}
+
+// Wheel locks share their opening frames; only the table columns differ.
+LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
+                    const std::string& reward, Box box, std::vector<Box> inputs, std::vector<std::string> symbols,
+                    uint32_t fill) {
+    return LockPiece{.name = name,
+                     .answers = std::move(answers),
+                     .gates = {gate},
+                     .solved = solved,
+                     .reward = reward,
+                     .pointerOn = 15,
+                     .box = box,
+                     .inputs = std::move(inputs),
+                     .symbols = {std::move(symbols)},
+                     .look = lockLook(fill)};
+}
+
+// Art over the wheels of a lock: one picture above each wheel.
+std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double y, double h, const std::vector<Look>& pics) {
+    std::vector<Piece> out;
+    for (size_t i = 0; i < inputs.size() && i < pics.size(); ++i)
+        out.push_back(ArtPiece{"pic" + std::to_string(i + 1), {lock.x + inputs[i].x - 5, y, inputs[i].w + 10, h}, pics[i]});
+    return out;
+}
+
+ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips, const std::string& clue = "") {
+    ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
+    r.clips = std::move(clips);
+    return r;
+}
+
+}  // namespace
+
+const LevelData& vellmora() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = 1;
+        L.name = "Vellmora";
+        L.title = "Vellmora";
+        L.instructions = {"Escape from the house of Vellmora.",
+                          "Tap things to look closer; tap an item to take it.",
+                          "Drag items from the bar onto the place they belong.",
+                          "Eight sangu open one board, four circles another;",
+                          "the two pieces they give open the door."};
+        auto items = family("sangu", 1, 8);
+        for (auto& c : family("circle", 1, 4)) items.push_back(c);
+        for (auto i : {"piece1", "piece2", "icon1", "lens"}) items.push_back(i);
+        L.flags = takenAndHitted(items);
+        for (auto& n : numbered("check", 1, 10)) L.flags.push_back(n);
+        for (auto& n : numbered("hit", 1, 4)) L.flags.push_back(n);
+        L.chain = {1, 2, 3};
+        L.options.moregamesOnScore = false;
+        L.options.plainPlayAgain = false;
+
+        // ---- main views ----
+        auto two = [](int i) { return Box{90 + (i % 3) * 220.0, i < 3 ? 80.0 : 220.0, 180, 110}; };
+        auto five = [](int i) { return Box{76 + (i % 5) * 132.0, i < 5 ? 80.0 : 215.0, 120, 110}; };
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
+        p1.hotspots = {{"mv1", 5, two(0), "blue lock"}, {"mv2", 9, two(1), "viewer"},   {"mv3", 12, two(2), "flowerpot"},
+                       {"mv4", 17, two(3), "window seat"}, {"mv5", 23, two(4), "chest"}, {"mv6", 24, two(5), "circle board"}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
+        p2.hotspots = {{"mv7", 8, two(0), "green lock"},   {"mv8", 10, two(1), "rug"},    {"mv9", 11, two(2), "tally board"},
+                       {"mv10", 19, two(3), "sangu board"}, {"mv11", 22, two(4), "desk"}, {"mv12", 26, two(5), "exit door"}};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
+        p3.hotspots = {{"mv13", 4, five(0), "note"},      {"mv14", 6, five(1), "grey lock"}, {"mv15", 7, five(2), "switch"},
+                       {"mv16", 13, five(3), "colour lock"}, {"mv17", 14, five(4), "painting"}, {"mv18", 15, five(5), "basket"},
+                       {"mv19", 16, five(6), "poster"},   {"mv20", 18, five(7), "shape lock"}, {"mv21", 20, five(8), "vase"},
+                       {"mv22", 21, five(9), "shelf"}};
+
+        // ---- locks and their clues ----
+        const Box greyBox{160, 110, 480, 200};
+        auto greyIn = row(4, 70, 70, greyBox.w, 70);
+        LockPiece grey = wheelLock("greylock", {7, 4, 10, 8}, "check1", "check2", "sangu1", greyBox, greyIn, digits(10), 0x6a6e74);
+
+        const Box blueBox{160, 170, 480, 160};
+        auto blueIn = row(4, 70, 70, blueBox.w, 50);
+        LockPiece blue = wheelLock("bluelock", {3, 2, 4, 5}, "hit1", "check3", "sangu2", blueBox, blueIn, digits(6), 0x2f5f9f);
+
+        const Box brassBox{470, 150, 250, 170};
+        auto brassIn = row(2, 70, 70, brassBox.w, 60);
+        LockPiece brass = wheelLock("brasslock", {7, 4}, "lens_hitted", "check4", "sangu3", brassBox, brassIn, digits(9), 0x9a7a30);
+        brass.spends = "lens";
+
+        const Box greenBox{90, 120, 620, 180};
+        auto greenIn = row(8, 60, 70, greenBox.w, 60);
+        LockPiece green = wheelLock("greenlock", {5, 5, 4, 4, 2, 2, 3, 3}, "check5", "check6", "sangu4", greenBox, greenIn,
+                                    digits(6), 0x3f7f4f);
+
+        const Box colourBox{130, 110, 540, 200};
+        auto colourIn = row(4, 100, 70, colourBox.w, 70);
+        LockPiece colour = wheelLock("colourlock", {4, 3, 4, 3}, "check7", "check8", "sangu6", colourBox, colourIn,
+                                     {"red", "green", "blue", "yellow", "white"}, 0x8f3f3f);
+
+        const Box shapeBox{100, 110, 600, 200};
+        auto shapeIn = row(5, 100, 70, shapeBox.w, 70);
+        LockPiece shapes = wheelLock("shapelock", {3, 2, 1, 2, 4}, "check9", "check10", "sangu7", shapeBox, shapeIn,
+                                     {"circle", "square", "triangle", "star", "diamond"}, 0x5f4f8f);
+
+        // ---- close-ups of the hall ----
+        ViewRow p5 = closeUp(5, 1, "The blue lock: dead until its power is switched on", {});
+        {
+            auto dots = above(blueBox, blueIn, 80, 60, {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)});
+            p5.clips = dots;
+            p5.clips.push_back(blue);
+        }
+        ViewRow p9 = closeUp(9, 1, "The viewer: lay a lens on it",
+                             {ReturnPiece{.item = "lens", .frames = 130, .box = {90, 100, 220, 220}, .look = looks::board("viewer")},
+                              ArtPiece{"slide", {330, 100, 120, 90}, paper("7  4", 34)},
+                              ArtPiece{"brasstitle", {470, 110, 250, 34}, title("brass lock")}, brass});
+        ViewRow p12 = closeUp(12, 1, "A flowerpot",
+                              {ClickPiece{.name = "flowerpot", .hit = 2, .frames = 12, .reward = "sangu8", .box = {300, 110, 200, 200},
+                                          .look = looks::board("flowerpot: dig")}});
+        ViewRow p17 = closeUp(17, 1, "The window seat",
+                              {ArtPiece{"window", {540, 80, 160, 140}, looks::make(Shape::Rect, 0x9fc4d8, 0x2e2012, "", 12)},
+                               MirrorPiece{.item = "circle2", .box = {600, 130, 40, 40}},
+                               ItemPiece{"sangu5", {370, 200, 60, 60}}});
+        ViewRow p23 = closeUp(23, 1, "A chest",
+                              {ClickPiece{.name = "chest", .hit = 3, .frames = 16, .reward = "circle1", .box = {280, 110, 240, 200},
+                                          .look = looks::board("chest: open")}});
+        ViewRow p24 = closeUp(24, 1, "The circle board",
+                              {BoardPiece{.stem = "circle", .count = 4, .reward = "piece2", .frames = 17, .pointerOff = 2, .soundFrame = 3,
+                                          .pointerOn = 16, .box = {150, 110, 500, 200},
+                                          .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}}});
+
+        // ---- close-ups of the study ----
+        ViewRow p8 = closeUp(8, 2, "The green lock", {ArtPiece{"greentitle", {90, 80, 620, 34}, title("green lock")}, green});
+        ViewRow p10 = closeUp(10, 2, "The rug",
+                              {ArtPiece{"rug", {220, 160, 360, 160}, looks::make(Shape::Ellipse, 0x7a3a2a, 0x3a1a10, "", 12)},
+                               ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
+        ViewRow p11 = closeUp(11, 2, "The tally board: for the green lock", {}, "check5");
+        {
+            std::vector<Look> tallies;
+            for (auto t : {"|||||", "|||||", "||||", "||||", "||", "||", "|||", "|||"}) tallies.push_back(paper(t, 24));
+            p11.clips = above(greenBox, greenIn, 150, 90, tallies);
+        }
+        ViewRow p19 = closeUp(19, 2, "The sangu board",
+                              {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .frames = 17, .pointerOff = 2, .soundFrame = 3,
+                                          .pointerOn = 16, .box = {100, 110, 600, 200},
+                                          .slots = row(8, 56, 56, 600, 30), .rewardBox = {275, 120, 50, 50}}});
+        ViewRow p22 = closeUp(22, 2, "The desk",
+                              {ClickPiece{.name = "drawer", .hit = 4, .frames = 14, .reward = "circle4", .box = {260, 110, 280, 200},
+                                          .look = looks::board("drawer: pull")}});
+        ViewRow p26 = closeUp(26, 2, "The exit door: two pieces open it",
+                              {DoorPiece{.slots = {"piece1", "piece2"},
+                                         .jumpWhenFull = true,
+                                         .pointerOff = 2,
+                                         .hidesBack = false,
+                                         .winFrame = 3,
+                                         .pointerOn = 88,
+                                         .frames = 89,
+                                         .box = {290, 70, 220, 270},
+                                         .slotBoxes = {{30, 100, 60, 60}, {130, 100, 60, 60}}}});
+
+        // ---- close-ups of the workshop ----
+        ViewRow p4 = closeUp(4, 3, "A note: for the grey lock", {ArtPiece{"clue", {200, 110, 400, 150}, paper("7   4   10   8", 40)}},
+                             "check1");
+        ViewRow p6 = closeUp(6, 3, "The grey lock", {ArtPiece{"greytitle", {160, 76, 480, 34}, title("grey lock")}, grey});
+        ViewRow p7 = closeUp(7, 3, "A switch: it powers the blue lock in the hall",
+                             {ClickPiece{.name = "switchbox", .hit = 1, .frames = 16, .box = {300, 110, 200, 200},
+                                         .look = looks::board("switch: off")}});
+        ViewRow p13 = closeUp(13, 3, "The colour lock", {ArtPiece{"colourtitle", {130, 76, 540, 34}, title("colour lock")}, colour});
+        ViewRow p14 = closeUp(14, 3, "A painting: for the colour lock", {}, "check7");
+        p14.clips = above(colourBox, colourIn, 150, 100,
+                          {swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue"), swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue")});
+        ViewRow p15 = closeUp(15, 3, "A basket",
+                              {ArtPiece{"basket", {280, 180, 240, 140}, looks::make(Shape::RoundRect, 0xb08a50, 0x5a3d10, "", 12)},
+                               ItemPiece{"lens", {370, 150, 60, 60}}, MirrorPiece{.item = "circle3", .box = {620, 90, 40, 40}}});
+        ViewRow p16 = closeUp(16, 3, "A poster: for the shape lock", {}, "check9");
+        p16.clips = above(shapeBox, shapeIn, 150, 100,
+                          {shape(Shape::Triangle, "triangle"), shape(Shape::Rect, "square"), shape(Shape::Ellipse, "circle"),
+                           shape(Shape::Rect, "square"), shape(Shape::Star, "star")});
+        ViewRow p18 = closeUp(18, 3, "The shape lock", {ArtPiece{"shapetitle", {100, 76, 600, 34}, title("shape lock")}, shapes});
+        ViewRow p20 = closeUp(20, 3, "A vase",
+                              {ArtPiece{"vase", {330, 140, 140, 190}, looks::make(Shape::Ellipse, 0x4f8f9f, 0x1f3f4f, "", 12)},
+                               ItemPiece{"circle3", {370, 100, 60, 60}}, MirrorPiece{.item = "lens", .box = {620, 90, 40, 40}}});
+        // The box board has no drop rule here: it only ever shows the pieces once the door has them.
+        ViewRow p21 = closeUp(21, 3, "A shelf",
+                              {BoxBoardPiece{.stem = "piece", .count = 2, .reward = "icon1", .box = {200, 110, 260, 180},
+                                             .boxmc = {20, 40, 160, 100}, .look = looks::board("keepsake box")},
+                               LinkPiece{"linkbtn", 0, {500, 180, 180, 50}}});
+
+        L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p26};
+
+        L.rules = {{.view = 9, .item = "lens", .effect = {.play = true}},
+                   {.view = 19, .stem = "sangu", .count = 8, .effect = {.play = true}},
+                   {.view = 24, .stem = "circle", .count = 4, .effect = {.play = true}},
+                   {.view = 26, .stem = "piece", .count = 2, .effect = {.play = true}}};
+
+        L.walkthrough = {
+            "1. Hall: take the sangu on the window seat; dig in the flowerpot",
+            "   for a sangu; open the chest for a circle.",
+            "2. Study: take the circle on the rug; pull the desk drawer for a circle.",
+            "3. Read the tally board; set the green lock to 5 5 4 4 2 2 3 3.",
+            "4. Lay your three sangu on the sangu board.",
+            "5. Workshop: take the circle in the vase and the lens in the basket.",
+            "6. Read the note; set the grey lock to 7 4 10 8. Turn on the switch.",
+            "7. Hall: lay the four circles on the circle board; take the piece.",
+            "8. Count the dots over the blue lock: 3 2 4 5.",
+            "9. Lay the lens on the viewer and wait until it comes back;",
+            "   set the brass lock to the slide, 7 4.",
+            "10. Workshop: see the painting; colour lock: yellow blue yellow blue.",
+            "11. See the poster; shape lock: triangle square circle square star.",
+            "12. Study: lay the other five sangu on the board; take the piece.",
+            "13. Lay both pieces in the exit door."};
+        return L;
+    }();
+    return L;
+}
+
+ESCAPE_LEVEL_PACKAGE(vellmora)
