@@ -12,6 +12,7 @@ namespace {
 const char* kKeys = "Main.handleKeys";
 const char* kWatch = "Main.checkLastFrame";
 const char* kPoll = "Main.pollConnectivity";
+const char* kAds = "Main.showAds";
 const char* kMapMove = "Main.onTouchMove";
 const char* kMapEnd = "Main.onTouchEnd";
 
@@ -61,6 +62,7 @@ Hub::~Hub() {
     p.stage.off(EventType::KeyDown, kKeys);
     p.stage.off(EventType::EnterFrame, kWatch);
     p.stage.off(EventType::EnterFrame, kPoll);
+    p.stage.off(EventType::EnterFrame, kAds);
     p.stage.off(EventType::StageMove, kMapMove);
     p.stage.off(EventType::StageRelease, kMapEnd);
     if (ticket_) loader.abandon(ticket_);
@@ -332,6 +334,46 @@ void Hub::buildDefs() {
     // parked below the screen until the back key calls it (positions are its centre)
     m.place({"gamesClose_mc", &dialog, kIntroFrame, kGameFrame, at(400 - 180, 1200 - 90, 360, 180)});
 
+    // Our own placeholder ads, drawn from the ad service's state every frame.
+    ClipDef& banner = def("banner", kBannerWidth, kBannerHeight);
+    banner.look = box(0xf4f0e6, 0x7a5a10, "Advert", 14, 0x201408);
+    banner.script(1, [](Clip& c) {
+        // it lies over the game's top bar: see-through and never in the way of a tap
+        c.setAlpha(0.7);
+        c.setMouseEnabled(false);
+        c.setVisible(false);
+    });
+    m.place({"adBanner", &banner, kIntroFrame, kGameFrame, at(Stage::kWidth - kBannerWidth, 0, kBannerWidth, kBannerHeight)});
+    ClipDef& inter = def("interstitial", Stage::kWidth, Stage::kHeight);
+    inter.look = plain(0x1b2230);
+    inter.look.caption = "Advert";
+    inter.look.fontSize = 40;
+    inter.look.textColor = Color::rgb(0xf4f0e6);
+    inter.place({"adClose", &button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
+    inter.script(1, [](Clip& c) {
+        c.setVisible(false);
+        if (Clip* x = c.child("adClose"))
+            x->on(EventType::Click, "closeInterstitial", [](const Event& e) {
+                if (Clip* b = e.currentTarget.get())
+                    if (Hub* h = hubOf(*b)) h->ads.closeInterstitial();
+            });
+    });
+    m.place({"adInterstitial", &inter, kIntroFrame, kGameFrame, at(0, 0)});
+    ClipDef& video = def("reward video", Stage::kWidth, Stage::kHeight);
+    video.look = plain(0x101418);
+    video.look.fontSize = 40;
+    video.look.textColor = Color::rgb(0xf2c94c);
+    video.place({"videoClose", &button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
+    video.script(1, [](Clip& c) {
+        c.setVisible(false);
+        if (Clip* x = c.child("videoClose"))
+            x->on(EventType::Click, "closeVideo", [](const Event& e) {
+                if (Clip* b = e.currentTarget.get())
+                    if (Hub* h = hubOf(*b)) h->ads.closeVideo();
+            });
+    });
+    m.place({"adVideo", &video, kIntroFrame, kGameFrame, at(0, 0)});
+
     m.script(kIntroFrame, [](Clip& c) {
         Hub* h = hubOf(c);
         h->main_ = c.shared_from_this();  // the start-up screen runs while `Main` is being made
@@ -354,6 +396,7 @@ void Hub::start() {
         };
         p.stage.on(EventType::EnterFrame, kPoll, [this](const Event&) { connectivity->poll(); }, 0);
     }
+    p.stage.on(EventType::EnterFrame, kAds, [this](const Event&) { showAds(); }, 0);
     cycle.ad_fun = [this] {
         if (Clip* a = find("ad_load")) {
             a->setPos(140, 110);
@@ -373,6 +416,15 @@ void Hub::startupEntry() {
     if (Clip* a = find("ad_load")) a->setVisible(false);
     main_->stop();
     cycle.start();
+}
+
+void Hub::showAds() {
+    if (Clip* b = find("adBanner")) b->setVisible(ads.bannerShown());
+    if (Clip* i = find("adInterstitial")) i->setVisible(ads.interstitialShowing());
+    if (Clip* v = find("adVideo")) {
+        v->setVisible(ads.videoShowing());
+        if (ads.videoShowing()) v->setText(std::to_string(int(std::ceil(ads.videoRemainingMs() / 1000))));
+    }
 }
 
 void Hub::deActivate() { p.sound->stopAll(); }

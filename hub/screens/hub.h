@@ -66,6 +66,7 @@ public:
     void yesFunclose1();
     void noFunclose1();
     void deActivate();
+    void showAds();  // the placeholder banner, interstitial and reward video follow the ad service
     void Updatefun() { progress.Updatefun(); }
     void refreshCoins();  // the coin displays of the current screen
 
