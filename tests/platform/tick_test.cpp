@@ -91,6 +91,22 @@ TEST_F(Ticks, TimersHaveIdsAndCanBeCancelled) {
     EXPECT_FALSE(st.timerPending(self));
 }
 
+TEST_F(Ticks, ATimerMayCancelOthersDueInTheSameTick) {
+    ScopeId level = st.newScope();
+    TimerId victim = 0;
+    st.setTimeout(10, [&] {
+        log("first");
+        st.clearTimer(victim);
+        st.cancelScope(level);
+    }, 0);
+    victim = st.setTimeout(10, say("cleared"), 0);
+    st.setTimeout(10, say("scoped"), level);
+    st.setInterval(10, say("scoped-rep"), level);
+    st.setTimeout(10, say("last"), 0);
+    ticks(st, 3);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first", "last"}));
+}
+
 TEST_F(Ticks, AOneShotTimerIsGoneOnceFired) {
     TimerId t = st.setTimeout(10, say("t"), 0);
     st.tick();
