@@ -89,7 +89,7 @@ std::string Hub::levelLabel() const {
 void Hub::applyLanguage(Clip& holder) {
     for (size_t i = 0; i < holder.numChildren(); ++i) {
         Clip* c = holder.childAt(i);
-        if (labelTexts(c->name())) c->gotoAndStop(language());
+        if (c->def() && c->def()->kind == "label") c->gotoAndStop(language());
     }
 }
 
