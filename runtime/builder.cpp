@@ -207,7 +207,8 @@ const ClipDef& LevelBuilder::walkPanel() {
     bg.look = looks::make(Shape::RoundRect, 0xf4ecd8, 0x5a3d10);
     bg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     w.place({"bg", &bg, 1, 1, at(0, 0)});
-    ClipDef& content = def("walkthrough text", 600, std::max(300.0, 30.0 * double(L.walkthrough.size()) + 20));
+    // as tall as its lines: a short walkthrough gives a negative range and moves down with the thumb
+    ClipDef& content = def("walkthrough text", 600, 30.0 * double(L.walkthrough.size()) + 20);
     content.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     double y = 10;
     for (auto& line : L.walkthrough) {
