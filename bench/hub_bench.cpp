@@ -1,0 +1,70 @@
+// The hub's figures: start-up to the main page, a level loaded to its title, memory it takes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hub/screens/hub.h"
+
+using namespace esc;
+using namespace esc::hub;
+
+namespace {
+
+long residentKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+struct App {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "escape-hub-bench";
+    Platform p;
+    PackageLoader loader{p};
+    HubProgress progress;
+    AdService ads{p.stage, p.settings};
+    AdCycle cycle{p.stage, ads, p.settings, p.trace};
+    Hub hub{p, loader, progress, ads, cycle, nullptr};
+    App() : progress(data.string(), p.trace, 5) {
+        p.packagesDir = FIXTURE_DIR;
+        hub.start();
+    }
+    ~App() { std::filesystem::remove_all(data); }
+    void until(const std::function<bool()>& done) {
+        for (int i = 0; i < 10000 && !done(); ++i) p.stage.tick();
+    }
+};
+
+// Building the hub and running its start-up until the main page shows (95 intro frames).
+void BM_StartToMainPage(benchmark::State& st) {
+    for (auto _ : st) {
+        App a;
+        a.until([&] { return a.hub.screen() == "mainpage"; });
+    }
+}
+BENCHMARK(BM_StartToMainPage)->Unit(benchmark::kMillisecond);
+
+// From the tap on an open tile to the level's title screen, package loading included.
+void BM_LoadLevelToTitle(benchmark::State& st) {
+    App a;
+    a.until([&] { return a.hub.screen() == "mainpage"; });
+    a.hub.play_btnfunm();
+    long baseKb = residentKb(), loadedKb = 0;
+    for (auto _ : st) {
+        a.hub.progress.lev = 1;
+        a.hub.main()->gotoAndStop("game");
+        a.until([&] { return a.hub.levelLabel() == "start"; });
+        st.PauseTiming();
+        loadedKb = residentKb();
+        a.hub.levelSelectfun();
+        a.ads.closeInterstitial();
+        for (int i = 0; i < 3; ++i) a.p.stage.tick();
+        st.ResumeTiming();
+    }
+    st.counters["rss_kB_map"] = double(baseKb);
+    st.counters["rss_kB_level"] = double(loadedKb);
+}
+BENCHMARK(BM_LoadLevelToTitle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
