@@ -196,6 +196,7 @@ public:
     std::string screen() override { return inner_.screen(); }
     std::optional<bool> flag(const std::string& name) override { return inner_.flag(name); }
     std::optional<long> coins() override { return inner_.coins(); }
+    bool exited() override { return inner_.exited(); }
     void afterTick() override {
         inner_.afterTick();
         // Paced to the real clock so it can be watched; the game's own clock stays virtual.
@@ -213,9 +214,9 @@ private:
     double base_ = sdl::realMs() - stage_.now();
 };
 
-int playUntilClosed(sdl::Window& win, Stage& stage) {
+int playUntilClosed(sdl::Window& win, Stage& stage, ScriptHost& host) {
     double base = sdl::realMs() - stage.now();
-    for (;;) {
+    while (!host.exited()) {
         double due = base + stage.nextTickTime();
         if (!win.wait(std::max(0.0, due - sdl::realMs()), sdl::Window::Input::Game)) return 0;
         // After a stall (a suspended machine, a debugger) carry on rather than race to catch up.
@@ -223,6 +224,7 @@ int playUntilClosed(sdl::Window& win, Stage& stage) {
         stage.tick();
         win.refreshCursor();
     }
+    return 0;
 }
 
 }  // namespace
@@ -249,7 +251,7 @@ int runWindow(WindowRun& run) {
     } attach{p.stage};
     p.stage.setRenderer(&win->renderer());
     p.stage.invalidate();
-    if (!run.script) return playUntilClosed(*win, p.stage);
+    if (!run.script) return playUntilClosed(*win, p.stage, *run.host);
 
     PacedHost host(*run.host, *win, p.stage);
     ScriptRunner runner(p, host, std::cout);

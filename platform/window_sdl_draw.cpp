@@ -108,7 +108,7 @@ void SdlRenderer::render(Stage& stage) {
     ++frame_;
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    // White, like the stage of the original authoring tool: the default caption colour is black.
+    // White, as captions are black unless a look says otherwise.
     SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
     SDL_RenderClear(r_);
     clip_ = full_;
