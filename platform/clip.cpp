@@ -103,7 +103,9 @@ int Clip::childIndex(const Clip* c) const {
 }
 
 void Clip::attach(ClipPtr c, size_t index) {
-    if (!c || c.get() == this || dead_ || c->dead_) return;
+    if (!c || dead_ || c->dead_) return;
+    for (const Clip* a = this; a; a = a->parent_)
+        if (a == c.get()) return;  // a clip cannot hold its own ancestor
     bool wasOnStage = c->onStage();
     if (c->parent_) c->removeFromParent();
     c->parent_ = this;

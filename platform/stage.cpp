@@ -195,13 +195,13 @@ void Stage::moveDrag() {
     c->setPos(local.x - c->width() / 2, local.y - c->height() / 2);
 }
 
-Clip* Stage::hitIn(Clip& c, Point p, bool) {
+Clip* Stage::hitIn(Clip& c, Point p) {
     if (!c.visible() || c.isMask()) return nullptr;
     if (Clip* m = c.mask(); m && !m->stageBounds().contains(p.x, p.y)) return nullptr;
     if (c.mouseChildren()) {
         for (size_t i = c.numChildren(); i-- > 0;) {
             Clip* k = c.childAt(i);
-            if (Clip* hit = hitIn(*k, p, false)) return hit;
+            if (Clip* hit = hitIn(*k, p)) return hit;
         }
     }
     if (c.mouseEnabled() && c.look().shape != Shape::None && c.stageBounds().contains(p.x, p.y)) return &c;
@@ -212,7 +212,7 @@ Clip* Stage::hitTest(Point p) {
     // Nothing off the design screen can be touched, such as a dialog parked below it.
     if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) return nullptr;
     // The root has no look, so it is never a target itself; its switches still hold for its children.
-    return hitIn(*root_, p, false);
+    return hitIn(*root_, p);
 }
 
 Clip* Stage::findIn(Clip& c, const std::vector<std::string>& path) {
@@ -369,10 +369,8 @@ void Stage::advanceClips() {
         if (c->isPlaying() && c->totalFrames() > 1) order.push_back(c->ref());
         for (size_t i = c->numChildren(); i-- > 0;) stack.push_back(c->childAt(i));
     }
-    inAdvance_ = true;
     for (auto& r : order)
         if (Clip* c = r.get(); c && c->isPlaying()) c->nextFrame();
-    inAdvance_ = false;
 }
 
 // ---- stage handlers ----

@@ -108,7 +108,6 @@ public:
 
     // bookkeeping used by clips
     void playingChanged(int delta) { playingCount_ += delta; }
-    bool inAdvance() const { return inAdvance_; }
 
 private:
     struct Timer {
@@ -156,7 +155,7 @@ private:
     void bubble(Clip* target, EventType type, double x, double y);
     void updateHover(Point p);
     void moveDrag();
-    Clip* hitIn(Clip& c, Point p, bool underMask);
+    Clip* hitIn(Clip& c, Point p);
     Clip* findIn(Clip& c, const std::vector<std::string>& path);
 
     Trace& trace_;
@@ -182,7 +181,6 @@ private:
     ScopeId lastScope_ = 0;
     Renderer* renderer_ = nullptr;
     bool dirty_ = true;
-    bool inAdvance_ = false;
     int playingCount_ = 0;
     uint64_t draws_ = 0;
 };
