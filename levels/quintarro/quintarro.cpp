@@ -109,7 +109,7 @@ DoorPiece exitDoor(const std::string& name) {
                      .pointerOn = 89,
                      .frames = 90,
                      .box = {270, 60, 260, 300},
-                     .slotBoxes = {{20, 110, 60, 60}, {100, 110, 60, 60}, {180, 110, 60, 60}},
+                     .slotBoxes = {{20, 30, 60, 60}, {100, 30, 60, 60}, {180, 30, 60, 60}},
                      .look = looks::door("Club door")};
 }
 
@@ -222,13 +222,16 @@ const LevelData& quintarro() {
         ViewRow p12 = closeUp(12, 1, "Ball rack",
                               {BoardPiece{.name = "door1", .stem = "ball", .count = 8, .reward = "piece1", .frames = 17,
                                           .pointerOff = 2, .soundFrame = 3, .pointerOn = 16, .box = {100, 100, 600, 200},
-                                          .rewardBox = {265, 65, 70, 70}, .look = looks::board("Ball rack")}});
+                                          .rewardBox = {265, 65, 70, 70}, .look = looks::board("")},
+                               ArtPiece{"hint", {200, 310, 400, 30}, label("eight balls rest on the rack")}});
         ViewRow p22 = closeUp(22, 1, "Icon board",
                               {BoardPiece{.name = "door1", .stem = "icon", .count = 3, .reward = "piece2", .frames = 17,
                                           .pointerOff = 2, .soundFrame = 3, .pointerOn = 16, .box = {200, 90, 400, 220},
                                           .slots = {{40, 80, 70, 70}, {165, 80, 70, 70}, {290, 80, 70, 70}},
-                                          .rewardBox = {165, 75, 70, 70}, .look = looks::board("Icon board")}});
-        ViewRow p25 = closeUp(25, 2, "Club door", {exitDoor("door1")});
+                                          .rewardBox = {165, 75, 70, 70}, .look = looks::board("")},
+                               ArtPiece{"hint", {200, 320, 400, 30}, label("three icons belong on the board")}});
+        ViewRow p25 = closeUp(25, 2, "Club door",
+                              {exitDoor("door1"), ArtPiece{"hint", {200, 364, 400, 30}, label("its emblem lacks three pieces")}});
         ViewRow p26{.view = 26, .kind = ViewKind::Final,
                     .escape = {{"piece1_hitted", "piece2_hitted", "piece3_hitted"}, ""}, .caption = "The way out"};
         p26.clips = {exitDoor("fdoor")};
@@ -242,20 +245,20 @@ const LevelData& quintarro() {
 
         L.walkthrough = {
             "1. Take the eight balls: armchair, bookshelf, fireplace and",
-            "   side table (lounge); pool table and lamp (billiard hall);",
-            "   crate and rug (back room).",
+            "side table (lounge); pool table and lamp (billiard hall);",
+            "crate and rug (back room).",
             "2. Lay them on the ball rack (lounge); take piece 1.",
             "3. Read the chalkboard (back room): R O C K. Set the letter",
-            "   box (back room) to R O C K; take the first icon.",
+            "box (back room) to R O C K; take the first icon.",
             "4. Read the notebook (back room): 3 4 5, and the scoreboard",
-            "   (lounge): 6 7 8. Set the cabinet (hall) to 3 4 5 6 7 8;",
-            "   take the second icon.",
+            "(lounge): 6 7 8. Set the cabinet (hall) to 3 4 5 6 7 8;",
+            "take the second icon.",
             "5. See the window (hall): pink; the painting (lounge): black;",
-            "   the mirror (back room): purple. Set the chest (back room)",
-            "   to pink, black, purple; take the third icon.",
+            "the mirror (back room): purple. Set the chest (back room)",
+            "to pink, black, purple; take the third icon.",
             "6. Lay the three icons on the icon board (lounge); take piece 2.",
             "7. Count the cues on the cue stand (lounge): 7 6 4 2. Set the",
-            "   safe (hall) to 7 6 4 2; take piece 3.",
+            "safe (hall) to 7 6 4 2; take piece 3.",
             "8. Put the three pieces into the club door (hall) to escape."};
         return L;
     }();
