@@ -52,7 +52,7 @@ Window::~Window() {
     if (arrow_) SDL_FreeCursor(arrow_);
     if (handCursor_) SDL_FreeCursor(handCursor_);
     if (win_) SDL_DestroyWindow(win_);
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoInit_) quitSubSystem(SDL_INIT_VIDEO);
 }
 
 Fit Window::windowFit() const {

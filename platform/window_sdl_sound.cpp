@@ -140,6 +140,11 @@ void Mixer::mix(float* out, int frames) {
 
 // ---- SDL audio ----
 
+void quitSubSystem(Uint32 flags) {
+    SDL_QuitSubSystem(flags);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 SdlSound::SdlSound(Trace& trace) : trace_(trace) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         trace_(std::string("sound: no audio (") + SDL_GetError() + "), playing silently");
@@ -165,7 +170,7 @@ SdlSound::SdlSound(Trace& trace) : trace_(trace) {
 
 SdlSound::~SdlSound() {
     if (dev_) SDL_CloseAudioDevice(dev_);  // stops the callback before the mixer goes
-    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioInit_) quitSubSystem(SDL_INIT_AUDIO);
 }
 
 size_t SdlSound::voices() {

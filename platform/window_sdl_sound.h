@@ -16,6 +16,9 @@ namespace esc::sdl {
 
 inline constexpr int kRate = 44100;
 
+// Quits one SDL subsystem; the last one out quits SDL, which holds more (a D-Bus connection).
+void quitSubSystem(Uint32 flags);
+
 // One named sound as mono samples in [-1, 1]; empty when there is no sound of that name.
 std::vector<float> synthesize(const std::string& name, int rate = kRate);
 
