@@ -216,6 +216,107 @@ TEST(StrikeTarget, BlowsThenRewardAndItsEndOnReentry) {
     ASSERT_EQ(r.run("tap chip2\nwait 400\ntap back_btn\ntap mv5\nexpect hidden door1.chip2"), "");
 }
 
+LevelData keptBackDoor() {
+    // an exit door that keeps the back button and rests at its end once full
+    return variant([](LevelData& d) {
+        auto& p11 = viewOf(d, 11);
+        p11.clips = {DoorPiece{.slots = {"coin", "note"}, .jumpWhenFull = true, .pointerOff = 2, .winFrame = 3,
+                               .pointerOn = 20, .frames = 21, .box = {300, 80, 200, 260}}};
+        for (auto& rule : d.rules)
+            if (rule.view == 11) rule.effect = {.show = true, .play = rule.item == "note"};
+    });
+}
+
+TEST(ItemClips, TakenItemAndItsMirror) {
+    Room r;
+    r.toP1();
+    ASSERT_EQ(r.run("tap right_btn\nexpect visible gem2_mirror\ntap left_btn\ntap gem2\nwait 400\ntap right_btn\n"
+                    "expect hidden gem2_mirror\ntap left_btn\nexpect hidden gem2_clip.gem2"),
+              "");
+    // a second clip of a taken item's name only sounds, and stays where it is
+    Clip* clip = r.vis("gem2_clip");
+    ASSERT_NE(clip, nullptr);
+    Clip* again = clip->child("gem2");
+    again->setVisible(true);
+    r.gm->add_list_fun(*again);
+    EXPECT_FALSE(again->visible());
+    again->setVisible(true);
+    size_t m = r.mark();
+    r.gm->taken_fun(*again);
+    r.wait(100);
+    EXPECT_EQ(r.soundsSince(m), (std::vector<std::string>{"click", "collect"}));
+    EXPECT_EQ(again->parent(), clip);
+    EXPECT_EQ(r.bar(), std::vector<std::string>{"gem2"});
+}
+
+TEST(ReturnClip, HandsTheLensBackAfterEveryUse) {
+    Room r;
+    r.toP1();
+    ASSERT_EQ(r.run("tap right_btn\ntap lens\nwait 400"), "");
+    r.go(9);
+    for (int use = 1; use <= 2; ++use) {
+        size_t m = r.mark();
+        ASSERT_EQ(r.run("drag invMc.mc.lens door1"), "") << use;
+        EXPECT_EQ(r.soundsSince(m), (std::vector<std::string>{"catch", "drop"})) << use;
+        EXPECT_TRUE(r.var().isSet("lens_hitted"));
+        EXPECT_TRUE(r.bar().empty()) << use;
+        Clip* lamp = r.ctl("door1");
+        while (lamp->currentFrame() > 1 && lamp->currentFrame() < 11) {
+            EXPECT_FALSE(r.inputOn()) << "frame " << lamp->currentFrame();
+            r.tick();
+        }
+        r.wait(500);
+        EXPECT_EQ(lamp->currentFrame(), 1) << use;
+        EXPECT_EQ(r.bar(), std::vector<std::string>{"lens"}) << use;
+        EXPECT_EQ(r.inStrip("lens")->x(), 75);
+        EXPECT_TRUE(r.inputOn());
+    }
+}
+
+TEST(Doors, WithoutTheJumpAFullDoorRestsOnFrameOneShowingItsSlots) {
+    Room r;
+    r.toP1();
+    r.var().set("coin_hitted");
+    r.var().set("note_hitted");
+    r.go(11);
+    r.wait(1000);
+    EXPECT_EQ(r.run("expect frame door1 1\nexpect visible door1.coin\nexpect visible door1.note\nexpect label p11"), "");
+}
+
+TEST(Doors, KeptBackDoorLeftAfterItsLastFrameStillEscapesOnce) {
+    Room r(keptBackDoor());
+    r.toP1();
+    r.var().set("coin_hitted");
+    r.var().set("check3");
+    r.go(10);
+    ASSERT_EQ(r.run("tap note\nwait 400\ntap back_btn\ntap mv8\ndrag invMc.mc.note door1\nwait 800\nexpect frame door1 21\n"
+                    "tap back_btn\nexpect label p3\ntap mv8\nexpect frame door1 22"),
+              "");
+    size_t m = r.mark();
+    r.wait(1500);
+    EXPECT_EQ(r.label(), "gover");
+    r.wait(3000);
+    EXPECT_EQ(r.count("win", m), 0);
+    EXPECT_EQ(r.label(), "gover");
+}
+
+TEST(SwitchGrid, ACellPressedTooOftenStaysWrongForTheVisit) {
+    Room r(variant([](LevelData& d) {
+        std::vector<int> answers(16, 1);
+        answers[5] = answers[9] = 2;
+        viewOf(d, 5).clips = {LockPiece{.name = "grid", .kind = LockKind::Grid, .answers = answers, .solved = "check2",
+                                        .reward = "gem1", .box = {200, 60, 400, 320}, .wheelFrames = std::vector<int>(16, 4),
+                                        .gridColumns = 4}};
+    }));
+    r.toP1();
+    ASSERT_EQ(r.run("tap mv2\ntap grid.b6\ntap grid.b6\ntap grid.b10\nexpect frame grid.b6 3\nexpect frame grid.b10 2\n"
+                    "tap grid.b6\ntap grid.b6\nexpect frame grid.b6 4\nexpect frame grid 1\nexpect flag check2 clear"),
+              "");
+    ASSERT_EQ(r.run("tap back_btn\ntap mv2\nexpect frame grid.b6 1\ntap grid.b6\nexpect flag check2 clear\n"
+                    "tap grid.b10\nexpect flag check2 set"),
+              "");
+}
+
 // Leaving the view at any frame of an opening must never leave the room unwinnable.
 // `leaveAt` is the frame of the clip on which the player tries to go back.
 struct Leave {
@@ -239,17 +340,6 @@ struct Leave {
         return r.label() != from;
     }
 };
-
-LevelData keptBackDoor() {
-    // an exit door that keeps the back button and rests at its end once full
-    return variant([](LevelData& d) {
-        auto& p11 = viewOf(d, 11);
-        p11.clips = {DoorPiece{.slots = {"coin", "note"}, .jumpWhenFull = true, .pointerOff = 2, .winFrame = 3,
-                               .pointerOn = 20, .frames = 21, .box = {300, 80, 200, 260}}};
-        for (auto& rule : d.rules)
-            if (rule.view == 11) rule.effect = {.show = true, .play = rule.item == "note"};
-    });
-}
 
 TEST(Unwinnable, ExitDoorLeftAtAnyFrame) {
     for (int frame = 2; frame <= 22; ++frame) {
