@@ -208,6 +208,7 @@ TEST(Bar, RemoveByNameTakesTheOneLeastRecentlyPutInTheStrip) {
     ASSERT_EQ(r.bar(), (std::vector<std::string>{"gem2", "lens", "lens"}));
     Clip* second = r.gm->invArr[3].get();
     ASSERT_NE(second, first);
+    ClipPtr keep1 = first->shared_from_this(), keep2 = second->shared_from_this();  // to ask them after
     // the older lens is lifted and put back: now it is the latest in the strip
     r.p.stage.pointerMove(400, 20);
     r.tick();
