@@ -10,6 +10,7 @@ using namespace esc::rt;
 Look paper(const std::string& text, int size = 30) {
     return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
 }
+Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
 Look thing(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) {
     return looks::make(s, fill, 0x2e2012, caption, 16, 0xf4e8d0);
 }
@@ -53,8 +54,9 @@ Box grid4(int i) { return {75 + (i % 4) * 170.0, 75 + (i / 4) * 90.0, 150, 75}; 
 
 // A mirror picture in the lower right corner of the hotspot that leads to its item.
 MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
-    return MirrorPiece{.item = item, .box = {hotspot.x + hotspot.w - 34, hotspot.y + hotspot.h - 34, 30, 30},
-                       .look = familyLook(item)};
+    Look l = familyLook(item);
+    l.caption.clear();  // too small to read; the shape and colour tell the family
+    return MirrorPiece{.item = item, .box = {hotspot.x + hotspot.w - 34, hotspot.y + hotspot.h - 34, 30, 30}, .look = l};
 }
 
 // A row of n signs of one kind, for the counts of the counter lock.
@@ -132,7 +134,7 @@ const LevelData& trallick() {
                             .inputs = row(6, 70, 80, digitBox.w, 50),
                             .symbols = {digits(9)},
                             .rewardBox = {275, 140, 50, 50},
-                            .look = thing(0x50565e, "six wheels")};
+                            .look = thing(0x50565e)};
         const Box brassBox{160, 110, 480, 220};
         LockPiece counterLock{.name = "brasslock",
                               .kind = LockKind::Counter,
@@ -145,7 +147,7 @@ const LevelData& trallick() {
                               .inputs = row(3, 110, 80, brassBox.w, 60),
                               .symbols = {{"sun", "moon", "star"}},
                               .rewardBox = {215, 160, 50, 50},
-                              .look = thing(0x9a7a30, "press each key once for each of its signs")};
+                              .look = thing(0x9a7a30)};
         const std::vector<std::string> colours{"red", "orange", "yellow", "green", "blue", "violet", "grey", "black"};
         const Box colourBox{190, 110, 420, 200};
         LockPiece colourLock{.name = "colourlock",
@@ -158,7 +160,7 @@ const LevelData& trallick() {
                              .inputs = row(3, 100, 80, colourBox.w, 50),
                              .symbols = {colours},
                              .rewardBox = {185, 140, 50, 50},
-                             .look = thing(0x8f3f3f, "three colours")};
+                             .look = thing(0x8f3f3f)};
 
         // ---- boards ----
         auto board = [](const std::string& stem, int count, const std::string& reward, const std::string& caption) {
@@ -184,7 +186,9 @@ const LevelData& trallick() {
         ViewRow p20 = closeUp(20, 1, "The sun painting: count the suns", signs(5, Shape::Ellipse, 0xf0c830, "sun"), "check3");
         ViewRow p24 = itemSpot(24, 1, "The rug", "piece3", 0x7a3a2a);
         ViewRow p25 = itemSpot(25, 1, "The window sill", "apple3", 0x9fc4d8);
-        ViewRow p33 = closeUp(33, 1, "The brass box: sun, moon and star keys", {counterLock});
+        ViewRow p33 = closeUp(33, 1, "The brass box",
+                              {ArtPiece{"hint", {100, 74, 600, 30}, title("Press each key once for every sign of its kind in the paintings.")},
+                               counterLock});
 
         // ---- close-ups of the gallery ----
         ViewRow p6 = itemSpot(6, 2, "The bookcase", "piece4", 0x5a3a20);
@@ -192,7 +196,7 @@ const LevelData& trallick() {
                              {ClickPiece{.name = "cupboard", .hit = 1, .frames = 18, .reward = "icon7", .sound = TapSound::OnTap,
                                          .box = {260, 90, 280, 250}, .tap = {200, 100, 60, 60}, .rewardBox = {115, 100, 50, 50},
                                          .look = thing(0x6b4f2e, "cupboard: pull the handle")}});
-        ViewRow p13 = closeUp(13, 2, "The desk: a lock of six wheels", {digitLock});
+        ViewRow p13 = closeUp(13, 2, "The desk", {ArtPiece{"hint", {100, 74, 600, 30}, title("A lock of six number wheels")}, digitLock});
         ViewRow p14 = itemSpot(14, 2, "The side table", "apple4", 0x8a6a40);
         ViewRow p17 = closeUp(17, 2, "The apple board", {board("apple", 6, "icon2", "six apples")});
         ViewRow p18 = closeUp(18, 2, "A note: for the desk", {ArtPiece{"clue", {180, 120, 440, 150}, paper("4  5  7  6  3  8", 40)}},
@@ -234,11 +238,11 @@ const LevelData& trallick() {
             p31.clips.push_back(ArtPiece{std::string("swatch") + std::to_string(i + 1), {180 + i * 160.0, 140, 120, 120},
                                          looks::make(Shape::Rect, fills[i], 0xf4f0e6, names[i], 20, 0xf4f0e6)});
         }
-        ViewRow p34 = closeUp(34, 3, "The colour lock", {colourLock});
+        ViewRow p34 = closeUp(34, 3, "The colour lock", {ArtPiece{"hint", {100, 74, 600, 30}, title("Three colour wheels")}, colourLock});
 
         // ---- the final scene ----
         std::vector<Box> doorSlots;
-        for (int i = 0; i < 8; ++i) doorSlots.push_back({20 + (i % 4) * 65.0, 40 + (i / 4) * 70.0, 50, 50});
+        for (int i = 0; i < 8; ++i) doorSlots.push_back({20 + (i % 4) * 65.0, 20 + (i / 4) * 60.0, 50, 50});
         ViewRow p36{.view = 36, .kind = ViewKind::Final, .escape = {{"check9"}, ""}, .caption = "The way out"};
         p36.clips = {DoorPiece{.name = "fdoor",
                                .slots = icons,
@@ -248,7 +252,7 @@ const LevelData& trallick() {
                                .winFrame = 15,
                                .pointerOn = 89,
                                .frames = 90,
-                               .box = {260, 60, 280, 320},
+                               .box = {260, 76, 280, 300},
                                .slotBoxes = doorSlots,
                                .look = thing(0x7a4a22, "Trallick's door")}};
 
