@@ -59,7 +59,7 @@ MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
     return MirrorPiece{.item = item, .box = {hotspot.x + hotspot.w - 34, hotspot.y + hotspot.h - 34, 30, 30}, .look = l};
 }
 
-// A row of n signs of one kind, for the counts of the counter lock.
+// n signs of one kind in one or two rows: a count for the counter lock.
 std::vector<Piece> signs(int n, Shape s, uint32_t fill, const std::string& name) {
     std::vector<Piece> out;
     int perRow = n > 5 ? (n + 1) / 2 : n;
@@ -232,12 +232,10 @@ const LevelData& trallick() {
         ViewRow p28 = itemSpot(28, 3, "A barrel", "triangle4", 0x7a5a30);
         ViewRow p30 = closeUp(30, 3, "The triangle board", {board("triangle", 4, "icon5", "four triangles")});
         ViewRow p31 = closeUp(31, 3, "A colour card: for the colour lock", {}, "check7");
-        for (int i = 0; i < 3; ++i) {
-            const char* names[] = {"blue", "violet", "black"};
-            const uint32_t fills[] = {0x3f6fd0, 0x8a4ac8, 0x181818};
-            p31.clips.push_back(ArtPiece{std::string("swatch") + std::to_string(i + 1), {180 + i * 160.0, 140, 120, 120},
-                                         looks::make(Shape::Rect, fills[i], 0xf4f0e6, names[i], 20, 0xf4f0e6)});
-        }
+        const std::pair<const char*, uint32_t> swatches[] = {{"blue", 0x3f6fd0}, {"violet", 0x8a4ac8}, {"black", 0x181818}};
+        for (int i = 0; i < 3; ++i)
+            p31.clips.push_back(ArtPiece{"swatch" + std::to_string(i + 1), {180 + i * 160.0, 140, 120, 120},
+                                         looks::make(Shape::Rect, swatches[i].second, 0xf4f0e6, swatches[i].first, 20, 0xf4f0e6)});
         ViewRow p34 = closeUp(34, 3, "The colour lock", {ArtPiece{"hint", {100, 74, 600, 30}, title("Three colour wheels")}, colourLock});
 
         // ---- the final scene ----
