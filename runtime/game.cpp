@@ -663,7 +663,11 @@ bool Game::zoomBranch(Clip& item) {
             }
             return true;
         }
-        if (int k = memberOf(name, z.stem); k >= 1) {
+        // the family is the box rule's members 1..N, as for the drop itself
+        int n = 0;
+        for (auto& r : rt.data.rules)
+            if (r.box && r.view == z.view && r.stem == z.stem) n = r.count;
+        if (int k = memberOf(name, z.stem); k >= 1 && k <= n) {
             remove_inv_item(z.item);
             var().cframe = g().currentFrame();
             tempMc = item.ref();

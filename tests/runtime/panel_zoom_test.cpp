@@ -204,5 +204,21 @@ TEST(Container, FullBoxIsHandedBackOnceThenOnlyShown) {
     EXPECT_EQ(r.bar(), (std::vector<std::string>{"gem2", "boxmc"}));
 }
 
+TEST(Container, OnlyMembersOneToNOpenIt) {
+    // chip3 is named like the family, but the box takes chip 1 to 2
+    Room r(variant([](LevelData& d) {
+        for (auto& f : takenAndHitted({"chip3"})) d.flags.push_back(f);
+        viewOf(d, 3).clips.push_back(ItemPiece{"chip3", {600, 330, 40, 40}});
+        d.rules.push_back({.view = 8, .item = "chip3", .effect = {.play = true}});
+    }));
+    r.toP1();
+    r.go(3);
+    ASSERT_EQ(r.run("tap chip3\nwait 400\npress invMc.mc.chip3\nexpect label p3"), "");
+    EXPECT_EQ(r.p.stage.dragged(), r.gm->tempMc.get());
+    ASSERT_EQ(r.run("release\nexpect label p3"), "");
+    EXPECT_EQ(r.var().cframe, 0);
+    ASSERT_EQ(r.run("tap chip1\nwait 400\npress invMc.mc.chip1\nexpect label p13"), "");
+}
+
 }  // namespace
 }  // namespace esc::rt::test

@@ -67,5 +67,15 @@ TEST(Views, WheelsStartOverOnReentryUnlessSolved) {
     EXPECT_TRUE(r.inputOn());
 }
 
+TEST(Road, TheFixtureRoomFromItsTitleToItsEscape) {
+    Room r;
+    ScriptError err;
+    auto s = parseScript(FIXTURE_ROAD, err);
+    ASSERT_TRUE(s) << err.message;
+    std::ostringstream out;
+    std::string msg;
+    EXPECT_EQ(ScriptRunner(r.p, r, out).run(*s, msg), 0) << msg;
+}
+
 }  // namespace
 }  // namespace esc::rt::test
