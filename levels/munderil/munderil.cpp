@@ -44,6 +44,19 @@ std::vector<std::string> numbersTo(int n) {
     return out;
 }
 
+// Empty outlines over a board's slots, so the places still to fill show.
+std::vector<Piece> withSockets(BoardPiece board) {
+    std::vector<Piece> out{board};
+    Look ring = looks::make(Shape::Rect, 0, 0xc8b48a);
+    ring.fill.a = 0;
+    for (size_t k = 0; k < board.slots.size(); ++k) {
+        const Box& s = board.slots[k];
+        Box at{board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6};
+        out.push_back(ArtPiece{"socket" + std::to_string(k + 1), at, ring});
+    }
+    return out;
+}
+
 // The three wheel locks share their opening frames: pointer on at 17, reward at 18.
 LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
                     const std::string& reward, Box box, std::vector<Box> wheels, std::vector<std::string> symbols,
@@ -175,7 +188,7 @@ const LevelData& munderil() {
             for (int i = 0; i < 3; ++i)
                 p23.clips.push_back(ArtPiece{"tally" + std::to_string(i + 1),
                                              {170 + cols[size_t(i)].x, 90 + cols[size_t(i)].y, cols[size_t(i)].w, 150},
-                                             looks::make(Shape::None, 0, 0, tallies[i], 30, 0xf0f0e0)});
+                                             looks::make(Shape::Rect, 0x34403a, 0xc8b48a, tallies[i], 30, 0xf0f0e0)});
         }
         ViewRow p24 = closeUp(24, 2, "The brass lock: tap a wheel to turn it", {brass});
         ViewRow p25 = closeUp(25, 3, "A painting", {}, "check5");
@@ -195,20 +208,20 @@ const LevelData& munderil() {
 
         // ---- boards, the stone jar and the doors ----
         ViewRow p9 = closeUp(9, 1, "The flower board: five flowers",
-                             {BoardPiece{.stem = "flower", .count = 5, .reward = "ball1", .frames = 17, .pointerOff = 2,
+                             withSockets(BoardPiece{.stem = "flower", .count = 5, .reward = "ball1", .frames = 17, .pointerOff = 2,
                                          .soundFrame = 3, .pointerOn = 16, .box = {150, 100, 500, 230},
                                          .slots = row(5, 60, 60, 500, 30), .rewardBox = {215, 130, 70, 70},
-                                         .look = looks::board("flower board")}});
+                                         .look = looks::board("flower board")}));
         ViewRow p16 = closeUp(16, 1, "The piece board: six pieces",
-                              {BoardPiece{.stem = "piece", .count = 6, .reward = "ball2", .frames = 17, .pointerOff = 2,
+                              withSockets(BoardPiece{.stem = "piece", .count = 6, .reward = "ball2", .frames = 17, .pointerOff = 2,
                                           .soundFrame = 3, .pointerOn = 16, .box = {130, 100, 540, 230},
                                           .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                          .look = looks::board("piece board")}});
+                                          .look = looks::board("piece board")}));
         ViewRow p28 = closeUp(28, 1, "The ball board: eight balls",
-                              {BoardPiece{.stem = "ball", .count = 8, .reward = "icon1", .frames = 17, .pointerOff = 2,
+                              withSockets(BoardPiece{.stem = "ball", .count = 8, .reward = "icon1", .frames = 17, .pointerOff = 2,
                                           .soundFrame = 3, .pointerOn = 16, .box = {100, 100, 600, 230},
                                           .slots = row(8, 56, 56, 600, 30), .rewardBox = {265, 130, 70, 70},
-                                          .look = looks::board("ball board")}});
+                                          .look = looks::board("ball board")}));
         ViewRow p18 = closeUp(18, 2, "A stone jar: too hard for bare hands",
                               {StrikePiece{.name = "door1", .item = "hammer", .blowFrames = {6, 16, 26}, .frames = 35,
                                            .reward = "ball3", .box = {250, 90, 300, 240}, .rewardBox = {115, 90, 70, 70},
@@ -221,7 +234,7 @@ const LevelData& munderil() {
         ViewRow p13 = closeUp(13, 2, "A cupboard",
                               {ClickPiece{.name = "cupboard", .hit = 1, .frames = 17, .reward = "ball4", .sound = TapSound::OnTap,
                                           .box = {270, 90, 260, 240}, .tap = {80, 150, 100, 60}, .rewardBox = {95, 80, 70, 70},
-                                          .look = looks::board("cupboard")}});
+                                          .look = looks::board("cupboard: pull the handle")}});
         ViewRow p8 = closeUp(8, 3, "A crate",
                              {ClickPiece{.name = "crate", .hit = 2, .frames = 7, .reward = "ball8", .sound = TapSound::OnTap,
                                          .box = {260, 110, 280, 200}, .tap = {20, 20, 240, 60}, .rewardBox = {105, 100, 70, 70},
