@@ -45,10 +45,11 @@ LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std
 }
 
 // Art over the wheels of a lock: one picture above each wheel.
-std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double y, double h, const std::vector<Look>& pics) {
+std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double y, double h, const std::vector<Look>& pics,
+                         double pad = 5) {
     std::vector<Piece> out;
     for (size_t i = 0; i < inputs.size() && i < pics.size(); ++i)
-        out.push_back(ArtPiece{"pic" + std::to_string(i + 1), {lock.x + inputs[i].x - 5, y, inputs[i].w + 10, h}, pics[i]});
+        out.push_back(ArtPiece{"pic" + std::to_string(i + 1), {lock.x + inputs[i].x - pad, y, inputs[i].w + 2 * pad, h}, pics[i]});
     return out;
 }
 
@@ -128,7 +129,7 @@ const LevelData& vellmora() {
         // ---- close-ups of the hall ----
         ViewRow p5 = closeUp(5, 1, "The blue lock: dead until its power is switched on", {});
         {
-            auto dots = above(blueBox, blueIn, 80, 60, {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)});
+            auto dots = above(blueBox, blueIn, 80, 60, {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)}, 15);
             p5.clips = dots;
             p5.clips.push_back(blue);
         }
@@ -152,7 +153,7 @@ const LevelData& vellmora() {
                                           .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}}});
 
         // ---- close-ups of the study ----
-        ViewRow p8 = closeUp(8, 2, "The green lock", {ArtPiece{"greentitle", {90, 80, 620, 34}, title("green lock")}, green});
+        ViewRow p8 = closeUp(8, 2, "The green lock", {green});
         ViewRow p10 = closeUp(10, 2, "The rug",
                               {ArtPiece{"rug", {220, 160, 360, 160}, looks::make(Shape::Ellipse, 0x7a3a2a, 0x3a1a10, "", 12)},
                                ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
@@ -183,11 +184,11 @@ const LevelData& vellmora() {
         // ---- close-ups of the workshop ----
         ViewRow p4 = closeUp(4, 3, "A note: for the grey lock", {ArtPiece{"clue", {200, 110, 400, 150}, paper("7   4   10   8", 40)}},
                              "check1");
-        ViewRow p6 = closeUp(6, 3, "The grey lock", {ArtPiece{"greytitle", {160, 76, 480, 34}, title("grey lock")}, grey});
+        ViewRow p6 = closeUp(6, 3, "The grey lock", {grey});
         ViewRow p7 = closeUp(7, 3, "A switch: it powers the blue lock in the hall",
                              {ClickPiece{.name = "switchbox", .hit = 1, .frames = 16, .box = {300, 110, 200, 200},
                                          .look = looks::board("switch: off")}});
-        ViewRow p13 = closeUp(13, 3, "The colour lock", {ArtPiece{"colourtitle", {130, 76, 540, 34}, title("colour lock")}, colour});
+        ViewRow p13 = closeUp(13, 3, "The colour lock", {colour});
         ViewRow p14 = closeUp(14, 3, "A painting: for the colour lock", {}, "check7");
         p14.clips = above(colourBox, colourIn, 150, 100,
                           {swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue"), swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue")});
@@ -198,7 +199,7 @@ const LevelData& vellmora() {
         p16.clips = above(shapeBox, shapeIn, 150, 100,
                           {shape(Shape::Triangle, "triangle"), shape(Shape::Rect, "square"), shape(Shape::Ellipse, "circle"),
                            shape(Shape::Rect, "square"), shape(Shape::Star, "star")});
-        ViewRow p18 = closeUp(18, 3, "The shape lock", {ArtPiece{"shapetitle", {100, 76, 600, 34}, title("shape lock")}, shapes});
+        ViewRow p18 = closeUp(18, 3, "The shape lock", {shapes});
         ViewRow p20 = closeUp(20, 3, "A vase",
                               {ArtPiece{"vase", {330, 140, 140, 190}, looks::make(Shape::Ellipse, 0x4f8f9f, 0x1f3f4f, "", 12)},
                                ItemPiece{"circle3", {370, 100, 60, 60}}, MirrorPiece{.item = "lens", .box = {620, 90, 40, 40}}});
