@@ -250,5 +250,42 @@ TEST(InputLock, BarHandlersStopAfterTheEscape) {
     EXPECT_EQ(r.label(), "gover");
 }
 
+TEST(Package, AddingTheRootHidesTheHostsLoadingAnimation) {
+    Platform p;
+    ClipDef anim;
+    ClipDef host;
+    host.place({"LoaderAnim", &anim, 1, 1, at(0, 0, 10, 10)});
+    ClipPtr hub = p.stage.create(host, "Main", 0);
+    p.stage.root().addChild(hub);
+    LevelData d = fixtureLevel();
+    std::unique_ptr<PackageInstance> pkg(createLevel(PackageHost{&p, p.stage.newScope(), 1}, d, nullptr));
+    ASSERT_TRUE(pkg);
+    ASSERT_TRUE(hub->child("LoaderAnim")->visible());
+    hub->addChild(pkg->root());
+    p.stage.tick();
+    EXPECT_FALSE(hub->child("LoaderAnim")->visible());
+    ASSERT_NE(pkg->root()->child("gameMc"), nullptr);
+    EXPECT_EQ(pkg->root()->child("gameMc")->currentLabel(), "start");
+    pkg->root()->removeFromParent();
+}
+
+TEST(Links, PagesOpenOnThePressItself) {
+    Room r;
+    auto& opened = r.p.links->opened();
+    ASSERT_EQ(r.run("press moregames"), "");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back(), r.p.settings.developerStorePage());
+    ASSERT_EQ(r.run("release"), "");
+    r.toP1();
+    ASSERT_EQ(r.run("press linkbtn"), "");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back(), r.p.settings.list("siblingStorePages").at(0));
+    ASSERT_EQ(r.run("release\nexpect label p1"), "");
+    r.gm->gover_fun();
+    r.wait(100);
+    ASSERT_EQ(r.run("press moregames\nexpect label gover"), "");  // the score screen's, a level option here
+    EXPECT_EQ(opened.size(), 3u);
+}
+
 }  // namespace
 }  // namespace esc::rt::test
