@@ -220,5 +220,29 @@ TEST(Container, OnlyMembersOneToNOpenIt) {
     ASSERT_EQ(r.run("tap chip1\nwait 400\npress invMc.mc.chip1\nexpect label p13"), "");
 }
 
+TEST(Container, ClosedDuringTheBoxOpeningTheBoxStillFillsLater) {
+    for (int frame = 3; frame <= 5; ++frame) {  // the release frame already shows frame 3
+        Room r;
+        r.toP1();
+        r.var().set("hammer_hitted");
+        r.go(8);
+        ASSERT_EQ(r.run("tap chip2\nwait 400\ntap back_btn\ntap chip1\nwait 400\npress invMc.mc.chip1\nrelease\n"
+                        "drag invMc.mc.chip1 board6.boxmc\ndrag invMc.mc.chip2 board6.boxmc"),
+                  "");
+        for (int i = 0; i < 10 && r.ctl("board6")->currentFrame() < frame; ++i) r.tick();
+        ASSERT_EQ(r.ctl("board6")->currentFrame(), frame);
+        ASSERT_EQ(r.run("tap closebtn\nexpect label p3\nwait 400"), "") << frame;
+        ASSERT_EQ(r.bar(), std::vector<std::string>{"boxmc"}) << frame;
+        if (r.var().isClear("check5")) {
+            ASSERT_EQ(r.run("press invMc.mc.boxmc\nrelease\nexpect label p13\nexpect frame board6 5\ntap closebtn\nwait 400"), "")
+                << frame;
+        }
+        EXPECT_TRUE(r.var().isSet("check5")) << frame;
+        EXPECT_TRUE(r.var().isSet("boxmcTaken")) << frame;
+        EXPECT_EQ(r.bar(), std::vector<std::string>{"boxmc"}) << frame;
+        EXPECT_TRUE(r.inStrip("boxmc")->visible()) << frame;
+    }
+}
+
 }  // namespace
 }  // namespace esc::rt::test
