@@ -1,6 +1,6 @@
 // Munderil: a hall, a study and a cellar. Five flowers, six pieces and a hammer lie about;
-// three boards, a stone jar, two click clips and three wheel locks give eight balls,
-// the balls an icon, the icon the way out.
+// two boards, a stone jar, two click clips and three wheel locks give eight balls,
+// the ball board an icon, the icon the way out.
 #include "runtime/looks.h"
 #include "runtime/package.h"
 
