@@ -14,7 +14,7 @@ Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x2024
 Look swatch(uint32_t fill, const std::string& name) { return looks::make(Shape::Rect, fill, 0x202428, name, 16, 0x101010); }
 Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
 
-// n inputs of one size in a row across a clip `width` wide, `y` from its top
+// Evenly spaced, so clue pictures can be laid out over the same columns as the wheels.
 std::vector<Box> row(int n, double w, double h, double width, double y) {
     std::vector<Box> out;
     double gap = (width - n * w) / (n + 1);
@@ -28,7 +28,7 @@ std::vector<std::string> digits(int n) {
     return out;
 }
 
-// Wheel locks share their opening frames; only the table columns differ.
+// All six locks open on the same frames (pointer on at 15, reward at 16); only their table columns differ.
 LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
                     const std::string& reward, Box box, std::vector<Box> inputs, std::vector<std::string> symbols,
                     uint32_t fill) {
@@ -44,7 +44,7 @@ LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std
                      .look = lockLook(fill)};
 }
 
-// Art over the wheels of a lock: one picture above each wheel.
+// One clue picture per wheel, in the wheel's column, so the player reads them in wheel order.
 std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double y, double h, const std::vector<Look>& pics,
                          double pad = 5) {
     std::vector<Piece> out;
