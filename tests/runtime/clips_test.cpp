@@ -249,6 +249,30 @@ TEST(ItemClips, TakenItemAndItsMirror) {
     EXPECT_EQ(r.bar(), std::vector<std::string>{"gem2"});
 }
 
+TEST(ItemClips, AnItemWithoutDeclaredFlagsOnlySounds) {
+    Room r;
+    r.toP1();
+    Clip* gem = r.vis("gem2_clip.gem2");
+    ASSERT_NE(gem, nullptr);
+    gem->off(EventType::Press, "taken_fun");
+    gem->setName("ghost");  // no ghost_taken in the record
+    r.gm->add_list_fun(*gem);
+    ASSERT_TRUE(tappable(gem));
+    size_t m = r.mark();
+    ASSERT_EQ(r.run("tap ghost\nwait 400\ntap ghost\nwait 400"), "");
+    EXPECT_EQ(r.soundsSince(m), (std::vector<std::string>{"click", "collect", "click", "collect"}));
+    EXPECT_TRUE(r.bar().empty());
+    EXPECT_TRUE(tappable(gem));
+    EXPECT_FALSE(r.var().declared("ghost_taken"));
+}
+
+TEST(ItemClips, AMirrorInTheSameViewHidesOnlyOnTheNextEntry) {
+    Room r(variant([](LevelData& d) { viewOf(d, 1).clips.push_back(MirrorPiece{"gem2", {700, 300, 30, 30}}); }));
+    r.toP1();
+    ASSERT_EQ(r.run("tap gem2\nwait 400\nexpect visible gem2_mirror\ntap right_btn\ntap left_btn\nexpect hidden gem2_mirror"),
+              "");
+}
+
 TEST(ReturnClip, HandsTheLensBackAfterEveryUse) {
     Room r;
     r.toP1();

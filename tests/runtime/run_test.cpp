@@ -211,6 +211,29 @@ TEST(Run, PlayAgainCancelsAPendingEscape) {
     EXPECT_FALSE(r.gm->gameEnd);
 }
 
+TEST(Run, EscapeDuringAHoldOrAFlightLeavesTheNextRunWhole) {
+    for (bool holding : {true, false}) {
+        Room r;
+        r.toP1();
+        if (holding) {
+            ASSERT_EQ(r.run("tap gem2\nwait 400\npress invMc.mc.gem2\nmove time_txt"), "");
+            ASSERT_TRUE(r.gm->draged);
+        } else {
+            ASSERT_EQ(r.run("press gem2"), "");  // the flight has begun
+            ASSERT_FALSE(r.inputOn());
+        }
+        r.gm->gover_fun();
+        ASSERT_EQ(r.run("release\nwait 500\nexpect label gover\ntap playAgain"), "") << holding;
+        r.toP1();
+        EXPECT_TRUE(r.inputOn()) << holding;
+        EXPECT_FALSE(r.gm->draged) << holding;
+        size_t m = r.mark();
+        ASSERT_EQ(r.run("tap gem2\nwait 400\ndrag invMc.mc.gem2 time_txt"), "") << holding;
+        EXPECT_EQ(r.soundsSince(m), (std::vector<std::string>{"click", "collect", "catch", "dropfail"})) << holding;
+        EXPECT_EQ(r.bar(), std::vector<std::string>{"gem2"}) << holding;
+    }
+}
+
 TEST(InputLock, OneEnableEndsAnyNumberOfDisables) {
     Room r;
     r.toP1();
