@@ -179,16 +179,17 @@ const ClipDef& LevelBuilder::inventory() {
     ClipDef& slotbg = def("slot", 56, 56);
     slotbg.look = looks::make(Shape::Rect, 0x5a4632, 0x8a7050);
     slotbg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-    for (int k = 0; k < 6; ++k) bar.place({"", &slotbg, 1, 1, at(30 + 75 + 100 * k - 3, 5, 56, 56)});
+    for (int k = 0; k < 6; ++k) bar.place({"", &slotbg, 1, 1, at(75 + 100 * k - 3, 5, 56, 56)});
     // the strip: its first child is its own picture, items follow
     ClipDef& strip = def("strip", 650, 50);
     strip.autoPlay = false;
     ClipDef& stripbg = def("strip picture", 1, 1);
     strip.place({"stripbg", &stripbg, 1, 1, at(0, 0)});
-    bar.place({"mc", &strip, 1, 1, at(30, 8)});
+    // the strip rests at x 0, where the flight and the easing put it back
+    bar.place({"mc", &strip, 1, 1, at(0, 8)});
     ClipDef& win = def("window", 560, 66);
     win.look = looks::make(Shape::Rect, 0xffffff, 0);
-    bar.place({"win", &win, 1, 1, at(100, 0)});
+    bar.place({"win", &win, 1, 1, at(70, 0)});
     bar.place({"Lbtn", &button("<", 44, 50, 0x6b4f2e), 1, 1, at(6, 8, 44, 50)});
     bar.place({"Rbtn", &button(">", 44, 50, 0x6b4f2e), 1, 1, at(710, 8, 44, 50)});
     bar.script(1, [](Clip& c) {

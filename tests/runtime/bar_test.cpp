@@ -92,6 +92,20 @@ TEST(Bar, SixOrFewerOnlyGlow) {
     EXPECT_EQ(r.strip()->x(), 0);
 }
 
+// The window shows the six newest items whole and nothing of a seventh.
+TEST(Bar, WindowShowsSixSlotsWhole) {
+    Room r(manyItems());
+    r.toP1();
+    pickUp(r, 7);
+    Rect win = r.ctl("invMc")->child("win")->stageBounds();
+    for (int k = 2; k <= 7; ++k) {
+        Rect b = r.inStrip(t(k))->stageBounds();
+        EXPECT_EQ(b.intersect(win).w, b.w) << t(k);
+    }
+    Rect oldest = r.inStrip(t(1))->stageBounds();
+    EXPECT_EQ(oldest.intersect(win).w, 0);
+}
+
 TEST(Bar, NineScrollBetweenMinusThreeHundredAndZero) {
     Room r(manyItems());
     r.toP1();
