@@ -24,7 +24,7 @@ Look faint(Look l) {
 // A clue picture: n copies of one shape in rows of `perRow`, under a heading.
 std::vector<Piece> counted(const std::string& heading, Shape s, uint32_t fill, int n, int perRow) {
     std::vector<Piece> out{ArtPiece{"frame", {220, 80, 360, 250}, paper("")},
-                           ArtPiece{"numeral", {220, 88, 360, 40}, paper(heading, 30)}};
+                           ArtPiece{"numeral", {220, 80, 360, 50}, paper(heading, 30)}};
     const double size = 50, gap = 16;
     int rows = (n + perRow - 1) / perRow;
     for (int i = 0; i < n; ++i) {
@@ -69,7 +69,7 @@ DoorPiece exitDoor(const std::string& name) {
                      .pointerOn = 59,
                      .frames = 60,
                      .box = {280, 76, 240, 270},
-                     .slotBoxes = {{95, 110, 50, 50}},
+                     .slotBoxes = {{95, 50, 50, 50}},
                      .look = looks::door("oak door")};
 }
 
@@ -122,7 +122,7 @@ const LevelData& ossenby() {
             "   and under the rug; the leaf is in the flower pot.",
             "   Tapestry: III, five triangles. Window: IV, four diamonds.",
             "   Star chart: three circles, four stars, two triangles.",
-            "3. Attic: lay the leaf in the leaf hollow; it reads KING.",
+            "3. Attic: lay the leaf in its hollow; the crown's word: KING.",
             "   Pieces 4 and 5 are in the trunk and the barrel.",
             "   Mirror frame: II, eight circles.",
             "   Blackboard: 4 + 5, 3 + 4, 2 + 2.",
@@ -207,7 +207,7 @@ const LevelData& ossenby() {
         p14.clips = counted("IV", Shape::Diamond, 0xc04a4a, 4, 4);
         ViewRow p16{.view = 16, .back = true, .clue = "check6", .backTo = 2, .caption = "A star chart"};
         p16.clips = {ArtPiece{"chart", {200, 76, 400, 270}, paper("")},
-                     ArtPiece{"heading", {200, 82, 400, 36}, paper("Knock as the sky shows", 20)}};
+                     ArtPiece{"heading", {200, 76, 400, 44}, paper("Knock as the sky shows", 20)}};
         {
             // one row per key: the key's shape, as many times as it is knocked
             struct Row { Shape s; uint32_t fill; int n; };
@@ -274,10 +274,10 @@ const LevelData& ossenby() {
         ViewRow p23{.view = 23, .back = true, .backTo = 3, .caption = "The leaf hollow"};
         p23.clips = {StrikePiece{.item = "leaf", .frames = 30, .box = {280, 80, 240, 170},
                                  .look = looks::make(Shape::Ellipse, 0x5a4a30, 0x2a2010, "a leaf-shaped hollow", 14, 0xf4e8d0)},
-                     ArtPiece{"carving", {230, 270, 340, 60}, paper("Under the leaf: K I N G", 22)}};
+                     ArtPiece{"carving", {230, 270, 340, 60}, paper("The crown's word: K I N G", 22)}};
 
         // ---- the way out ----
-        ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"diamond1_hitted"}, ""}, .caption = "Outside"};
+        ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"diamond1_hitted"}, ""}, .caption = "The way out"};
         p27.clips = {exitDoor("fdoor")};
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14,
