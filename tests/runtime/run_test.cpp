@@ -180,8 +180,11 @@ TEST(Run, GoverAfterTheEndDoesNothing) {
     Room r;
     r.toP1();
     r.gm->timeCount = 7;
+    TimerId clock = r.gm->timerInt;
     r.gm->gover_fun();
-    r.wait(100);
+    r.wait(2100);
+    EXPECT_FALSE(r.p.stage.timerPending(clock));
+    EXPECT_EQ(r.gm->timeCount, 7);
     r.gm->timeCount = 1;
     size_t m = r.mark();
     r.gm->gover_fun();
