@@ -752,7 +752,9 @@ Placement LevelBuilder::strike(const StrikePiece& p) {
     ClipDef& d = def("strike target", p.box.w, p.box.h);
     d.frames = last;
     d.label("end", last);
-    d.look = captionsFor(hasLook(p.look) ? p.look : looks::board(""), last, "", "...", "broken");
+    // a target that is not broken open (a leaf laid in its hollow) names its own frames
+    d.look = !p.look.frameCaptions.empty() ? p.look
+                                           : captionsFor(hasLook(p.look) ? p.look : looks::board(""), last, "", "...", "broken");
     if (!p.reward.empty()) {
         Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50};
         d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), last, last, props(rb)});
