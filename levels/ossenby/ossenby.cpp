@@ -272,8 +272,11 @@ const LevelData& ossenby() {
                      ArtPiece{"line2", {220, 180, 360, 50}, slate("2nd = 3 + 4")},
                      ArtPiece{"line3", {220, 250, 360, 50}, slate("3rd = 2 + 2")}};
         ViewRow p23{.view = 23, .back = true, .backTo = 3, .caption = "The leaf hollow"};
-        p23.clips = {StrikePiece{.item = "leaf", .frames = 30, .box = {280, 80, 240, 170},
-                                 .look = looks::make(Shape::Ellipse, 0x5a4a30, 0x2a2010, "a leaf-shaped hollow", 14, 0xf4e8d0)},
+        Look hollow = looks::make(Shape::Ellipse, 0x5a4a30, 0x2a2010, "", 14, 0xf4e8d0);
+        hollow.frameCaptions.assign(30, "...");
+        hollow.frameCaptions.front() = "a leaf-shaped hollow";
+        hollow.frameCaptions.back() = "the leaf lies in its hollow";
+        p23.clips = {StrikePiece{.item = "leaf", .frames = 30, .box = {280, 80, 240, 170}, .look = hollow},
                      ArtPiece{"carving", {230, 270, 340, 60}, paper("The crown's word: K I N G", 22)}};
 
         // ---- the way out ----
