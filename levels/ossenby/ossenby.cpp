@@ -1,5 +1,9 @@
 // Ossenby: an old farmhouse of three rooms. Six pieces, a hammer and a leaf lie about;
 // four locks and two boards give six balls, the balls a diamond, the diamond the way out.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "runtime/looks.h"
 #include "runtime/package.h"
 
@@ -73,7 +77,7 @@ DoorPiece exitDoor(const std::string& name) {
                      .look = looks::door("oak door")};
 }
 
-BoardPiece receivingBoard(const std::string& stem, const std::string& reward, const std::string& caption) {
+BoardPiece receivingBoard(const std::string& stem, const std::string& reward) {
     return BoardPiece{.stem = stem,
                       .count = 6,
                       .reward = reward,
@@ -85,7 +89,7 @@ BoardPiece receivingBoard(const std::string& stem, const std::string& reward, co
                       .slots = {{85, 40, 50, 50}, {175, 40, 50, 50}, {265, 40, 50, 50},
                                 {85, 110, 50, 50}, {175, 110, 50, 50}, {265, 110, 50, 50}},
                       .rewardBox = {175, 185, 50, 50},
-                      .look = looks::board(caption)};
+                      .look = looks::board("")};
 }
 
 void add(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
@@ -173,7 +177,7 @@ const LevelData& ossenby() {
         p5.clips = {ArtPiece{"chest", {220, 200, 360, 120}, looks::board("tools")},
                     ItemPiece{"hammer", {360, 120, 80, 80}, looks::make(Shape::Rect, 0x8a8a8a, 0x303030, "hammer", 12)}};
         ViewRow p10{.view = 10, .back = true, .backTo = 1, .caption = "The piece board"};
-        p10.clips = {receivingBoard("piece", "ball1", "")};
+        p10.clips = {receivingBoard("piece", "ball1")};
         ViewRow p11{.view = 11, .back = true, .clue = "check1", .backTo = 1, .caption = "A painting"};
         p11.clips = counted("I", Shape::Star, 0xe8c040, 3, 3);
         ViewRow p15{.view = 15, .back = true, .backTo = 1, .caption = "The brass chest"};
@@ -190,7 +194,7 @@ const LevelData& ossenby() {
         p21.clips = {StrikePiece{.item = "hammer", .blowFrames = {7, 13, 19}, .frames = 26, .reward = "ball5",
                                  .box = {250, 90, 300, 220}, .look = looks::make(Shape::Rect, 0x9a9488, 0x3a3630, "stone block", 16)}};
         ViewRow p25{.view = 25, .back = true, .backTo = 1, .caption = "The ball board"};
-        p25.clips = {receivingBoard("ball", "diamond1", "")};
+        p25.clips = {receivingBoard("ball", "diamond1")};
         ViewRow p26{.view = 26, .back = true, .backTo = 1, .caption = "The exit door"};
         p26.clips = {exitDoor("door1")};
 
