@@ -166,7 +166,9 @@ void LevelBuilder::addScreens(ClipDef& g) {
     g.place({"score_txt", &score, kGoverFrame, kGoverFrame, at(300, 190, 200, 44)});
     const ClipDef& again = button("Play again", 180, 54, L.options.plainPlayAgain ? 0x8f5a2f : 0x2f8f4e);
     g.place({"playAgain", &again, kGoverFrame, kGoverFrame, at(310, 270, 180, 54)});
-    g.place({"moregames", &button("More games", 160, 44, 0x3d6fb6), kGoverFrame, kGoverFrame, at(320, 350, 160, 44)});
+    // the score screen offers more games only in the levels whose option says so
+    if (L.options.moregamesOnScore)
+        g.place({"moregames", &button("More games", 160, 44, 0x3d6fb6), kGoverFrame, kGoverFrame, at(320, 350, 160, 44)});
 }
 
 const ClipDef& LevelBuilder::inventory() {
