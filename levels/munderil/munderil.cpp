@@ -2,15 +2,14 @@
 // two boards, a stone jar, two click clips and three wheel locks give eight balls,
 // the ball board an icon, the icon the way out.
 #include "runtime/looks.h"
+#include "runtime/authoring.h"
 #include "runtime/package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
+using namespace esc::rt::authoring;
 
-Look paper(const std::string& text, int size = 30) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
-}
 Look label(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
 Look thing(Shape s, uint32_t fill, const std::string& caption = "") {
     return looks::make(s, fill, 0x2e2012, caption, 14, 0xf4f0e6);
@@ -22,27 +21,9 @@ Look swatch(uint32_t fill, const std::string& name, uint32_t text = 0x101010) {
 constexpr uint32_t kFlowerFill[5] = {0xd8384a, 0xe8c830, 0x9a58c8, 0xf08a30, 0xf0f0f0};
 Look flower(int k) { return looks::make(Shape::Star, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 11); }
 Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piece " + std::to_string(k), 11); }
-Look faint(Look l) {
-    // a glimpse of the flower in its place, seen from the main view
-    l.fill.a = 150;
-    l.outline.a = 150;
-    l.caption.clear();
-    return l;
-}
 
 // n boxes of one size in a row across a clip `width` wide, `y` from its top
-std::vector<Box> row(int n, double w, double h, double width, double y) {
-    std::vector<Box> out;
-    double gap = (width - n * w) / (n + 1);
-    for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
-    return out;
-}
 
-std::vector<std::string> numbersTo(int n) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k));
-    return out;
-}
 
 // Empty outlines over a board's slots, so the places still to fill show.
 std::vector<Piece> withSockets(BoardPiece board) {
@@ -73,11 +54,6 @@ LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std
                      .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)};
 }
 
-ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips, const std::string& clue = "") {
-    ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
-    r.clips = std::move(clips);
-    return r;
-}
 
 // A close-up with one item lying on a piece of furniture.
 ViewRow itemCloseUp(int view, int backTo, const std::string& caption, Piece furniture, const std::string& item, Look look,

@@ -5,29 +5,22 @@
 #include <vector>
 
 #include "runtime/looks.h"
+#include "runtime/authoring.h"
 #include "runtime/package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
+using namespace esc::rt::authoring;
 
-Look paper(const std::string& text, int size = 20) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
-}
 Look slate(const std::string& text) { return looks::make(Shape::Rect, 0x26302a, 0x8a7050, text, 20, 0xf0f0e0); }
 Look label(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
 Look shape(Shape s, uint32_t fill) { return looks::make(s, fill, 0x202020); }
 Look piece(int k) { return looks::make(Shape::Diamond, 0xc89a4a, 0x4a3010, "piece " + std::to_string(k), 11); }
-Look faint(Look l) {
-    l.fill.a = 110;
-    l.outline.a = 110;
-    l.caption.clear();
-    return l;
-}
 
 // A clue picture: n copies of one shape in rows of `perRow`, under a heading.
 std::vector<Piece> counted(const std::string& heading, Shape s, uint32_t fill, int n, int perRow) {
-    std::vector<Piece> out{ArtPiece{"frame", {220, 80, 360, 250}, paper("")},
+    std::vector<Piece> out{ArtPiece{"frame", {220, 80, 360, 250}, paper("", 20)},
                            ArtPiece{"numeral", {220, 80, 360, 50}, paper(heading, 30)}};
     const double size = 50, gap = 16;
     int rows = (n + perRow - 1) / perRow;
@@ -45,11 +38,6 @@ std::vector<Piece> counted(const std::string& heading, Shape s, uint32_t fill, i
 std::vector<std::string> symbolsFrom(char first, int n) {
     std::vector<std::string> out;
     for (int k = 0; k < n; ++k) out.push_back(std::string(1, char(first + k)));
-    return out;
-}
-std::vector<std::string> numbersTo(int n) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k));
     return out;
 }
 
@@ -148,8 +136,8 @@ const LevelData& ossenby() {
                        {"mv3", 11, {410, 75, 150, 130}, "painting"},   {"mv4", 15, {580, 75, 150, 130}, "brass chest"},
                        {"mv5", 21, {70, 220, 150, 130}, "stone block"}, {"mv6", 25, {240, 220, 150, 130}, "ball board"},
                        {"mv7", 26, {410, 220, 150, 130}, "exit door"},  {"mv23", 10, {580, 220, 150, 130}, "piece board"}};
-        p1.clips = {MirrorPiece{"piece1", {175, 160, 34, 34}, faint(piece(1))},
-                    MirrorPiece{"hammer", {345, 160, 34, 34}, faint(shape(Shape::Rect, 0x8a8a8a))}};
+        p1.clips = {MirrorPiece{"piece1", {175, 160, 34, 34}, faint(piece(1), 110)},
+                    MirrorPiece{"hammer", {345, 160, 34, 34}, faint(shape(Shape::Rect, 0x8a8a8a), 110)}};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The hall"};
         p2.hotspots = {{"mv8", 6, {65, 75, 122, 130}, "shelf"},        {"mv9", 7, {197, 75, 122, 130}, "basket"},
@@ -157,17 +145,17 @@ const LevelData& ossenby() {
                        {"mv12", 16, {593, 75, 122, 130}, "star chart"}, {"mv13", 19, {65, 220, 150, 130}, "flower pot"},
                        {"mv14", 20, {225, 220, 150, 130}, "crown chest"}, {"mv15", 22, {385, 220, 150, 130}, "rug"},
                        {"mv16", 24, {545, 220, 150, 130}, "knocker box"}};
-        p2.clips = {MirrorPiece{"piece2", {145, 160, 34, 34}, faint(piece(2))},
-                    MirrorPiece{"piece3", {277, 160, 34, 34}, faint(piece(3))},
-                    MirrorPiece{"leaf", {170, 305, 34, 34}, faint(shape(Shape::Ellipse, 0x4f9a3a))},
-                    MirrorPiece{"piece6", {490, 305, 34, 34}, faint(piece(6))}};
+        p2.clips = {MirrorPiece{"piece2", {145, 160, 34, 34}, faint(piece(2), 110)},
+                    MirrorPiece{"piece3", {277, 160, 34, 34}, faint(piece(3), 110)},
+                    MirrorPiece{"leaf", {170, 305, 34, 34}, faint(shape(Shape::Ellipse, 0x4f9a3a), 110)},
+                    MirrorPiece{"piece6", {490, 305, 34, 34}, faint(piece(6), 110)}};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The attic"};
         p3.hotspots = {{"mv17", 8, {80, 75, 190, 130}, "sea chest"},   {"mv18", 9, {300, 75, 190, 130}, "trunk"},
                        {"mv19", 12, {520, 75, 190, 130}, "mirror frame"}, {"mv20", 17, {80, 220, 190, 130}, "barrel"},
                        {"mv21", 18, {300, 220, 190, 130}, "blackboard"}, {"mv22", 23, {520, 220, 190, 130}, "leaf hollow"}};
-        p3.clips = {MirrorPiece{"piece4", {445, 160, 34, 34}, faint(piece(4))},
-                    MirrorPiece{"piece5", {225, 305, 34, 34}, faint(piece(5))}};
+        p3.clips = {MirrorPiece{"piece4", {445, 160, 34, 34}, faint(piece(4), 110)},
+                    MirrorPiece{"piece5", {225, 305, 34, 34}, faint(piece(5), 110)}};
 
         // ---- the parlour's close-ups ----
         ViewRow p4{.view = 4, .back = true, .backTo = 1, .caption = "The cupboard"};
@@ -210,7 +198,7 @@ const LevelData& ossenby() {
         ViewRow p14{.view = 14, .back = true, .clue = "check4", .backTo = 2, .caption = "The window"};
         p14.clips = counted("IV", Shape::Diamond, 0xc04a4a, 4, 4);
         ViewRow p16{.view = 16, .back = true, .clue = "check6", .backTo = 2, .caption = "A star chart"};
-        p16.clips = {ArtPiece{"chart", {200, 76, 400, 270}, paper("")},
+        p16.clips = {ArtPiece{"chart", {200, 76, 400, 270}, paper("", 20)},
                      ArtPiece{"heading", {200, 76, 400, 44}, paper("Knock as the sky shows", 20)}};
         {
             // one row per key: the key's shape, as many times as it is knocked

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "runtime/looks.h"
+#include "runtime/authoring.h"
 #include "runtime/package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
+using namespace esc::rt::authoring;
 
-Look note(const std::string& text, int size = 26) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
-}
 Look label(const std::string& text, int size = 16) { return looks::make(Shape::None, 0, 0, text, size, 0xf4f0e6); }
 Look ball(const std::string& name, uint32_t fill) { return looks::make(Shape::Ellipse, fill, 0x101010, name, 12, 0x101010); }
 
@@ -69,12 +68,6 @@ std::vector<Piece> cueRacks(const std::vector<int>& counts) {
     return out;
 }
 
-std::vector<Box> wheelRow(int n, double w, double h, double areaW, double y) {
-    std::vector<Box> out;
-    double gap = (areaW - n * w) / (n + 1);
-    for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
-    return out;
-}
 
 LockPiece wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
                     const std::string& solved, const std::string& reward, std::vector<std::vector<std::string>> symbols,
@@ -91,17 +84,12 @@ LockPiece wheelLock(const std::string& name, std::vector<int> answers, std::vect
                      .silentPresses = false,
                      .deferredCheck = false,
                      .box = box,
-                     .inputs = wheelRow(n, wheelW, 80, box.w, 110),
+                     .inputs = row(n, wheelW, 80, box.w, 110),
                      .symbols = std::move(symbols),
                      .rewardBox = {box.w / 2 - 35, box.h / 2 - 35, 70, 70},
                      .look = looks::lock("")};
 }
 
-ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips, const std::string& clue = "") {
-    ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
-    r.clips = std::move(clips);
-    return r;
-}
 
 DoorPiece exitDoor(const std::string& name) {
     return DoorPiece{.name = name,
@@ -193,7 +181,7 @@ const LevelData& quintarro() {
                                ArtPiece{"hint", {200, 310, 400, 30}, label("chalked for the letter box")}},
                               "check1");
         ViewRow p15 = closeUp(15, 3, "Notebook",
-                              {ArtPiece{"page", {230, 100, 340, 200}, note("Cabinet\n3  4  5  ?  ?  ?")}}, "check3");
+                              {ArtPiece{"page", {230, 100, 340, 200}, paper("Cabinet\n3  4  5  ?  ?  ?", 26)}}, "check3");
         ViewRow p16 = closeUp(16, 1, "Scoreboard",
                               {ArtPiece{"score", {200, 110, 400, 180},
                                         looks::make(Shape::Rect, 0x202428, 0xc8b48a, "?  ?  ?  6  7  8", 40, 0xf2d13b)}},

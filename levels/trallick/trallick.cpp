@@ -1,15 +1,14 @@
 // Trallick: pieces, apples and triangles fill three boards; locks and click clips give the
 // other icons; eight icons in the icon door lead to the final scene.
 #include "runtime/looks.h"
+#include "runtime/authoring.h"
 #include "runtime/package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
+using namespace esc::rt::authoring;
 
-Look paper(const std::string& text, int size = 30) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
-}
 Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
 Look thing(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) {
     return looks::make(s, fill, 0x2e2012, caption, 16, 0xf4e8d0);
@@ -22,24 +21,8 @@ Look familyLook(const std::string& item) {
     return looks::make(Shape::Triangle, 0x4aa050, 0x1a4a20, item, 11);
 }
 
-std::vector<Box> row(int n, double w, double h, double width, double y) {
-    std::vector<Box> out;
-    double gap = (width - n * w) / (n + 1);
-    for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
-    return out;
-}
 
-std::vector<std::string> digits(int n) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k));
-    return out;
-}
 
-ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips, const std::string& clue = "") {
-    ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
-    r.clips = std::move(clips);
-    return r;
-}
 
 // A close-up where one item lies on a piece of furniture.
 ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, uint32_t fill) {
@@ -132,7 +115,7 @@ const LevelData& trallick() {
                             .pointerOn = 17,
                             .box = digitBox,
                             .inputs = row(6, 70, 80, digitBox.w, 50),
-                            .symbols = {digits(9)},
+                            .symbols = {numbersTo(9)},
                             .rewardBox = {275, 140, 50, 50},
                             .look = thing(0x50565e)};
         const Box brassBox{160, 110, 480, 220};

@@ -1,32 +1,20 @@
 // Vellmora: eight sangu for one board, four circles for another, two pieces for the door.
 #include "runtime/looks.h"
+#include "runtime/authoring.h"
 #include "runtime/package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
+using namespace esc::rt::authoring;
 
-Look paper(const std::string& text, int size = 30) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
-}
 Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
 Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0); }
 Look swatch(uint32_t fill, const std::string& name) { return looks::make(Shape::Rect, fill, 0x202428, name, 16, 0x101010); }
 Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
 
 // Evenly spaced, so clue pictures can be laid out over the same columns as the wheels.
-std::vector<Box> row(int n, double w, double h, double width, double y) {
-    std::vector<Box> out;
-    double gap = (width - n * w) / (n + 1);
-    for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
-    return out;
-}
 
-std::vector<std::string> digits(int n) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k));
-    return out;
-}
 
 // All six locks open on the same frames (pointer on at 15, reward at 16); only their table columns differ.
 LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
@@ -53,11 +41,6 @@ std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double
     return out;
 }
 
-ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips, const std::string& clue = "") {
-    ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
-    r.clips = std::move(clips);
-    return r;
-}
 
 }  // namespace
 
@@ -100,21 +83,21 @@ const LevelData& vellmora() {
         // ---- locks and their clues ----
         const Box greyBox{160, 110, 480, 200};
         auto greyIn = row(4, 70, 70, greyBox.w, 70);
-        LockPiece grey = wheelLock("greylock", {7, 4, 10, 8}, "check1", "check2", "sangu1", greyBox, greyIn, digits(10), 0x6a6e74);
+        LockPiece grey = wheelLock("greylock", {7, 4, 10, 8}, "check1", "check2", "sangu1", greyBox, greyIn, numbersTo(10), 0x6a6e74);
 
         const Box blueBox{160, 170, 480, 160};
         auto blueIn = row(4, 70, 70, blueBox.w, 50);
-        LockPiece blue = wheelLock("bluelock", {3, 2, 4, 5}, "hit1", "check3", "sangu2", blueBox, blueIn, digits(6), 0x2f5f9f);
+        LockPiece blue = wheelLock("bluelock", {3, 2, 4, 5}, "hit1", "check3", "sangu2", blueBox, blueIn, numbersTo(6), 0x2f5f9f);
 
         const Box brassBox{470, 150, 250, 170};
         auto brassIn = row(2, 70, 70, brassBox.w, 60);
-        LockPiece brass = wheelLock("brasslock", {7, 4}, "lens_hitted", "check4", "sangu3", brassBox, brassIn, digits(9), 0x9a7a30);
+        LockPiece brass = wheelLock("brasslock", {7, 4}, "lens_hitted", "check4", "sangu3", brassBox, brassIn, numbersTo(9), 0x9a7a30);
         brass.spends = "lens";
 
         const Box greenBox{90, 120, 620, 180};
         auto greenIn = row(8, 60, 70, greenBox.w, 60);
         LockPiece green = wheelLock("greenlock", {5, 5, 4, 4, 2, 2, 3, 3}, "check5", "check6", "sangu4", greenBox, greenIn,
-                                    digits(6), 0x3f7f4f);
+                                    numbersTo(6), 0x3f7f4f);
 
         const Box colourBox{130, 110, 540, 200};
         auto colourIn = row(4, 100, 70, colourBox.w, 70);
