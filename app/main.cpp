@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
         loader.unload(host.pkg);
     } else {
-        hub::HubProgress progress(p.dataDir, p.trace, hub::dayOfMonthNow());
+        hub::HubProgress progress(p.dataDir, p.trace, hub::todayNumber());
         hub::AdService ads(p.stage, p.settings);
         hub::AdCycle cycle(p.stage, ads, p.settings, p.trace);
         hub::Connectivity net(p.settings, p.trace);

@@ -1,6 +1,7 @@
 #include "hub/progress.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 
@@ -40,11 +41,21 @@ bool validMarks(const json& m) {
 
 }  // namespace
 
-int dayOfMonthNow() {
+static bool isDate(int64_t n) {
+    int64_t month = n / 100 % 100, day = n % 100;
+    return n >= 10000101 && n <= 99991231 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+int todayNumber() {
+    if (const char* e = std::getenv("ESCAPE_TODAY"); e && *e) {
+        char* end = nullptr;
+        long n = std::strtol(e, &end, 10);
+        if (!*end && isDate(n)) return int(n);
+    }
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return tm.tm_mday;
+    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
 }
 
 json emptyHelpMarks() {
@@ -104,7 +115,8 @@ void HubProgress::load() {
     }, json(int64_t(25)));
     take("giftDay", true, [&](const json& v) {
         auto n = wholeNumber(v);
-        if (!n || *n < 1 || *n > 31) return false;
+        // a date, or a day of the month saved before dates were kept (it matches no date)
+        if (!n || !(isDate(*n) || (*n >= 1 && *n <= 31))) return false;
         giftDay = int(*n);
         return true;
     }, json(1));

@@ -34,8 +34,9 @@ inline constexpr std::array<int64_t, kLevelCount + 1> checkCoinsOpen = [] {
     return a;
 }();
 
-// The day of the month (1 to 31) of the local date now.
-int dayOfMonthNow();
+// Today as the number YYYYMMDD: the local date, or ESCAPE_TODAY=YYYYMMDD when it is set
+// (for tests).
+int todayNumber();
 
 // Help-bought marks (hintarr, puzzlearr, videoarr): 31 rows, row 0 the empty text, row N
 // (level N) an array whose element 0 is the empty text and whose element S is 1 once help
@@ -48,20 +49,20 @@ class HubProgress {
 public:
     // Loads the record from dataDir/room1.sqlite at once (see RecordStore). Every key that
     // is missing or does not hold a valid value keeps its first-start value, with a trace
-    // line naming it. today: the day of the month of the start-up date (dayOfMonthNow()).
+    // line naming it. today: the start-up date as YYYYMMDD (todayNumber()).
     HubProgress(const std::string& dataDir, Trace& trace, int today);
 
     // ---- fields, public for the hub's screens and clips; level fields indexed 1 to 30 ----
     int64_t coinPoint = 25;               // the balance; never below 0 through the ledger
     nlohmann::json hintarr, puzzlearr;    // saved help marks
     nlohmann::json videoarr;              // bought video solutions: this run only, never saved
-    int giftDay = 1;                      // day of the month of the last daily spin
+    int giftDay = 1;                      // date (YYYYMMDD) of the last daily spin; 1 matches none
     std::array<bool, kFieldLevels + 1> levelopen_{};             // level N unlocked
     std::array<bool, kFieldLevels + 1> levelopens_{};            // [N + 1]: level N completed
     std::array<bool, kFieldLevels + 1> levelCompletedPoints_{};  // first-escape reward of N paid
     std::array<bool, kFieldLevels + 1> Walkthrough_{};           // walkthrough of N bought
     int lev = 0;    // the current level number, set by the level map
-    int today = 1;  // day of the month when the hub started; not taken again while it runs
+    int today = 1;  // the date (YYYYMMDD) when the hub started; not taken again while it runs
 
     // Set by the screens: writes coinPoint into every coin display of the current screen.
     std::function<void()> refreshDisplays;

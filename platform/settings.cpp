@@ -23,6 +23,13 @@ static json defaults() {
          {"https://youtu.be/escape-room-1", "https://youtu.be/escape-room-2", "https://youtu.be/escape-room-3",
           "https://youtu.be/escape-room-4", "https://youtu.be/escape-room-5", "https://youtu.be/escape-room-6",
           "https://youtu.be/escape-room-7", "https://youtu.be/escape-room-8"}},
+        // Per level 1 to 25; a link without a scheme is a page in the install folder, and an
+        // empty one means the level offers no walkthrough.
+        {"walkthroughLinks", [] {
+             json links = json::array();
+             for (int n = 1; n <= 25; ++n) links.push_back("walkthrough/level-" + std::to_string(n) + ".html");
+             return links;
+         }()},
         {"profilePage", "https://www.facebook.com/escaperoomgames"},
         {"socialPage", "https://twitter.com/escaperoomgames"},
         {"blogPage", "https://escaperoomgames.blogspot.com"},
