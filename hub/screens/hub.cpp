@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hub/screens/kit.h"
 #include "hub/screens/labels.h"
+#include "hub/screens/outbound.h"
 
 namespace esc::hub {
 
@@ -15,25 +17,6 @@ const char* kPoll = "Main.pollConnectivity";
 const char* kAds = "Main.showAds";
 const char* kMapMove = "Main.onTouchMove";
 const char* kMapEnd = "Main.onTouchEnd";
-
-Look box(uint32_t fill, uint32_t outline, const std::string& caption = "", int size = 16, uint32_t text = 0xf4f0e6) {
-    Look l;
-    l.shape = Shape::RoundRect;
-    l.fill = Color::rgb(fill);
-    l.outline = Color::rgb(outline);
-    l.caption = caption;
-    l.fontSize = size;
-    l.textColor = Color::rgb(text);
-    return l;
-}
-
-Look plain(uint32_t fill) {
-    Look l;
-    l.shape = Shape::Rect;
-    l.fill = Color::rgb(fill);
-    l.outline = Color::rgb(fill);
-    return l;
-}
 
 const char* kLevelNames[26] = {"",          "Vellmora",   "Quintarro",   "Ossenby",    "Trallick",  "Munderil",
                                "Brassovel", "Carrowen",   "Faldrune",    "Gorvanel",   "Hestrowe",  "Ilvermoss",
@@ -96,68 +79,23 @@ void Hub::applyLanguage(Clip& holder) {
 // ---- definitions ----
 
 void Hub::buildDefs() {
-    auto def = [this](const std::string& kind, double w, double h) -> ClipDef& {
-        ClipDef& d = defs_.emplace_back();
-        d.kind = kind;
-        d.width = w;
-        d.height = h;
-        d.autoPlay = false;
-        return d;
-    };
-    // A label clip: frame K shows the text in language K.
+    Kit k{defs_};
+    auto def = [&](const std::string& kind, double w, double h) -> ClipDef& { return k.def(kind, w, h); };
     auto label = [&](const std::string& name, int size = 16, uint32_t colour = 0xf4f0e6) -> ClipDef& {
-        ClipDef& d = def("label", 0, 0);
-        d.frames = kLanguages;
-        d.look.fontSize = size;
-        d.look.textColor = Color::rgb(colour);
-        if (const LabelTexts* t = labelTexts(name))
-            for (auto* s : *t) d.look.frameCaptions.push_back(s);
-        d.script(1, [](Clip& c) {
-            c.stop();
-            c.setMouseEnabled(false);
-        });
-        return d;
+        return k.label(name, size, colour);
     };
-    // A holder shows its labels in the chosen language when its frame 1 runs.
-    auto holder = [&](ClipDef& d, bool stops) {
-        d.script(1, [stops](Clip& c) {
-            if (stops) c.stop();
-            if (Hub* h = hubOf(c)) h->applyLanguage(c);
-        });
-    };
+    auto holder = [&](ClipDef& d, bool stops) { k.holder(d, stops); };
     auto withLabel = [&](ClipDef& d, const std::string& name, int size = 16, uint32_t colour = 0xf4f0e6) {
-        d.place({name, &label(name, size, colour), 1, d.frames, at(0, 0, d.width, d.height)});
+        k.withLabel(d, name, size, colour);
     };
     auto button = [&](const std::string& labelName, double w, double h, uint32_t fill) -> ClipDef& {
-        ClipDef& d = def("button", w, h);
-        d.look = box(fill, 0x1c2a3a);
-        withLabel(d, labelName, 18);
-        holder(d, true);
-        return d;
+        return k.button(labelName, w, h, fill);
     };
     auto text = [&](const std::string& caption, double w, double h, int size) -> ClipDef& {
-        ClipDef& d = def("text", w, h);
-        d.look.caption = caption;
-        d.look.fontSize = size;
-        d.look.textColor = Color::rgb(0xf4f0e6);
-        d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        return d;
+        return k.text(caption, w, h, size);
     };
-    auto background = [&](uint32_t fill) -> ClipDef& {
-        ClipDef& d = def("screen", Stage::kWidth, Stage::kHeight);
-        d.look = plain(fill);
-        d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        return d;
-    };
-    // A coin box: its text `totalcoins` shows the balance.
-    auto coinBox = [&]() -> ClipDef& {
-        ClipDef& d = def("coin box", 130, 34);
-        d.look = box(0xf2c94c, 0x7a5a10, "", 16, 0x201408);
-        ClipDef& t = text("0", 130, 34, 18);
-        t.look.textColor = Color::rgb(0x201408);
-        d.place({"totalcoins", &t, 1, 1, at(0, 0, 130, 34)});
-        return d;
-    };
+    auto background = [&](uint32_t fill) -> ClipDef& { return k.background(fill); };
+    auto coinBox = [&]() -> ClipDef& { return k.coinBox(); };
 
     ClipDef& m = def("hub", Stage::kWidth, Stage::kHeight);
     mainDef_ = &m;
@@ -185,7 +123,9 @@ void Hub::buildDefs() {
     m.place({"maintitle", &text("Escape: 25 rooms", 600, 70, 40), kMainPageFrame, kMainPageFrame, at(100, 40, 600, 70)});
     m.place({"play_btnm", &button("play_now_trans", 200, 64, 0x2f8f4e), kMainPageFrame, kMainPageFrame,
              at(300, 140, 200, 64)});
-    m.place({"more_btn", &button("more", 170, 44, 0x3d6fb6), kMainPageFrame, kMainPageFrame, at(315, 222, 170, 44)});
+    // the developer's page; "more" names the more-games button
+    m.place({"more_btn", &button("othergame_trans", 170, 44, 0x3d6fb6), kMainPageFrame, kMainPageFrame,
+             at(315, 222, 170, 44)});
     for (int k = 1; k <= kLanguages; ++k) {
         ClipDef& b = def("language button", 140, 40);
         b.frames = 2;
@@ -267,6 +207,7 @@ void Hub::buildDefs() {
     done.script(11, [](Clip& c) { c.setVisible(true); });
     done.script(95, [](Clip& c) {
         c.stop();
+        if (Hub* h = hubOf(c)) h->checkMyAllOffer();
         c.gotoAndStop(142);
     });
     done.script(142, [](Clip& c) { c.stop(); });
@@ -293,16 +234,27 @@ void Hub::buildDefs() {
     int hx = 454;
     for (auto [name, lab] : {std::pair{"hint_mc", "revel_hint"}, std::pair{"puzzle_mc", "puzzle_trans"},
                              std::pair{"video_mc", "video_trans"}}) {
-        m.place({name, &button(lab, 58, 30, 0x8f5a2f), kGameFrame, kGameFrame, at(hx, 6, 58, 30)});
+        m.place({name, &k.button(lab, 58, 30, 0x8f5a2f, 12), kGameFrame, kGameFrame, at(hx, 6, 58, 30)});
         hx += 62;
     }
-    ClipDef& panel = def("option panel", 320, 300);
+    buildHelpDefs(k, m);
+    ClipDef& panel = def("option panel", 320, 330);
     panel.look = box(0x23324a, 0x9ab0d0);
-    panel.place({"mute_mc", &button("sound_trans", 240, 44, 0x3a4a62), 1, 1, at(40, 30, 240, 44)});
-    panel.place({"levelSelect", &button("select_lev", 240, 44, 0x2f8f4e), 1, 1, at(40, 90, 240, 44)});
-    panel.place({"menubt", &button("menu_trans", 240, 44, 0x3d6fb6), 1, 1, at(40, 150, 240, 44)});
-    panel.place({"closebt", &button("close_trans", 240, 44, 0x8f2f2f), 1, 1, at(40, 220, 240, 44)});
-    m.place({"optionPanel", &panel, kGameFrame, kGameFrame, at(240, 90, 320, 300)});
+    panel.place({"mute_mc", &button("sound_trans", 240, 44, 0x3a4a62), 1, 1, at(40, 24, 240, 44)});
+    panel.place({"levelSelect", &button("select_lev", 240, 44, 0x2f8f4e), 1, 1, at(40, 80, 240, 44)});
+    panel.place({"menubt", &button("menu_trans", 240, 44, 0x3d6fb6), 1, 1, at(40, 136, 240, 44)});
+    ClipDef& walk = button("walk_trans", 240, 44, 0x8f5a2f);
+    walk.script(1, [inner = walk.scripts[0]](Clip& c) {
+        inner(c);
+        c.setButtonMode(true);
+        if (Hub* h = hubOf(c)) c.on(EventType::Press, "walkthrough_Func", [h](const Event&) { h->walkthrough_Func(); });
+    });
+    panel.place({"walkbt", &walk, 1, 1, at(40, 192, 240, 44)});
+    panel.place({"closebt", &button("close_trans", 240, 44, 0x8f2f2f), 1, 1, at(40, 262, 240, 44)});
+    m.place({"optionPanel", &panel, kGameFrame, kGameFrame, at(240, 80, 320, 330)});
+    buildBoxDefs(k, m);
+    buildEarnDefs(k, m);
+    buildLinkDefs(k, m);
 
     // every screen: the notices and the exit dialog, above everything
     ClipDef& net = def("notice", 300, 40);
@@ -389,6 +341,9 @@ void Hub::buildDefs() {
 void Hub::start() {
     buildDefs();
     progress.refreshDisplays = [this] { refreshCoins(); };
+    auto links = p.settings.list("walkthroughLinks");
+    walkLinks_.assign(kLevelCount + 1, "");
+    for (size_t i = 0; i < links.size() && i < size_t(kLevelCount); ++i) walkLinks_[i + 1] = resolveLink(links[i], p.installDir);
     p.stage.on(EventType::KeyDown, kKeys, [this](const Event& e) { handleKeys(e); }, 0);
     if (connectivity) {
         connectivity->showNetcheck = [this](bool visible) {
@@ -454,7 +409,10 @@ void Hub::refreshCoins() {
     };
     std::string s = screen();
     if (s == "level") put("totmc.totalcoins");
-    if (s == "game") put("optionbt.mc.totmc.totalcoins");
+    put("purchasepanel.totalcoins");
+    if (s == "game")
+        for (const char* path : {"optionbt.mc.totmc.totalcoins", "hintbox.totalcoins", "puzzlebox.totalcoins", "walkpanel.totalcoins"})
+            put(path);
 }
 
 // ---- main page ----
@@ -496,8 +454,7 @@ void Hub::levelEntry() {
     refreshCoins();
     if (Clip* e = find("earn_bt")) {
         e->setButtonMode(true);
-        // the earn panel comes with the help and rewards; until then the button is inert
-        e->on(EventType::Press, "earn_btfun", [this](const Event&) { p.trace("earn panel"); });
+        e->on(EventType::Press, "earn_btfun", [this](const Event&) { purchaseEarn(); });
     }
 }
 
@@ -538,7 +495,7 @@ void Hub::continuefun(Clip& tile) {
             main_->gotoAndStop("game");
         }
     } else {
-        p.trace("earn panel");
+        purchaseEarn();
     }
 }
 
@@ -586,13 +543,19 @@ void Hub::gameEntry() {
     main_->stop();
     for (const char* n : {"purchasepanel", "sharepanel"})
         if (Clip* c = find(n)) c->setVisible(false);
-    for (const char* n : {"hint_mc", "puzzle_mc", "video_mc"})
-        if (Clip* c = find(n)) {
+    for (HelpKind kind : kHelpKinds) {
+        static const char* names[] = {"hint_mc", "puzzle_mc", "video_mc"};
+        static const char* keys[] = {"hint_btfun", "puzzle_btfun", "video_btfun"};
+        if (Clip* c = find(names[int(kind)])) {
             c->setButtonMode(true);
             c->setVisible(false);
+            c->on(EventType::Press, keys[int(kind)], [this, kind](const Event&) { helpPress(kind); });
         }
+    }
     p.sound->stopAll();
+    resetHelp();
     refreshCoins();
+    if (Clip* t = find("videobox.totalcoins")) t->setText(std::to_string(progress.coinPoint));
     if (Clip* c = find("LoaderAnim")) c->setVisible(true);
     for (const char* n : {"levelCompletedPlay", "optionPanel", "walkpanel", "hintbox", "videobox", "puzzlebox", "puzzlepanel"})
         if (Clip* c = find(n)) c->setVisible(false);
@@ -632,8 +595,16 @@ void Hub::checkLastFrame() {
     if (!watching_ || !pkg_ || !pkg_->root) return;
     Clip* child = pkg_->root->child("gameMc");
     if (!child) return;
+    // the help buttons show only while their lookup finds an entry for the view shown
     for (const char* n : {"hint_mc", "puzzle_mc", "video_mc"})
         if (Clip* c = find(n)) c->setVisible(false);
+    mycheckpanel = puzzlecheckpanel = videocheckpanel = 0;
+    hintcheckfun();
+    puzzlecheckfun();
+    videocheckfun();
+    if (Clip* c = find("hint_mc")) c->setVisible(mycheckpanel == 1);
+    if (Clip* c = find("puzzle_mc")) c->setVisible(puzzlecheckpanel == 1);
+    if (Clip* c = find("video_mc")) c->setVisible(videocheckpanel == 1);
     if (child->currentLabel() != "gover") return;
     int lev = progress.lev;
     progress.levelopens_[size_t(lev + 1)] = true;
@@ -675,6 +646,8 @@ void Hub::Menu_btfun() {
     if (Clip* c = panel->child("levelSelect")) c->on(EventType::Press, "levelSelectfun", [this](const Event&) { levelSelectfun(); });
     if (Clip* c = panel->child("menubt")) c->on(EventType::Press, "menubtfun", [this](const Event&) { menubtfun(); });
     if (Clip* c = panel->child("closebt")) c->on(EventType::Press, "closebtfun", [this](const Event&) { closebtfun(); });
+    // a level without a walkthrough offers none
+    if (Clip* w = panel->child("walkbt")) w->setVisible(!walkthroughLink(progress.lev).empty());
 }
 
 void Hub::closebtfun() {

@@ -1,18 +1,23 @@
 #pragma once
 // The hub's document object `Main`: its four screens (start-up, "mainpage", "level", "game"),
-// the level host, the option panel, the exit dialog and the app-wide notices.
+// the level host with its help for coins, the option panel, the earn panel with the daily
+// spin and reward videos, the outbound links, the exit dialog and the app-wide notices.
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hub/ad_cycle.h"
 #include "hub/ads.h"
 #include "hub/connectivity.h"
 #include "hub/progress.h"
+#include "hub/screens/help.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
 
 namespace esc::hub {
+
+struct Kit;
 
 constexpr int kIntroFrame = 1, kMainPageFrame = 2, kLevelFrame = 3, kGameFrame = 4;
 
@@ -31,6 +36,8 @@ public:
     AdService& ads;
     AdCycle& cycle;
     Connectivity* connectivity;
+
+    const HelpBook* help = &shippedHelp();  // set before start() to sell other help (tests)
 
     std::string langstr = "1";  // the language index, "1" to "10"
     double touchBeginTime = 0;
@@ -56,11 +63,67 @@ public:
     void errorHandler_load(const std::string& error);
     void checkLastFrame();
     void leveCompleteAction(bool paid);
+    // help: lookups (every frame), help buttons, boxes and panels
+    int mycheckpanel = 0, puzzlecheckpanel = 0, videocheckpanel = 0;  // found flags
+    void hintcheckfun() { lookup(HelpKind::Hint); }
+    void puzzlecheckfun() { lookup(HelpKind::Puzzle); }
+    void videocheckfun() { lookup(HelpKind::Video); }
+    void hint_btfun() { helpPress(HelpKind::Hint); }
+    void puzzle_btfun() { helpPress(HelpKind::Puzzle); }
+    void video_btfun() { helpPress(HelpKind::Video); }
+    void hintbtnok_btfun1() { helpOk(HelpKind::Hint); }
+    void puzzlebtnok_btfun1() { helpOk(HelpKind::Puzzle); }
+    void videobtnok_btfun1() { helpOk(HelpKind::Video); }
+    void hintbtnearn_btfun1() { helpEarn(HelpKind::Hint); }
+    void puzzlebtnearn_btfun1() { helpEarn(HelpKind::Puzzle); }
+    void videobtnearn_btfun1() { helpEarn(HelpKind::Video); }
+    void hintpanelclose_btfun1() { helpBoxClose(HelpKind::Hint); }
+    void puzzlepanelclose_btfun1() { helpBoxClose(HelpKind::Puzzle); }
+    void videopanelclose_btfun1() { helpBoxClose(HelpKind::Video); }
+    void hintclose() { panelClose(HelpKind::Hint); }
+    void puzzleclose() { panelClose(HelpKind::Puzzle); }
+    void videoclose() { panelClose(HelpKind::Video); }
+    int slotShown(HelpKind k) const;  // the entry a panel shows, 0 when it is put away
+    // walkthrough
+    void walkthrough_Func();
+    void btnok_btfun1();
+    void btnearn_btfun1();
+    void walkpanelclose_btfun1();
+    void walkfuncomman();
+    // The walkthrough link of a level, resolved; "" when it has none the opener would open.
+    std::string walkthroughLink(int level) const;
     // option panel and leaving a level
     void Menu_btfun();
     void closebtfun();
     void levelSelectfun();
     void menubtfun();
+    // earn panel, daily spin, reward videos
+    void purchaseEarn();
+    void checkMyAllOffer();
+    void purchase_fun();
+    void close_btfun();
+    void close_btfun1();
+    void doGiftBoxAction();
+    void spinclose_btfun1();
+    void spinOpen();
+    void spincloseadd();
+    void endspin();
+    void rewardedVideo_load();
+    void loadedHandler(const std::shared_ptr<RewardedVideo>& ad);
+    void errorHandler(int code);
+    void rewardHandler(const std::shared_ptr<RewardedVideo>& ad, const AdReward& reward);
+    std::shared_ptr<RewardedVideo> rewardedVideoAd() const { return rewardedVideoAd_; }
+    // outbound links, more-games and share panels
+    void playButtonClicked(Clip& videoLink);
+    void moregameclickfun(int page);
+    void adFun();
+    void shareFun();
+    void close_btFun(Clip& panel);
+    void openEmailClient();
+    void openFacebookPage();
+    void openTwitterPage();
+    void openBlogPage();
+    void openAppPage();
     // app services
     void handleKeys(const Event& e);
     void yesFunclose1();
@@ -76,6 +139,20 @@ public:
 
 private:
     void buildDefs();
+    void buildHelpDefs(Kit& k, ClipDef& m);
+    void buildBoxDefs(Kit& k, ClipDef& m);
+    void buildEarnDefs(Kit& k, ClipDef& m);
+    void buildLinkDefs(Kit& k, ClipDef& m);
+    void lookup(HelpKind k);
+    void helpPress(HelpKind k);
+    void helpOk(HelpKind k);
+    void helpEarn(HelpKind k);
+    void helpBoxClose(HelpKind k);
+    void showPanel(HelpKind k, int slot);
+    void panelClose(HelpKind k);
+    void resetHelp();
+    int& found(HelpKind k);
+    void openLink(const std::string& url);
     void leaveLevel(const char* to);
     void dropLevel();
     void mapTouchBegin(Clip& strip);
@@ -92,6 +169,16 @@ private:
     bool dragging_ = false;
     double startPoint_ = 0, startPos_ = 0;
     ClipRef strip_;
+    // help: per kind, the slot the last lookup found, the slot (and level) a box was opened
+    // for, and the slot a panel shows; a box or panel keeps to the view it was opened for
+    int lookupSlot_[3] = {0, 0, 0};
+    int boxSlot_[3] = {0, 0, 0}, boxLevel_[3] = {0, 0, 0};
+    int panelSlot_[3] = {0, 0, 0};
+    int walkLevel_ = 0;
+    std::vector<std::string> walkLinks_;  // per level 1 to 25, resolved at start
+    std::shared_ptr<RewardedVideo> rewardedVideoAd_;  // the ad the player asked for last
+    bool rewardPaid_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // ad events check it first
 };
 
 // The hub that a clip belongs to, through its chain of parents.

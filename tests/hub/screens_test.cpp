@@ -1,17 +1,31 @@
-// The hub's screens in process: the level map's taps and flings, unlocks, languages, the level host.
+// The hub's screens in process: the level map's taps and flings, unlocks, languages, the level
+// host, help for coins, the earn panel, daily spin and reward videos, outbound links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "hub/screens/hub.h"
+#include "hub/screens/outbound.h"
 #include "platform/script.h"
+#include "runtime/package.h"
 #include "tests/hub/temp_dir.h"
 
 using namespace esc;
 using namespace esc::hub;
 
 namespace {
+
+// The fixture room is level 1 here; its help: hints on p4 and p5, a puzzle solution on p5
+// and p6, a video solution on p5.
+const HelpBook& fixtureHelp() {
+    static const HelpBook book{{{1, LevelHelp{{{"p4", {"note"}}, {"p5", {"lock"}}},
+                                             {{"p5", {"3 2"}}, {"p6", {"gems"}}},
+                                             {{"p5", {"read the note", "set 3 2"}}}}}}};
+    return book;
+}
 
 struct HubRoom : ScriptHost {
     TempDir dir;
@@ -22,18 +36,33 @@ struct HubRoom : ScriptHost {
     std::unique_ptr<AdCycle> cycle;
     std::unique_ptr<Hub> hub;
 
-    HubRoom() {
+    explicit HubRoom(int today = 20270105) {
         p.packagesDir = FIXTURE_DIR;
-        progress = std::make_unique<HubProgress>(dir.sub("data"), p.trace, 5);
+        p.installDir = dir.sub("install");
+        p.links->setFileRoot(p.installDir);
+        open(today);
+    }
+    ~HubRoom() override { close(); }
+    void open(int today) {
+        progress = std::make_unique<HubProgress>(dir.sub("data"), p.trace, today);
         ads = std::make_unique<AdService>(p.stage, p.settings);
         cycle = std::make_unique<AdCycle>(p.stage, *ads, p.settings, p.trace);
         hub = std::make_unique<Hub>(p, loader, *progress, *ads, *cycle, nullptr);
+        hub->help = &fixtureHelp();
         hub->start();
         run("wait 3500");
     }
-    ~HubRoom() override {
+    void close() {
         hub.reset();
+        cycle.reset();
+        ads.reset();
+        progress.reset();
         p.stage.runDeferred();
+    }
+    // The app closed and started again on the same data folder.
+    void restart(int today = 20270105) {
+        close();
+        open(today);
     }
     std::string label() override {
         std::string l = hub->levelLabel();
@@ -66,7 +95,36 @@ struct HubRoom : ScriptHost {
         while (p.stage.nextTickTime() <= until + 1e-9) p.stage.tick();
     }
     Clip* strip() { return hub->find("comm1.commonlevel1"); }
+    Clip* find(const std::string& path) { return hub->find(path); }
+    bool shown(const std::string& path) {  // visible and on the screen
+        Clip* c = find(path);
+        if (!c || !c->chainVisible()) return false;
+        Rect b = c->stageBounds();
+        return b.y + b.h > 0 && b.y < Stage::kHeight;
+    }
+    // Level 1 loaded, its run started, on view `view` of the fixture room.
+    void enterView(const std::string& view) {
+        run("tap play_btnm\ntap S1\nframes 3\ntap playbtn\ntap nextbtn\nexpect label p1");
+        goView(view);
+    }
+    void goView(const std::string& view) {
+        hub->package()->root->child("gameMc")->gotoAndStop(view);
+        ticks(1);
+        ASSERT_EQ(label(), view);
+    }
+    std::string lastLink() { return p.links->opened().empty() ? "" : p.links->opened().back(); }
 };
+
+const char* kBox[] = {"hintbox", "puzzlebox", "videobox"};
+const char* kButton[] = {"hint_mc", "puzzle_mc", "video_mc"};
+const char* kPanel[] = {"hintboxpanel", "puzzlepanel", "videopanel"};
+const int64_t kPrice[] = {kHintPrice, kPuzzlePrice, kVideoPrice};
+
+void press(Hub& h, HelpKind k) {
+    if (k == HelpKind::Hint) h.hint_btfun();
+    if (k == HelpKind::Puzzle) h.puzzle_btfun();
+    if (k == HelpKind::Video) h.video_btfun();
+}
 
 }  // namespace
 
@@ -229,4 +287,388 @@ TEST(HubHost, TwoHundredLoadsDoNotGrow) {
     EXPECT_EQ(r.loader.openPackages(), 0);
     // allocator noise is a few hundred kB; a leak of one level per load would be far more
     EXPECT_LT(after - before, 4096) << before << " kB, then " << after << " kB";
+}
+
+// ---- help for coins ----
+
+TEST(HubHelp, ButtonsShowOnlyWhileTheViewHasAnEntry) {
+    HubRoom r;
+    r.run("tap play_btnm\ntap S1");
+    for (HelpKind k : kHelpKinds) press(*r.hub, k);  // before the package has loaded
+    r.run("frames 3\nexpect label start");
+    for (HelpKind k : kHelpKinds) press(*r.hub, k);  // on the title screen
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(r.find(kButton[k])->visible()) << kButton[k] << " on start";
+        EXPECT_FALSE(r.find(kBox[k])->visible()) << kBox[k] << " opened on start";
+    }
+    EXPECT_EQ(r.progress->coinPoint, 25);
+    r.run("tap playbtn\ntap nextbtn\nexpect label p1");
+    struct Case {
+        const char* view;
+        bool hint, puzzle, video;
+    };
+    for (Case c : {Case{"p1", false, false, false}, Case{"p4", true, false, false}, Case{"p5", true, true, true},
+                   Case{"p6", false, true, false}}) {
+        r.goView(c.view);
+        EXPECT_EQ(r.find("hint_mc")->visible(), c.hint) << c.view;
+        EXPECT_EQ(r.find("puzzle_mc")->visible(), c.puzzle) << c.view;
+        EXPECT_EQ(r.find("video_mc")->visible(), c.video) << c.view;
+    }
+}
+
+TEST(HubHelp, ExactPriceBuysAndOneCoinLessLeadsToTheEarnPanel) {
+    for (HelpKind k : kHelpKinds) {
+        int i = int(k);
+        for (int64_t coins : {kPrice[i], kPrice[i] - 1}) {
+            SCOPED_TRACE(std::string(kBox[i]) + " with " + std::to_string(coins));
+            HubRoom r;
+            r.enterView("p5");
+            r.progress->coinPoint = coins;
+            r.run(std::string("tap ") + kButton[i]);
+            Clip* box = r.find(kBox[i]);
+            ASSERT_TRUE(box->visible());
+            EXPECT_EQ(box->child("totalcoins")->text(), std::to_string(coins));
+            bool enough = coins >= kPrice[i];
+            EXPECT_EQ(box->child("opt")->currentFrame(), enough ? 1 : 2);
+            r.run(std::string("tap ") + kBox[i] + (enough ? ".opt.btnok" : ".opt.btnearn"));
+            EXPECT_FALSE(box->visible());
+            EXPECT_EQ(r.progress->coinPoint, enough ? 0 : coins);
+            int slot = helpSlot(fixtureHelp().list(k, 1), "p5");
+            EXPECT_EQ(r.hub->slotShown(k), enough ? slot : 0);
+            EXPECT_EQ(r.shown(kPanel[i]), enough);
+            EXPECT_EQ(r.shown("purchasepanel"), !enough);
+            const auto& marks = k == HelpKind::Hint ? r.progress->hintarr
+                                : k == HelpKind::Puzzle ? r.progress->puzzlearr : r.progress->videoarr;
+            EXPECT_EQ(isBought(marks, 1, slot), enough);
+            if (enough) {
+                Clip* ss = r.find(std::string(kPanel[i]) + ".ss");
+                EXPECT_EQ(ss->currentLabel(), "p5");
+                r.run(std::string("tap ") + kPanel[i] + ".close_bt");
+                EXPECT_FALSE(r.shown(kPanel[i]));
+            }
+        }
+    }
+}
+
+TEST(HubHelp, BoughtHintStaysFreeAfterARestartAndAVideoIsSoldAgain) {
+    HubRoom r;
+    r.enterView("p5");
+    r.progress->coinPoint = 100;
+    r.run("tap hint_mc\ntap hintbox.opt.btnok\ntap video_mc\ntap videobox.opt.btnok\nexpect coins 25");
+    r.hub->hintclose();
+    r.run("tap hint_mc\nexpect hidden hintbox\nexpect coins 25");
+    EXPECT_TRUE(r.shown("hintboxpanel"));
+    r.restart();
+    r.enterView("p5");
+    r.run("tap hint_mc\nexpect hidden hintbox\nexpect coins 25");
+    EXPECT_TRUE(r.shown("hintboxpanel"));
+    EXPECT_EQ(r.hub->slotShown(HelpKind::Hint), 2);
+    r.run("tap video_mc\nexpect visible videobox\nexpect frame videobox.opt 2\nexpect coins 25");
+    EXPECT_FALSE(r.shown("videopanel"));
+}
+
+TEST(HubHelp, TwoBoxesOpenAtThirtyCoins) {
+    HubRoom r;
+    r.enterView("p5");
+    r.progress->coinPoint = 30;
+    r.run("tap hint_mc\ntap puzzle_mc\nexpect visible hintbox\nexpect visible puzzlebox\n"
+          "tap puzzlebox.opt.btnok\nexpect coins 20\ntap hintbox.opt.btnok\nexpect coins 20\nexpect visible hintbox");
+    EXPECT_FALSE(isBought(r.progress->hintarr, 1, 2));
+    EXPECT_TRUE(isBought(r.progress->puzzlearr, 1, 1));
+}
+
+TEST(HubHelp, ABoxKeepsToTheViewItWasOpenedFor) {
+    HubRoom r;
+    r.enterView("p5");
+    r.progress->coinPoint = 60;
+    r.run("tap hint_mc\ntap video_mc");
+    r.goView("p4");  // the hint lookup now finds slot 1, the video lookup nothing
+    EXPECT_TRUE(r.find("hint_mc")->visible());
+    EXPECT_FALSE(r.find("video_mc")->visible());
+    r.run("tap hintbox.opt.btnok\nexpect coins 35");
+    EXPECT_TRUE(isBought(r.progress->hintarr, 1, 2));
+    EXPECT_FALSE(isBought(r.progress->hintarr, 1, 1));
+    EXPECT_EQ(r.hub->slotShown(HelpKind::Hint), 2);
+    EXPECT_EQ(r.find("hintboxpanel.ss")->currentLabel(), "p5");
+    r.goView("p1");
+    EXPECT_EQ(r.find("hintboxpanel.ss")->currentLabel(), "p5") << "an open panel keeps its entry";
+    EXPECT_TRUE(r.shown("hintboxpanel"));
+    r.hub->videobtnok_btfun1();  // its box was opened on p5 and is still open
+    EXPECT_EQ(r.progress->coinPoint, 35) << "35 coins do not pay a video";
+    r.progress->coinPoint = 50;
+    r.hub->videobtnok_btfun1();
+    EXPECT_EQ(r.progress->coinPoint, 0);
+    EXPECT_TRUE(isBought(r.progress->videoarr, 1, 1));
+    EXPECT_EQ(r.find("videopanel.ss")->currentLabel(), "p5");
+}
+
+TEST(HubHelp, VideoSolutionShowsItsStepsOneAfterTheOther) {
+    HubRoom r;
+    r.enterView("p5");
+    r.progress->coinPoint = 50;
+    r.run("tap video_mc\ntap videobox.opt.btnok");
+    Clip* steps = r.find("videopanel.ss.steps");
+    ASSERT_TRUE(steps);
+    EXPECT_NE(steps->text().find("read the note"), std::string::npos) << steps->text();
+    r.waitMs(2500);
+    EXPECT_NE(steps->text().find("set 3 2"), std::string::npos) << steps->text();
+    r.run("tap videopanel.close_bt");
+    EXPECT_FALSE(r.shown("videopanel"));
+}
+
+TEST(HubHelp, WalkthroughIsChargedOnceAndOnlyWhereAPageExists) {
+    HubRoom r;
+    r.enterView("p1");
+    r.progress->coinPoint = 60;
+    r.run("tap optionbt\nexpect hidden walkbt");  // no page installed for level 1
+    r.hub->walkthrough_Func();
+    EXPECT_FALSE(r.find("walkpanel")->visible());
+    EXPECT_EQ(r.progress->coinPoint, 60);
+
+    std::filesystem::create_directories(r.p.installDir + "/walkthrough");
+    std::ofstream(r.p.installDir + "/walkthrough/level-1.html") << "<p>page</p>\n";
+    std::string link = "file://" + r.p.installDir + "/walkthrough/level-1.html";
+    r.run("tap optionbt\ntap walkbt\nexpect hidden optionPanel\nexpect visible walkpanel\nexpect frame walkpanel.opt 1\n"
+          "tap walkpanel.opt.btnok\nexpect coins 10\nexpect hidden walkpanel\nexpect link " + link);
+    r.run("tap optionbt\ntap walkbt\nexpect hidden walkpanel\nexpect coins 10\nexpect link " + link);
+    r.restart();
+    r.enterView("p1");
+    r.run("tap optionbt\ntap walkbt\nexpect hidden walkpanel\nexpect coins 10\nexpect link " + link);
+    EXPECT_TRUE(r.progress->Walkthrough_[1]);
+
+    // a level whose link setting is empty offers none
+    r.p.settings.set("walkthroughLinks", nlohmann::json::array({""}));
+    r.restart();
+    r.enterView("p1");
+    r.run("tap optionbt\nexpect hidden walkbt");
+}
+
+TEST(HubHelp, WalkthroughBoxOffersTheEarnButtonBelowTheFullPrice) {
+    HubRoom r;
+    std::filesystem::create_directories(r.p.installDir + "/walkthrough");
+    std::ofstream(r.p.installDir + "/walkthrough/level-1.html") << "<p>page</p>\n";
+    r.enterView("p1");
+    r.progress->coinPoint = 49;
+    r.run("tap optionbt\ntap walkbt\nexpect frame walkpanel.opt 2\ntap walkpanel.opt.btnearn\n"
+          "expect hidden walkpanel\nexpect visible purchasepanel\nexpect coins 49");
+}
+
+// ---- earn panel, daily spin, reward videos ----
+
+TEST(HubEarn, DailySpinPaysTenOncePerDay) {
+    HubRoom r(20270105);
+    r.run("tap play_btnm\ntap earn_bt\nexpect visible purchasepanel\nexpect frame purchasepanel.mc1 1\n"
+          "tap purchasepanel.mc1\nexpect visible spinPanel\ntap spinbt\ntap spinPanel.close_bt\nexpect visible spinPanel\n"
+          "wait 500\nexpect frame spinbt 11\nexpect coins 35\nexpect text purchasepanel.totalcoins 35\n"
+          "expect frame purchasepanel.mc1 2\ntap spinbt\nwait 500\nexpect coins 35\n"
+          "tap spinPanel.close_bt\nexpect hidden spinPanel\n"
+          "tap purchasepanel.mc1\nexpect visible giftnotget\nexpect hidden spinPanel\ntap giftnotget.close_bt\n"
+          "expect hidden giftnotget\ntap purchasepanel.close_bt\nexpect hidden purchasepanel");
+    EXPECT_EQ(r.progress->giftDay, 20270105);
+    struct Case {
+        int day;
+        bool available;
+    };
+    // the whole date decides: the 5th of the next month is another day
+    for (Case c : {Case{20270105, false}, Case{20270205, true}, Case{20280105, true}, Case{20270106, true}}) {
+        r.restart(c.day);
+        EXPECT_EQ(r.progress->giftDay, 20270105) << "saved";
+        EXPECT_EQ(r.progress->coinPoint, 35) << "saved";
+        r.run("tap play_btnm\ntap earn_bt");
+        EXPECT_EQ(r.find("purchasepanel.mc1")->currentFrame(), c.available ? 1 : 2) << c.day;
+    }
+}
+
+TEST(HubEarn, FirstStartOnTheFirstOfAMonthGetsItsGift) {
+    HubRoom r(20270101);
+    r.run("tap play_btnm\ntap earn_bt\nexpect frame purchasepanel.mc1 1\ntap purchasepanel.mc1\ntap spinbt\nwait 500\n"
+          "expect coins 35");
+}
+
+TEST(HubEarn, ClosingTheEarnPanelRefreshesTheMapButOnlyHidesOnTheLevelHost) {
+    HubRoom r;
+    r.run("tap play_btnm\ntap earn_bt");
+    r.progress->levelopen_[2] = true;  // as if opened elsewhere: only a refresh shows it
+    r.run("tap purchasepanel.close_bt\nexpect hidden purchasepanel\nexpect frame S2 2");
+    r.progress->coinPoint = 10;
+    r.run("tap S3\nexpect screen level\nexpect visible purchasepanel\nexpect frame S3 1");
+}
+
+TEST(HubEarn, RewardVideosPayTenForEachAdWatchedToItsEnd) {
+    struct Case {
+        const char* behaviour;
+        bool closeEarly;
+        int videos;
+        int64_t coins;
+        const char* trace;
+    };
+    for (Case c : {Case{"fill", false, 2, 45, "reward::10[coins]"}, Case{"fail", false, 1, 25, "Error3"},
+                   Case{"fill", true, 1, 25, "success"}, Case{"unsupported", false, 1, 25, "Rewarded Video Ads NOT SUPPORTED"}}) {
+        SCOPED_TRACE(std::string(c.behaviour) + (c.closeEarly ? ", closed early" : ""));
+        HubRoom r;
+        r.p.settings.set("adBehaviour", c.behaviour);
+        r.run("tap play_btnm\ntap earn_bt");
+        for (int i = 0; i < c.videos; ++i) {
+            r.run("tap reward_btn\nframes 3");
+            if (c.closeEarly) {
+                ASSERT_TRUE(r.ads->videoShowing());
+                r.run("wait 5000\ntap videoClose\nwait 20000");
+            } else {
+                r.waitMs(kRewardedVideoMs + 500);
+            }
+        }
+        EXPECT_EQ(r.progress->coinPoint, c.coins);
+        EXPECT_TRUE(r.p.trace.contains(c.trace));
+        EXPECT_TRUE(r.p.trace.contains("rewardedVideo_load"));
+        if (c.coins > 25) {
+            EXPECT_EQ(r.find("purchasepanel.totalcoins")->text(), std::to_string(c.coins));
+        }
+    }
+}
+
+TEST(HubEarn, OnlyTheAdThePlayerAskedForLastPays) {
+    HubRoom r;
+    r.run("tap play_btnm\ntap earn_bt");
+    r.hub->rewardedVideo_load();
+    auto first = r.hub->rewardedVideoAd();
+    r.hub->rewardedVideo_load();  // before the first has loaded
+    r.waitMs(kRewardedVideoMs + 500);
+    EXPECT_EQ(r.progress->coinPoint, 35);
+    r.hub->rewardHandler(first, AdReward{"coins", 10});  // a late event of the replaced ad
+    r.hub->rewardHandler(r.hub->rewardedVideoAd(), AdReward{"coins", 10});  // the same ad again
+    EXPECT_EQ(r.progress->coinPoint, 35);
+}
+
+// ---- outbound links ----
+
+TEST(HubLinks, UriComponentEncoding) {
+    struct Case {
+        const char *in, *out;
+    };
+    for (Case c : {Case{"Hello", "Hello"}, Case{"I'm contacting you from the app.", "I'm%20contacting%20you%20from%20the%20app."},
+                   Case{"-_.!~*'()", "-_.!~*'()"}, Case{"a&b=c?d/e#f+g%", "a%26b%3Dc%3Fd%2Fe%23f%2Bg%25"},
+                   Case{"café ü", "caf%C3%A9%20%C3%BC"}, Case{"", ""}})
+        EXPECT_EQ(encodeURIComponent(c.in), c.out) << c.in;
+    EXPECT_EQ(mailLink("me@x.example", "Hello", "I'm contacting you from the app."),
+              "mailto:me@x.example?subject=Hello&body=I'm%20contacting%20you%20from%20the%20app.");
+}
+
+TEST(HubLinks, EachControlOpensItsSetting) {
+    HubRoom r;
+    auto setting = [&](const char* key, size_t i = 0) {
+        auto v = r.p.settings.all().at(key);
+        return v.is_array() ? v.at(i).get<std::string>() : v.get<std::string>();
+    };
+    struct Case {
+        std::string steps, link;
+    };
+    std::vector<Case> cases{{"tap more_btn", setting("developerPageMain")}};
+    for (size_t i = 0; i < 8; ++i)
+        cases.push_back({"tap moregames_btn\ntap videoLink" + std::to_string(i + 1), setting("videoLinks", i)});
+    for (size_t i = 0; i < 4; ++i)
+        cases.push_back({"tap moregames_btn\ntap linkbtn" + std::to_string(i + 1), setting("siblingStorePages", i)});
+    cases.push_back({"tap share_btn\ntap facebookIcon", setting("profilePage")});
+    cases.push_back({"tap share_btn\ntap twitterIcon", setting("socialPage")});
+    cases.push_back({"tap share_btn\ntap blogicon", setting("blogPage")});
+    cases.push_back({"tap share_btn\ntap playlink", setting("developerPageShare")});
+    cases.push_back({"tap share_btn\ntap gmailIcon",
+                     "mailto:" + setting("mailRecipient") + "?subject=Hello&body=I'm%20contacting%20you%20from%20the%20app."});
+    for (auto& c : cases) {
+        size_t before = r.p.links->opened().size();
+        r.run(c.steps);
+        ASSERT_EQ(r.p.links->opened().size(), before + 1) << c.steps;
+        EXPECT_EQ(r.lastLink(), c.link) << c.steps;
+        EXPECT_EQ(r.hub->screen(), "mainpage");
+        r.run("frames 1");
+        if (Clip* m = r.find("moregamespanel")) m->setVisible(false);
+        if (Clip* s = r.find("sharepanel")) s->setVisible(false);
+    }
+}
+
+TEST(HubLinks, LinkButtonsOpenOnThePressAndTheOthersOnTheClick) {
+    HubRoom r;
+    r.run("tap moregames_btn\npress linkbtn1");
+    EXPECT_EQ(r.p.links->opened().size(), 1u) << "a link button opens before the finger is lifted";
+    r.run("release\npress videoLink1");
+    EXPECT_EQ(r.p.links->opened().size(), 1u);
+    r.run("release");
+    EXPECT_EQ(r.p.links->opened().size(), 2u);
+    r.run("tap moregamespanel.close_bt\ntap share_btn\npress facebookIcon\nmove blogicon\nrelease");
+    EXPECT_EQ(r.p.links->opened().size(), 2u) << "a press that ends elsewhere opens nothing";
+}
+
+TEST(HubLinks, PanelsStartHiddenAndOnlyTheirCloseButtonsHideThem) {
+    HubRoom r;
+    r.run("expect hidden moregamespanel\nexpect hidden sharepanel\ntap share_btn\nexpect visible sharepanel\n"
+          "tap share_btn\nexpect visible sharepanel\ntap sharepanel.close_bt\nexpect hidden sharepanel\n"
+          "tap moregames_btn\nexpect visible moregamespanel\ntap moregamespanel.close_bt\nexpect hidden moregamespanel");
+    r.run("tap share_btn\ntap sharepanel.close_bt\ntap play_btnm\ntap share_btn\nexpect visible sharepanel");
+    r.run("tap sharepanel.close_bt\ntap S1\nexpect screen game\nexpect hidden sharepanel");
+}
+
+// ---- the shipped help, against the built levels ----
+
+TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfTheFirstFiveLevelsHasHelp) {
+    Platform p;
+    p.packagesDir = PACKAGES_DIR;
+    PackageLoader loader(p);
+    const HelpBook& book = shippedHelp();
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        if (!std::filesystem::exists(loader.pathFor(n))) GTEST_SKIP() << "level " << n << " is not built";
+        std::shared_ptr<LoadedPackage> pkg;
+        std::string error;
+        loader.load(n, [&](std::shared_ptr<LoadedPackage> l, const std::string& e) {
+            pkg = std::move(l);
+            error = e;
+        });
+        for (int i = 0; i < 5 && !pkg && error.empty(); ++i) p.stage.tick();
+        ASSERT_TRUE(pkg) << error;
+        auto* level = dynamic_cast<rt::LevelPackage*>(pkg->instance);
+        ASSERT_TRUE(level && level->game());
+        const rt::LevelData& L = level->game()->rt.data;
+        std::set<std::string> views;
+        for (auto& v : L.views) views.insert(rt::viewLabel(v.view));
+        auto has = [&](HelpKind k, const std::string& view) { return helpSlot(book.list(k, n), view) > 0; };
+        for (HelpKind k : kHelpKinds) {
+            std::set<std::string> seen;
+            for (auto& e : book.list(k, n)) {
+                EXPECT_TRUE(views.count(e.view)) << e.view << " is no view of " << L.name;
+                EXPECT_TRUE(seen.insert(e.view).second) << e.view << " twice";
+                EXPECT_FALSE(e.lines.empty()) << e.view;
+            }
+        }
+        EXPECT_FALSE(book.list(HelpKind::Video, n).empty());
+        for (auto& v : L.views) {
+            std::string label = rt::viewLabel(v.view);
+            if (!v.clue.empty()) {
+                EXPECT_TRUE(has(HelpKind::Hint, label)) << "clue view " << label;
+            }
+            for (auto& piece : v.clips) {
+                bool lock = std::holds_alternative<rt::LockPiece>(piece);
+                bool board = std::holds_alternative<rt::BoardPiece>(piece) || std::holds_alternative<rt::BoxBoardPiece>(piece);
+                if (lock) {
+                    EXPECT_TRUE(has(HelpKind::Hint, label)) << "lock view " << label;
+                }
+                if (lock || board) {
+                    EXPECT_TRUE(has(HelpKind::Puzzle, label)) << "lock or board of " << label;
+                }
+            }
+        }
+        for (auto& rule : L.rules) {
+            EXPECT_TRUE(has(HelpKind::Hint, rt::viewLabel(rule.view))) << "drop target p" << rule.view;
+        }
+        loader.unload(pkg);
+        p.stage.runDeferred();
+    }
+}
+
+TEST(HubWalkthrough, PageHoldsTheLevelsLinesEscaped) {
+    std::string page = walkthroughPage(3, "Oss & <by>", {"1. Take the \"key\".", "   then <open> it & go"});
+    EXPECT_NE(page.find("<title>Level 3: Oss &amp; &lt;by&gt; walkthrough</title>"), std::string::npos);
+    EXPECT_NE(page.find("1. Take the &quot;key&quot;.\n   then &lt;open&gt; it &amp; go\n"), std::string::npos);
+    EXPECT_EQ(page.find("<open>"), std::string::npos);
+    EXPECT_EQ(resolveLink("walkthrough/level-3.html", "/opt/escape"), "file:///opt/escape/walkthrough/level-3.html");
+    EXPECT_EQ(resolveLink("https://x.example/w", "/opt/escape"), "https://x.example/w");
+    EXPECT_EQ(resolveLink("", "/opt/escape"), "");
 }

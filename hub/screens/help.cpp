@@ -1,0 +1,23 @@
+#include "hub/screens/help.h"
+
+namespace esc::hub {
+
+const HelpList& HelpBook::list(HelpKind kind, int level) const {
+    static const HelpList none;
+    auto it = levels.find(level);
+    if (it == levels.end()) return none;
+    switch (kind) {
+        case HelpKind::Hint: return it->second.hints;
+        case HelpKind::Puzzle: return it->second.puzzles;
+        case HelpKind::Video: return it->second.videos;
+    }
+    return none;
+}
+
+int helpSlot(const HelpList& list, const std::string& label) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].view == label) return int(i) + 1;
+    return 0;
+}
+
+}  // namespace esc::hub

@@ -1,0 +1,231 @@
+// The help that ships for levels 1 to 5 (Vellmora, Quintarro, Ossenby, Trallick, Munderil).
+//
+// Each list is ordered: an entry's position is the help slot that bought marks keep in the
+// player's saved progress. Once a list has shipped, only append to it: never insert, remove
+// or reorder an entry, or saved marks would point at another view's help.
+#include "hub/screens/help.h"
+
+namespace esc::hub {
+
+namespace {
+
+LevelHelp vellmora() {
+    LevelHelp h;
+    h.hints = {
+        {"p4", {"The four numbers on this note", "open the grey lock in the workshop."}},
+        {"p6", {"Its numbers are written on a note", "in this same room."}},
+        {"p5", {"The lock stays dead until the switch", "in the workshop is on.",
+                "Count the dots above each wheel."}},
+        {"p7", {"Tap the switch: it powers", "the blue lock in the hall."}},
+        {"p9", {"Lay the lens from the workshop's basket", "on the viewer and wait: it hands the lens",
+                "back and wakes the brass lock.", "The slide beside it shows the numbers."}},
+        {"p8", {"The tally board in this room", "holds the green lock's numbers."}},
+        {"p11", {"Count the strokes of each tally:", "one number for each wheel of the green lock."}},
+        {"p13", {"The painting in this room", "shows the colour lock's colours."}},
+        {"p14", {"Four colours, left to right,", "for the colour lock."}},
+        {"p16", {"Five shapes, left to right,", "for the shape lock."}},
+        {"p18", {"The poster in this room", "shows the shape lock's shapes."}},
+        {"p19", {"Eight sangu: six come from the locks,", "one lies on the window seat",
+                 "and one is in the flowerpot."}},
+        {"p24", {"Four circles: on the rug, in the vase,", "in the chest and in the desk drawer."}},
+        {"p26", {"The two pieces come from the sangu board", "and from the circle board."}},
+    };
+    h.puzzles = {
+        {"p6", {"Grey lock: 7 4 10 8.", "Read the note in the workshop first.",
+                "Tap a wheel until it shows its number."}},
+        {"p5", {"Blue lock: 3 2 4 5.", "Turn on the switch in the workshop first."}},
+        {"p9", {"Brass lock: 7 4.", "Lay the lens on the viewer first;", "the lock uses up the lens."}},
+        {"p8", {"Green lock: 5 5 4 4 2 2 3 3.", "Read the tally board first."}},
+        {"p13", {"Colour lock: yellow, blue, yellow, blue.", "See the painting first."}},
+        {"p18", {"Shape lock: triangle, square, circle,", "square, star.", "See the poster first."}},
+        {"p19", {"Sangu board: all eight sangu.", "Locks: grey, blue, brass, green,", "colour and shape; the window seat;",
+                 "the flowerpot. It gives piece 1."}},
+        {"p24", {"Circle board: all four circles.", "Rug, vase, chest, desk drawer.", "It gives piece 2."}},
+        {"p26", {"Exit door: piece 1 and piece 2,", "in either order."}},
+        {"p21", {"The keepsake box needs nothing:", "it shows the pieces once they are", "in the exit door."}},
+    };
+    h.videos = {
+        {"p9", {"Workshop: open the basket; take the lens.", "Hall: open the viewer.", "Drag the lens onto the viewer.",
+                "Wait until the lens flies back to the bar.", "Tap the first brass wheel until it shows 7.",
+                "Tap the second until it shows 4.", "Take the sangu."}},
+        {"p8", {"Study: look at the tally board.", "Count its strokes: 5 5 4 4 2 2 3 3.", "Open the green lock.",
+                "Set the eight wheels to those numbers,", "left to right.", "Take the sangu."}},
+        {"p19", {"Open the six locks for six sangu.", "Take the sangu on the window seat.", "Dig in the flowerpot for one more.",
+                 "Study: open the sangu board.", "Drag the eight sangu onto it.", "Take piece 1."}},
+    };
+    return h;
+}
+
+LevelHelp quintarro() {
+    LevelHelp h;
+    h.hints = {
+        {"p13", {"The chalked word is for the letter box", "in the back room."}},
+        {"p17", {"Its four letters are chalked", "on a board in this room."}},
+        {"p15", {"The notebook gives the cabinet's", "first three numbers."}},
+        {"p16", {"The scoreboard gives the cabinet's", "last three numbers."}},
+        {"p14", {"Six numbers: three in the notebook", "(back room), three on the scoreboard", "(lounge)."}},
+        {"p18", {"One colour of the chest: the window", "shows the first one."}},
+        {"p19", {"One colour of the chest: the painting", "shows the second one."}},
+        {"p20", {"One colour of the chest: the mirror", "shows the third one."}},
+        {"p21", {"Three colours: the window, the painting", "and the mirror show one each."}},
+        {"p23", {"Count the cues in each rack:", "one number for each wheel of the safe."}},
+        {"p9", {"The safe's numbers stand", "on the cue stand in the lounge."}},
+        {"p12", {"Eight balls: armchair, bookshelf,", "fireplace, side table, pool table,", "lamp, crate and rug."}},
+        {"p22", {"Three icons: the letter box, the cabinet", "and the chest each give one."}},
+        {"p25", {"Three pieces: the ball rack, the icon", "board and the safe each give one."}},
+    };
+    h.puzzles = {
+        {"p17", {"Letter box: R O C K.", "Read the chalkboard first."}},
+        {"p14", {"Cabinet: 3 4 5 6 7 8.", "Read the notebook and the scoreboard first."}},
+        {"p21", {"Chest: pink, black, purple.", "See the window, the painting", "and the mirror first."}},
+        {"p9", {"Safe: 7 6 4 2.", "Look at the cue stand first."}},
+        {"p12", {"Ball rack: all eight balls.", "It gives piece 1."}},
+        {"p22", {"Icon board: the three icons.", "It gives piece 2."}},
+        {"p25", {"Club door: the three pieces,", "in any order."}},
+    };
+    h.videos = {
+        {"p21", {"Hall: look out of the window: pink.", "Lounge: look at the painting: black.", "Back room: look in the mirror: purple.",
+                 "Back room: open the chest.", "Set its wheels to pink, black, purple.", "Take the third icon."}},
+        {"p14", {"Back room: read the notebook: 3 4 5.", "Lounge: read the scoreboard: 6 7 8.", "Hall: open the cabinet.",
+                 "Set the wheels to 3 4 5 6 7 8.", "Take the second icon."}},
+        {"p12", {"Lounge: armchair, bookshelf, fireplace", "and side table: take a ball from each.",
+                 "Hall: take the balls on the pool table", "and under the lamp.", "Back room: take the balls by the crate",
+                 "and on the rug.", "Lounge: drag the eight onto the ball rack.", "Take piece 1."}},
+    };
+    return h;
+}
+
+LevelHelp ossenby() {
+    LevelHelp h;
+    h.hints = {
+        {"p11", {"Roman I and three stars:", "the first wheel of the brass chest."}},
+        {"p12", {"Roman II and eight circles:", "the second wheel of the brass chest."}},
+        {"p13", {"Roman III and five triangles:", "the third wheel of the brass chest."}},
+        {"p14", {"Roman IV and four diamonds:", "the fourth wheel of the brass chest."}},
+        {"p15", {"Four pictures with Roman numerals", "(parlour, attic and hall) give the wheels.",
+                 "It opens only after all four are seen."}},
+        {"p16", {"Knock as the sky shows: count each shape.", "It is for the knocker box."}},
+        {"p24", {"The star chart in this room tells", "how often to press each key."}},
+        {"p18", {"Work out the three sums:", "they are for the sea chest."}},
+        {"p8", {"The blackboard in the attic", "holds its three numbers."}},
+        {"p20", {"The crown chest opens once the leaf", "lies in the leaf hollow in the attic."}},
+        {"p23", {"Lay the leaf from the hall's flower pot", "here. Read the carving below it."}},
+        {"p10", {"Six pieces: cupboard, shelf, basket,", "trunk, barrel and under the rug."}},
+        {"p21", {"The hammer from the tool chest", "breaks the stone block."}},
+        {"p25", {"Six balls: the piece board, the stone", "block and the four locks give one each."}},
+        {"p26", {"The diamond comes from the ball board."}},
+    };
+    h.puzzles = {
+        {"p15", {"Brass chest: I 3, II 8, III 5, IV 4.", "See all four pictures first."}},
+        {"p24", {"Knocker box: circle 3 times,", "star 4 times, triangle 2 times.", "See the star chart first.",
+                 "One press too many: leave and come back."}},
+        {"p8", {"Sea chest: 9 7 4.", "Read the blackboard first."}},
+        {"p20", {"Crown chest: K I N G.", "Lay the leaf in the leaf hollow first."}},
+        {"p10", {"Piece board: all six pieces.", "It gives ball 1."}},
+        {"p25", {"Ball board: all six balls.", "It gives the diamond."}},
+        {"p21", {"Stone block: drag the hammer onto it.", "It gives ball 5."}},
+        {"p26", {"Exit door: drag the diamond onto it."}},
+    };
+    h.videos = {
+        {"p15", {"Parlour: see the painting: I, 3 stars.", "Attic: see the mirror frame: II, 8 circles.",
+                 "Hall: see the tapestry: III, 5 triangles.", "Hall: see the window: IV, 4 diamonds.",
+                 "Parlour: open the brass chest.", "Set the wheels to 3 8 5 4.", "Take ball 2."}},
+        {"p24", {"Hall: look at the star chart.", "It shows 3 circles, 4 stars, 2 triangles.", "Open the knocker box.",
+                 "Press the circle key 3 times.", "Press the star key 4 times.", "Press the triangle key 2 times.",
+                 "Take ball 3."}},
+        {"p20", {"Hall: take the leaf from the flower pot.", "Attic: open the leaf hollow.", "Drag the leaf into it.",
+                 "Read the carving: K I N G.", "Hall: open the crown chest.", "Set the wheels to K, I, N, G.",
+                 "Take ball 6."}},
+    };
+    return h;
+}
+
+LevelHelp trallick() {
+    LevelHelp h;
+    h.hints = {
+        {"p18", {"The six numbers on this note", "open the desk in this room."}},
+        {"p13", {"Its six numbers are on a note", "in this room."}},
+        {"p20", {"Count the suns: the sun key", "of the brass box in the hall."}},
+        {"p21", {"Count the moons: the moon key", "of the brass box in the hall."}},
+        {"p22", {"Count the stars: the star key", "of the brass box in the hall."}},
+        {"p33", {"Press each key once for each of its signs:", "count them on the sun painting (hall),",
+                 "the moon painting (gallery)", "and the star chart (workshop)."}},
+        {"p31", {"Three colours, left to right,", "for the colour lock in this room."}},
+        {"p34", {"The colour card in this room", "shows its three colours."}},
+        {"p10", {"Six pieces: shelf, drawer, rug (hall),", "bookcase (gallery), toolbox, bench."}},
+        {"p17", {"Six apples: fruit bowl, basket, sill", "(hall), side table, plant (gallery),",
+                 "crate (workshop)."}},
+        {"p30", {"Four triangles: vase (hall), chair", "(gallery), lamp and barrel (workshop)."}},
+        {"p35", {"Eight icons: three boards, three locks,", "the cupboard and the chest."}},
+    };
+    h.puzzles = {
+        {"p13", {"Desk: 4 5 7 6 3 8.", "Read the note first."}},
+        {"p33", {"Brass box: sun 5 times, moon 3 times,", "star 9 times.",
+                 "See the two paintings and the star chart", "first. One press too many:",
+                 "leave and come back."}},
+        {"p34", {"Colour lock: blue, violet, black.", "See the colour card first."}},
+        {"p10", {"Piece board: all six pieces.", "It gives an icon."}},
+        {"p17", {"Apple board: all six apples.", "It gives an icon."}},
+        {"p30", {"Triangle board: all four triangles.", "It gives an icon."}},
+        {"p35", {"Icon door: all eight icons,", "in any order."}},
+    };
+    h.videos = {
+        {"p33", {"Hall: look at the sun painting: 5 suns.", "Gallery: look at the moon painting: 3.",
+                 "Workshop: look at the star chart: 9.", "Hall: open the brass box.", "Press the sun key 5 times.",
+                 "Press the moon key 3 times.", "Press the star key 9 times.", "Take the icon."}},
+        {"p35", {"Piece, apple and triangle boards:", "one icon each.", "Desk, brass box, colour lock:",
+                 "one icon each.", "Cupboard (gallery) and chest (workshop):", "one icon each.",
+                 "Gallery: open the icon door.", "Drag the eight icons into it."}},
+        {"p17", {"Hall: apples in the fruit bowl,", "the basket and on the window sill.",
+                 "Gallery: apples on the side table", "and by the plant.", "Workshop: the apple in the crate.",
+                 "Gallery: drag the six onto the apple board.", "Take the icon."}},
+    };
+    return h;
+}
+
+LevelHelp munderil() {
+    LevelHelp h;
+    h.hints = {
+        {"p21", {"The four numbers on this note", "open the grey lock in the hall."}},
+        {"p20", {"Its numbers are on a note", "in the hall."}},
+        {"p23", {"Count each column of strokes:", "one number for each wheel of the brass lock."}},
+        {"p24", {"The tally board in the hall", "holds its three numbers."}},
+        {"p25", {"Six stripes, left to right,", "for the colour lock in the cellar."}},
+        {"p26", {"The painting in the cellar", "shows its six colours."}},
+        {"p9", {"Five flowers: pot, window sill (hall),", "vase, window (study), basket (cellar)."}},
+        {"p16", {"Six pieces: shelf, rug (hall), book", "shelf, desk (study), barrel, sack (cellar)."}},
+        {"p18", {"Too hard for bare hands:", "the hammer lies in the hall's tool box."}},
+        {"p28", {"Eight balls: the flower and piece boards,", "the stone jar, the three locks,",
+                 "the cupboard and the crate."}},
+        {"p29", {"The icon comes from the ball board."}},
+    };
+    h.puzzles = {
+        {"p20", {"Grey lock: 4 2 5 3.", "Read the note first."}},
+        {"p24", {"Brass lock: 7 4 10.", "Read the tally board first."}},
+        {"p26", {"Colour lock: yellow, purple, green,", "white, blue, orange.", "See the painting first."}},
+        {"p9", {"Flower board: all five flowers.", "It gives ball 1."}},
+        {"p16", {"Piece board: all six pieces.", "It gives ball 2."}},
+        {"p28", {"Ball board: all eight balls.", "It gives the icon."}},
+        {"p18", {"Stone jar: drag the hammer onto it.", "It gives ball 3."}},
+        {"p29", {"Exit door: drag the icon onto it."}},
+    };
+    h.videos = {
+        {"p26", {"Cellar: look at the painting.", "Its stripes: yellow, purple, green,", "white, blue, orange.",
+                 "Open the colour lock.", "Set the six wheels to those colours.", "Take ball 7."}},
+        {"p28", {"Flower board: ball 1. Piece board: ball 2.", "Stone jar with the hammer: ball 3.",
+                 "Cupboard: ball 4. Crate lid: ball 8.", "Grey, brass and colour locks:", "balls 5, 6 and 7.",
+                 "Hall: drag the eight onto the ball board.", "Take the icon."}},
+        {"p24", {"Hall: look at the tally board.", "Count the columns: 7, 4 and 10.", "Study: open the brass lock.",
+                 "Set the wheels to 7 4 10.", "Take ball 6."}},
+    };
+    return h;
+}
+
+}  // namespace
+
+const HelpBook& shippedHelp() {
+    static const HelpBook book{{{1, vellmora()}, {2, quintarro()}, {3, ossenby()}, {4, trallick()}, {5, munderil()}}};
+    return book;
+}
+
+}  // namespace esc::hub

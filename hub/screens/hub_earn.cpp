@@ -1,0 +1,208 @@
+// The earn panel: the daily spin and reward videos.
+#include "hub/screens/hub.h"
+#include "hub/screens/kit.h"
+
+namespace esc::hub {
+
+void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
+    ClipDef& panel = k.def("earn panel", 520, 340);
+    panel.look = box(0x23324a, 0xf2c94c);
+    k.placeLabel(panel, "earn_coin_trans", at(20, 12, 260, 36), 22, 0xf2c94c);
+    panel.place({"totalcoins", &k.coinText(110, 34), 1, 1, at(20, 56, 110, 34)});
+    panel.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(384, 12, 120, 36)});
+
+    ClipDef& gift = k.def("gift entry", 220, 150);  // frame 1: available, frame 2: taken today
+    gift.frames = 2;
+    gift.look = box(0x2f8f4e, 0x12381e, "", 40, 0xf2c94c);
+    gift.look.frameCaptions = {"+10", ""};
+    k.placeLabel(gift, "daily_gift", at(0, 8, 220, 30), 18);
+    k.placeLabel(gift, "gift_taken_trans", at(0, 90, 220, 40), 16, 0xf4f0e6, 2, 2);
+    k.holder(gift, true);
+    gift.script(2, [](Clip& c) {
+        c.stop();
+        if (Hub* h = hubOf(c)) h->applyLanguage(c);
+    });
+    panel.place({"mc1", &gift, 1, 1, at(30, 110, 220, 150)});
+
+    ClipDef& entry = k.def("reward-video entry", 220, 150);
+    ClipDef& face = k.def("reward button", 220, 150);
+    face.look = box(0x3d6fb6, 0x1c2a3a, "+10", 40, 0xf2c94c);
+    k.placeLabel(face, "freecoin", at(0, 8, 220, 30), 18);
+    k.placeLabel(face, "ad_watch", at(0, 110, 220, 30), 16);
+    k.holder(face, false);
+    entry.place({"reward_btn", &face, 1, 1, at(0, 0, 220, 150)});
+    entry.script(1, [](Clip& c) {
+        Clip* b = c.child("reward_btn");
+        Hub* h = hubOf(c);
+        if (!b || !h) return;
+        b->setButtonMode(true);
+        b->on(EventType::Click, "rewardedVideo_load", [h](const Event&) { h->rewardedVideo_load(); });
+    });
+    panel.place({"rewardmc", &entry, 1, 1, at(270, 110, 220, 150)});
+
+    ClipDef& notice = k.def("gift notice", 400, 150);
+    notice.look = box(0x3a4a62, 0xf2c94c);
+    k.placeLabel(notice, "gift_notget_trans", at(10, 10, 380, 80), 18);
+    notice.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(140, 100, 120, 36)});
+    k.holder(notice, true);
+    notice.script(1, [inner = notice.scripts[0]](Clip& c) {
+        inner(c);
+        c.setVisible(false);
+    });
+    panel.place({"giftnotget", &notice, 1, 1, at(60, 100, 400, 150)});
+    k.holder(panel, true);
+    panel.script(1, [inner = panel.scripts[0]](Clip& c) {
+        inner(c);
+        c.setVisible(false);
+    });
+    // one of each on the level map and on the level host, made anew with its screen
+    for (int f : {kLevelFrame, kGameFrame}) m.place({"purchasepanel", &panel, f, f, at(140, 70, 520, 340)});
+
+    ClipDef& spin = k.def("spin panel", 360, 330);
+    spin.look = box(0x1b2230, 0xf2c94c);
+    spin.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(120, 284, 120, 36)});
+    ClipDef& wheel = k.def("spin wheel", 240, 240);
+    wheel.frames = 11;  // 2 to 11: the spin; 11 pays
+    wheel.look = box(0xf2c94c, 0x7a5a10, "", 34, 0x201408);
+    wheel.look.shape = Shape::Ellipse;
+    const char* turn[] = {"10  |  10", "10  /  10", "10  -  10", "10  \\  10"};
+    wheel.look.frameCaptions.push_back("");
+    for (int f = 2; f <= 10; ++f) wheel.look.frameCaptions.push_back(turn[(f - 2) % 4]);
+    wheel.look.frameCaptions.push_back("+10");
+    k.placeLabel(wheel, "spin_trans", at(0, 100, 240, 40), 24, 0x201408, 1, 1);
+    k.holder(wheel, true);
+    wheel.script(11, [](Clip& c) {
+        c.stop();
+        if (Hub* h = hubOf(c)) {
+            h->spincloseadd();
+            h->endspin();
+        }
+    });
+    spin.place({"spinbt", &wheel, 1, 1, at(60, 24, 240, 240)});
+    spin.script(1, [](Clip& c) { c.setVisible(false); });
+    for (int f : {kLevelFrame, kGameFrame}) m.place({"spinPanel", &spin, f, f, at(220, 70, 360, 330)});
+}
+
+// ---- the earn panel ----
+
+void Hub::purchaseEarn() {
+    Clip* panel = find("purchasepanel");
+    if (!panel) return;
+    checkMyAllOffer();
+    if (Clip* t = panel->child("totalcoins")) t->setText(std::to_string(progress.coinPoint));
+    panel->setVisible(true);
+    if (Clip* c = panel->child("close_bt")) c->on(EventType::Press, "close_btfun", [this](const Event&) { close_btfun(); });
+    if (Clip* g = panel->child("mc1")) {
+        g->setButtonMode(true);
+        g->on(EventType::Press, "purchase_fun", [this](const Event&) { purchase_fun(); });
+    }
+}
+
+void Hub::checkMyAllOffer() {
+    std::string s = screen();
+    if (s != "game" && s != "level") return;
+    if (Clip* g = find("purchasepanel.mc1")) g->gotoAndStop(progress.giftAvailable() ? 1 : 2);
+}
+
+void Hub::purchase_fun() {
+    if (progress.giftAvailable()) {
+        doGiftBoxAction();
+        return;
+    }
+    Clip* n = find("purchasepanel.giftnotget");
+    if (!n) return;
+    n->setVisible(true);
+    if (Clip* c = n->child("close_bt")) c->on(EventType::Press, "close_btfun1", [this](const Event&) { close_btfun1(); });
+}
+
+void Hub::close_btfun() {
+    if (Clip* panel = find("purchasepanel")) panel->setVisible(false);
+    if (screen() == "level") readdfun();
+}
+
+void Hub::close_btfun1() {
+    Clip* n = find("purchasepanel.giftnotget");
+    if (!n) return;
+    n->setVisible(false);
+    if (Clip* c = n->child("close_bt")) c->off(EventType::Press, "close_btfun1");
+}
+
+// ---- the daily spin ----
+
+void Hub::doGiftBoxAction() {
+    Clip* spin = find("spinPanel");
+    if (!spin) return;
+    spin->setVisible(true);
+    spincloseadd();
+    if (Clip* w = spin->child("spinbt")) w->on(EventType::Press, "spinOpen", [this](const Event&) { spinOpen(); });
+}
+
+void Hub::spinclose_btfun1() {
+    if (Clip* spin = find("spinPanel")) spin->setVisible(false);
+}
+
+void Hub::spinOpen() {
+    Clip* spin = find("spinPanel");
+    if (!spin) return;
+    // while it turns the panel cannot be closed and the spin cannot start again
+    if (Clip* c = spin->child("close_bt")) c->off(EventType::Press, "spinclose_btfun1");
+    if (Clip* w = spin->child("spinbt")) {
+        w->off(EventType::Press, "spinOpen");
+        w->gotoAndPlay(2);
+    }
+}
+
+void Hub::spincloseadd() {
+    if (Clip* c = find("spinPanel.close_bt"))
+        c->on(EventType::Press, "spinclose_btfun1", [this](const Event&) { spinclose_btfun1(); });
+}
+
+void Hub::endspin() {
+    progress.dailySpin();  // giftDay = today, +10, saved; nothing when today's gift is taken
+    checkMyAllOffer();
+    spincloseadd();
+}
+
+// ---- reward videos ----
+
+void Hub::rewardedVideo_load() {
+    p.trace("rewardedVideo_load");
+    if (!ads.supported()) {
+        p.trace("Rewarded Video Ads NOT SUPPORTED");
+        return;
+    }
+    p.trace("success");
+    auto ad = ads.createRewardedVideo();
+    rewardedVideoAd_ = ad;
+    rewardPaid_ = false;
+    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<RewardedVideo> w = ad;
+    ad->onLoaded = [this, alive, w] {
+        if (alive.lock()) loadedHandler(w.lock());
+    };
+    ad->onFailedToLoad = [this, alive](int code) {
+        if (alive.lock()) errorHandler(code);
+    };
+    ad->onReward = [this, alive, w](const AdReward& r) {
+        if (alive.lock()) rewardHandler(w.lock(), r);
+    };
+    ad->setUnitId(p.settings.str("adRewardedUnit"));
+    ad->load();
+}
+
+void Hub::loadedHandler(const std::shared_ptr<RewardedVideo>& ad) {
+    // an ad replaced by a later click is not shown
+    if (ad && ad == rewardedVideoAd_ && ad->loaded()) ad->show();
+}
+
+void Hub::errorHandler(int code) { p.trace("Error" + std::to_string(code)); }
+
+void Hub::rewardHandler(const std::shared_ptr<RewardedVideo>& ad, const AdReward& reward) {
+    p.trace("reward::" + std::to_string(reward.amount) + "[" + reward.type + "]");
+    // paid once, for the ad the player asked for last, whatever amount it reports
+    if (!ad || ad != rewardedVideoAd_ || rewardPaid_) return;
+    rewardPaid_ = true;
+    progress.rewardVideo();
+}
+
+}  // namespace esc::hub

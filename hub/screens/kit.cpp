@@ -1,0 +1,105 @@
+#include "hub/screens/kit.h"
+
+#include "hub/screens/hub.h"
+#include "hub/screens/labels.h"
+#include "platform/stage.h"
+
+namespace esc::hub {
+
+Look box(uint32_t fill, uint32_t outline, const std::string& caption, int size, uint32_t text) {
+    Look l;
+    l.shape = Shape::RoundRect;
+    l.fill = Color::rgb(fill);
+    l.outline = Color::rgb(outline);
+    l.caption = caption;
+    l.fontSize = size;
+    l.textColor = Color::rgb(text);
+    return l;
+}
+
+Look plain(uint32_t fill) {
+    Look l;
+    l.shape = Shape::Rect;
+    l.fill = Color::rgb(fill);
+    l.outline = Color::rgb(fill);
+    return l;
+}
+
+ClipDef& Kit::def(const std::string& kind, double w, double h) {
+    ClipDef& d = defs.emplace_back();
+    d.kind = kind;
+    d.width = w;
+    d.height = h;
+    d.autoPlay = false;
+    return d;
+}
+
+ClipDef& Kit::label(const std::string& name, int size, uint32_t colour) {
+    ClipDef& d = def("label", 0, 0);
+    d.frames = kLanguages;
+    d.look.fontSize = size;
+    d.look.textColor = Color::rgb(colour);
+    if (const LabelTexts* t = labelTexts(name))
+        for (auto* s : *t) d.look.frameCaptions.push_back(s);
+    d.script(1, [](Clip& c) {
+        c.stop();
+        c.setMouseEnabled(false);
+    });
+    return d;
+}
+
+void Kit::holder(ClipDef& d, bool stops) {
+    d.script(1, [stops](Clip& c) {
+        if (stops) c.stop();
+        if (Hub* h = hubOf(c)) h->applyLanguage(c);
+    });
+}
+
+void Kit::withLabel(ClipDef& d, const std::string& name, int size, uint32_t colour) {
+    d.place({name, &label(name, size, colour), 1, d.frames, at(0, 0, d.width, d.height)});
+}
+
+void Kit::placeLabel(ClipDef& d, const std::string& name, Props p, int size, uint32_t colour, int first, int last) {
+    d.place({name, &label(name, size, colour), first, last ? last : d.frames, p});
+}
+
+ClipDef& Kit::button(const std::string& labelName, double w, double h, uint32_t fill, int size) {
+    ClipDef& d = def("button", w, h);
+    d.look = box(fill, 0x1c2a3a);
+    withLabel(d, labelName, size);
+    holder(d, true);
+    return d;
+}
+
+ClipDef& Kit::text(const std::string& caption, double w, double h, int size) {
+    ClipDef& d = def("text", w, h);
+    d.look.caption = caption;
+    d.look.fontSize = size;
+    d.look.textColor = Color::rgb(0xf4f0e6);
+    d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+    return d;
+}
+
+ClipDef& Kit::background(uint32_t fill) {
+    ClipDef& d = def("screen", Stage::kWidth, Stage::kHeight);
+    d.look = plain(fill);
+    d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+    return d;
+}
+
+ClipDef& Kit::coinBox() {
+    ClipDef& d = def("coin box", 130, 34);
+    d.look = box(0xf2c94c, 0x7a5a10, "", 16, 0x201408);
+    ClipDef& t = text("0", 130, 34, 18);
+    t.look.textColor = Color::rgb(0x201408);
+    d.place({"totalcoins", &t, 1, 1, at(0, 0, 130, 34)});
+    return d;
+}
+
+ClipDef& Kit::coinText(double w, double h) {
+    ClipDef& t = text("0", w, h, 18);
+    t.look = box(0xf2c94c, 0x7a5a10, "0", 18, 0x201408);
+    return t;
+}
+
+}  // namespace esc::hub
