@@ -19,6 +19,8 @@ Look diamond(int k) {
     return looks::make(Shape::Diamond, kDiamondFill[k - 1], 0x2a4a5a, "diamond " + std::to_string(k), 11);
 }
 
+Look axe() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "axe", 14); }
+
 // Empty outlines over a board's slots, so the places still to fill show.
 std::vector<Piece> withSockets(BoardPiece board) {
     std::vector<Piece> out{board};
@@ -38,13 +40,19 @@ BoardPiece sixBoard(const std::string& stem, const std::string& reward, const st
 }
 
 // The four wheel locks share their opening: pointer on at 17, reward at 18, and numbered wheels.
-std::vector<Piece> wheelLock(const std::string& name, const std::string& heading, std::vector<int> answers,
-                             std::vector<std::string> gates, const std::string& solved, const std::string& reward,
-                             uint32_t fill) {
+// Names under the wheels tell them apart where a clue names a wheel rather than a place in the row.
+std::vector<Piece> wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
+                             const std::string& solved, const std::string& reward, uint32_t fill,
+                             const std::vector<std::string>& wheelNames = {}) {
     const double w = 150 + 110.0 * double(answers.size());
-    const Box box{400 - w / 2, 100, w, 220};
+    const Box box{400 - w / 2, 90, w, 230};
     auto wheels = row(int(answers.size()), 80, 80, w, 70);
-    return {ArtPiece{name + "head", {box.x, 60, w, 36}, label(heading)},
+    std::vector<Piece> out;
+    for (size_t k = 0; k < wheelNames.size() && k < wheels.size(); ++k)
+        out.push_back(ArtPiece{name + "name" + std::to_string(k + 1),
+                               {box.x + wheels[k].x - 20, box.y + wheels[k].y + wheels[k].h + 8, wheels[k].w + 40, 30},
+                               label(wheelNames[k])});
+    out.insert(out.begin(),
             LockPiece{.name = name,
                       .answers = std::move(answers),
                       .gates = std::move(gates),
@@ -55,7 +63,8 @@ std::vector<Piece> wheelLock(const std::string& name, const std::string& heading
                       .inputs = std::move(wheels),
                       .symbols = {numbersTo(9)},
                       .rewardBox = {w / 2 - 35, 70, 70, 70},
-                      .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)}};
+                      .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)});
+    return out;
 }
 
 // The star door of p28 and the exit door of p29 hold the one star slot.
@@ -69,8 +78,15 @@ DoorPiece starDoor(const std::string& name, Box box) {
                      .pointerOn = 49,
                      .frames = 50,
                      .box = box,
-                     .slotBoxes = {{box.w / 2 - 35, box.h / 2 - 35, 70, 70}},
-                     .look = looks::door("exit door")};
+                     .slotBoxes = {{box.w / 2 - 35, 40, 70, 70}},
+                     .look = looks::door(name == "fdoor" ? "open the door" : "star door")};
+}
+
+// An empty star outline where the star goes, so the door reads as wanting one.
+ArtPiece starSocket(Box door) {
+    Look l = looks::make(Shape::Star, 0, 0xf4e070);
+    l.fill.a = 0;
+    return ArtPiece{"starsocket", {door.x + door.w / 2 - 39, door.y + 36, 78, 78}, l};
 }
 
 // n star shapes in a row, to be counted.
@@ -83,10 +99,9 @@ std::vector<Piece> stars(const std::string& stem, int n, double x, double y) {
 }
 
 // A clue tile: one colour, one large digit.
-std::vector<Piece> colourTile(const std::string& heading, uint32_t fill, const std::string& colour, const std::string& digit) {
-    return {ArtPiece{"tilehead", {250, 60, 300, 36}, label(heading)},
-            ArtPiece{"tile", {300, 110, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
-            ArtPiece{"tilename", {300, 314, 200, 30}, label(colour)}};
+std::vector<Piece> colourTile(uint32_t fill, const std::string& colour, const std::string& digit) {
+    return {ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
+            ArtPiece{"tilename", {300, 296, 200, 30}, label(colour)}};
 }
 
 }  // namespace
@@ -132,8 +147,8 @@ const LevelData& hestrowe() {
         // the axe handle shows over the basket's rim from across the room
         const Box basket = grid2(2);
         p2.clips = {MirrorPiece{.item = "axe",
-                                .box = {basket.x + basket.w - 66, basket.y + 6, 60, 30},
-                                .look = faint(looks::make(Shape::Rect, 0x9a9aa0, 0x202020))}};
+                                .box = {basket.x + basket.w - 76, basket.y + 6, 70, 28},
+                                .look = faint(axe())}};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The attic"};
         p3.hotspots = {{"mv17", 8, grid(0), "old trunk"},   {"mv18", 9, grid(1), "bird cage"},
@@ -160,7 +175,7 @@ const LevelData& hestrowe() {
         ViewRow p9 = lying(9, 3, "A bird cage", ArtPiece{"cage", {310, 80, 180, 240}, thing(Shape::RoundRect, 0xb09a50)},
                            "diamond6", diamond(6), {370, 200, 60, 60});
         ViewRow p12 = lying(12, 2, "A wood basket", ArtPiece{"basket", {270, 200, 260, 130}, thing(Shape::RoundRect, 0xb08a50)},
-                            "axe", looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "axe", 14), {330, 140, 140, 56});
+                            "axe", axe(), {330, 140, 140, 56});
 
         // ---- boards, the chest and the doors ----
         ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", withSockets(sixBoard("diamond", "piece1", "diamond board")));
@@ -169,7 +184,7 @@ const LevelData& hestrowe() {
                               {StrikePiece{.name = "door1", .item = "axe", .blowFrames = {}, .frames = 30,
                                            .reward = "piece5", .box = {250, 90, 300, 240}, .rewardBox = {115, 85, 70, 70},
                                            .look = looks::make(Shape::Rect, 0x7a4a22, 0x2e1a08, "nailed chest", 16, 0xf4e8d0)}});
-        ViewRow p28 = closeUp(28, 3, "The star door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
+        ViewRow p28 = closeUp(28, 3, "The star door: it wants a star", {starDoor("door1", {290, 70, 220, 270}), starSocket({290, 70, 220, 270})});
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
         p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
 
@@ -180,7 +195,7 @@ const LevelData& hestrowe() {
                                ArtPiece{"notedigits", {220, 150, 360, 120}, paper("4   3   5   6", 48)}},
                               "check1");
         ViewRow p22 = closeUp(22, 1, "The hall lock: tap a wheel to turn it",
-                              wheelLock("halllock", "the hall lock", {4, 3, 5, 6}, {"check1"}, "check2", "piece2", 0x6a6e74));
+                              wheelLock("halllock", {4, 3, 5, 6}, {"check1"}, "check2", "piece2", 0x6a6e74));
 
         // ---- the sky lock: the moon's stars, the sun's stars, the chart that places them ----
         ViewRow p13 = closeUp(13, 1, "A painting of the moon",
@@ -202,14 +217,14 @@ const LevelData& hestrowe() {
                                ArtPiece{"chartright", {440, 270, 170, 34}, paper("right wheel", 18)}},
                               "check5");
         ViewRow p16 = closeUp(16, 3, "The sky lock: tap a wheel to turn it",
-                              wheelLock("skylock", "the sky lock: moon and sun", {5, 3}, {"check3", "check4", "check5"},
-                                        "check6", "piece3", 0x2a3a6a));
+                              wheelLock("skylock", {5, 3}, {"check3", "check4", "check5"}, "check6", "piece3", 0x2a3a6a,
+                                        {"moon", "sun"}));
 
         // ---- the colour lock: four tiles, the strip that orders them ----
-        ViewRow p17 = closeUp(17, 1, "A red tile", colourTile("a tile on the wall", 0xd03a3a, "red", "7"), "check7");
-        ViewRow p18 = closeUp(18, 2, "A green book", colourTile("a book on the shelf", 0x3f9f4f, "green", "6"), "check8");
-        ViewRow p19 = closeUp(19, 2, "A blue vase", colourTile("a vase on the table", 0x3f6fd0, "blue", "9"), "check9");
-        ViewRow p20 = closeUp(20, 3, "A yellow box", colourTile("a box in the corner", 0xe8c830, "yellow", "3"), "check10");
+        ViewRow p17 = closeUp(17, 1, "A red tile", colourTile(0xd03a3a, "red", "7"), "check7");
+        ViewRow p18 = closeUp(18, 2, "A green book", colourTile(0x3f9f4f, "green", "6"), "check8");
+        ViewRow p19 = closeUp(19, 2, "A blue vase", colourTile(0x3f6fd0, "blue", "9"), "check9");
+        ViewRow p20 = closeUp(20, 3, "A yellow box", colourTile(0xe8c830, "yellow", "3"), "check10");
         ViewRow p21 = closeUp(21, 1, "A colour strip", {ArtPiece{"striphead", {120, 70, 560, 36}, label("the colour lock, left to right")}},
                               "check11");
         {
@@ -222,7 +237,7 @@ const LevelData& hestrowe() {
                                              looks::make(Shape::Rect, order[i].first, 0x202428, order[i].second, 18, 0x101010)});
         }
         ViewRow p23 = closeUp(23, 3, "The colour lock: tap a wheel to turn it",
-                              wheelLock("colourlock", "the colour lock", {7, 6, 9, 3},
+                              wheelLock("colourlock", {7, 6, 9, 3},
                                         {"check7", "check8", "check9", "check10", "check11"}, "check12", "piece4", 0x5a3f6f));
 
         // ---- the jar lock and its shelf ----
@@ -239,7 +254,7 @@ const LevelData& hestrowe() {
                                              looks::make(Shape::RoundRect, 0xc8d8c0, 0x3a4a3a, marks[i], 30, 0x101010)});
         }
         ViewRow p26 = closeUp(26, 3, "The jar lock: tap a wheel to turn it",
-                              wheelLock("jarlock", "the jar lock", {2, 9, 7}, {"check13"}, "check14", "piece6", 0x4f6a4a));
+                              wheelLock("jarlock", {2, 9, 7}, {"check13"}, "check14", "piece6", 0x4f6a4a));
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
