@@ -13,6 +13,10 @@
 #include "runtime/package.h"
 #include "tests/hub/temp_dir.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer runtime's
+#endif
+
 using namespace esc;
 using namespace esc::hub;
 
@@ -265,12 +269,18 @@ TEST(HubServices, AdNoticeFollowsTheCycle) {
     EXPECT_FALSE(notice->visible());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back in its quarantine, so the resident size grows with
+// every allocation; what it still counts as allocated is what a leak would raise.
+static long residentKb() { return long(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
 static long residentKb() {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
 }
+#endif
 
 TEST(HubHost, TwoHundredLoadsDoNotGrow) {
     HubRoom r;
@@ -652,6 +662,24 @@ TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfTheFirstFiveLevelsHasHelp)
                 }
                 if (lock || board) {
                     EXPECT_TRUE(has(HelpKind::Puzzle, label)) << "lock or board of " << label;
+                }
+                if (lock && has(HelpKind::Puzzle, label)) {
+                    // the solution names the lock's answer, in order, as its wheels show it
+                    const auto& lk = std::get<rt::LockPiece>(piece);
+                    const auto& entry = book.list(HelpKind::Puzzle, n)[size_t(helpSlot(book.list(HelpKind::Puzzle, n), label)) - 1];
+                    std::string text;
+                    for (auto& l : entry.lines) text += l + "\n";
+                    size_t at = 0;
+                    for (size_t i = 0; i < lk.answers.size(); ++i) {
+                        std::string token = std::to_string(lk.answers[i]);
+                        if (lk.kind == rt::LockKind::Wheel && !lk.symbols.empty()) {
+                            const auto& sym = lk.symbols[i % lk.symbols.size()];
+                            if (size_t(lk.answers[i]) <= sym.size()) token = sym[size_t(lk.answers[i]) - 1];
+                        }
+                        size_t found = text.find(token, at);
+                        EXPECT_NE(found, std::string::npos) << label << ": " << token << " (wheel " << i + 1 << ") in " << text;
+                        if (found != std::string::npos) at = found + token.size();
+                    }
                 }
             }
         }
