@@ -700,3 +700,15 @@ TEST(HubWalkthrough, PageHoldsTheLevelsLinesEscaped) {
     EXPECT_EQ(resolveLink("https://x.example/w", "/opt/escape"), "https://x.example/w");
     EXPECT_EQ(resolveLink("", "/opt/escape"), "");
 }
+
+TEST(HubLabels, HelpBoxCaptionsFollowTheChosenLanguageOnBothFrames) {
+    HubRoom r;
+    r.run("tap b4\ntap play_btnm");
+    r.progress->coinPoint = 30;
+    r.run("tap S1\nframes 3\ntap playbtn\ntap nextbtn");
+    r.goView("p5");
+    r.run("tap hint_mc\nexpect frame hintbox.opt 1\nexpect frame hintbox.opt.hint_buy_trans 4\nexpect frame hintbox.revel_hint 4\n"
+          "tap puzzle_mc\ntap puzzlebox.opt.btnok\nexpect coins 20\n"
+          "tap hint_mc\nexpect frame hintbox.opt 2\nexpect frame hintbox.opt.hint_coin_trans 4\n"
+          "expect frame hintbox.opt.btnearn.earn_coin_trans 4");
+}
