@@ -23,9 +23,9 @@ std::vector<Box> hotspotGrid(int n, int top) {
     std::vector<Box> out;
     auto rowOf = [&](int k, double y) {
         double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i) out.push_back({70 + i * (w + 12), y, w, 100});
+        for (int i = 0; i < k; ++i) out.push_back({70 + i * (w + 12), y, w, 86});
     };
-    rowOf(top, 55);
+    rowOf(top, 72);
     rowOf(n - top, 240);
     return out;
 }
@@ -76,7 +76,8 @@ std::vector<Piece> clueNote(const std::string& heading, const std::string& digit
             ArtPiece{"digits", {220, 210, 360, 90}, paper(digits, 56)}};
 }
 
-BoardPiece receivingBoard(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
+// A receiving board with an empty, named outline over each slot, so the places still to fill show.
+std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
     std::vector<Box> slots;
     if (count <= 4) {
         slots = row(count, 60, 60, 400, 50);
@@ -85,17 +86,25 @@ BoardPiece receivingBoard(const std::string& stem, int count, const std::string&
         slots = top;
         slots.insert(slots.end(), bottom.begin(), bottom.end());
     }
-    return BoardPiece{.stem = stem,
-                      .count = count,
-                      .reward = reward,
-                      .frames = 17,
-                      .pointerOff = 2,
-                      .soundFrame = 3,
-                      .pointerOn = 16,
-                      .box = {200, 76, 400, 260},
-                      .slots = slots,
-                      .rewardBox = {170, 190, 60, 50},
-                      .look = looks::board(caption)};
+    BoardPiece board{.stem = stem,
+                     .count = count,
+                     .reward = reward,
+                     .frames = 17,
+                     .pointerOff = 2,
+                     .soundFrame = 3,
+                     .pointerOn = 16,
+                     .box = {200, 76, 400, 260},
+                     .slots = slots,
+                     .rewardBox = {170, 190, 60, 50},
+                     .look = looks::board("")};
+    std::vector<Piece> out{board};
+    for (int k = 1; k <= count; ++k) {
+        const Box& b = slots[size_t(k - 1)];
+        Look ring = looks::make(Shape::Rect, 0, 0xc8b48a, stem + " " + std::to_string(k), 11, 0xc8b48a);
+        ring.fill.a = 0;
+        out.push_back(ArtPiece{"socket" + std::to_string(k), {board.box.x + b.x - 3, board.box.y + b.y - 3, b.w + 6, b.h + 6}, ring});
+    }
+    return out;
 }
 
 StrikePiece strikeTarget(const std::string& item, std::vector<int> blows, int frames, const std::string& reward,
@@ -212,22 +221,22 @@ const LevelData& gorvanel() {
 
         // ---- the games room's close-ups ----
         ViewRow p5 = itemView(5, 2, "The toy chest", "ball2", ball(2), wood);
-        ViewRow p7 = closeUp(7, 2, "The ball board", {receivingBoard("ball", 3, "rook1", "")});
+        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1"));
         ViewRow p9 = itemView(9, 2, "The fern pot", "leaf2", leaf(2), looks::make(Shape::RoundRect, 0xa0522d, 0x4a2010));
         ViewRow p14 = itemView(14, 2, "The cue rack", "rod2", rod(2), wood);
         ViewRow p15 = closeUp(15, 2, "The rook box", wheelLock("rooklock", {4, 6, 7}, {"check3", "check4"}, "check5", "rook6", ""));
         ViewRow p19 = itemView(19, 2, "The coat hook", "key1", keyLook(), looks::make(Shape::Rect, 0x5a4a3a, 0x2a2010));
         ViewRow p22 = itemView(22, 2, "The rug", "leaf3", leaf(3), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
         ViewRow p27 = itemView(27, 2, "The fireplace", "rod3", rod(3), stone);
-        ViewRow p28 = closeUp(28, 2, "The chessboard", {receivingBoard("rook", 6, "star1", "")});
+        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1"));
 
         // ---- the cellar's close-ups ----
         ViewRow p6 = itemView(6, 3, "The barrel", "ball3", ball(3), looks::make(Shape::RoundRect, 0x7a5a30, 0x3a2a10));
         ViewRow p10 = itemView(10, 3, "The crate", "leaf4", leaf(4), wood);
         ViewRow p11 = itemView(11, 3, "The wine rack", "rod4", rod(4), looks::make(Shape::Rect, 0x4a2a3a, 0x200a18));
-        ViewRow p12 = closeUp(12, 3, "The leaf board", {receivingBoard("leaf", 4, "rook2", "")});
+        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2"));
         ViewRow p16 = itemView(16, 3, "The shelf", "box1", boxLook(), wood);
-        ViewRow p17 = closeUp(17, 3, "The rod rack", {receivingBoard("rod", 4, "hammer", "")});
+        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer"));
         ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "stone block")});
         ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron chest")});
         ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7"), "check4");
