@@ -145,7 +145,6 @@ void Hub::buildDefs() {
         ClipDef& t = def("tile", 170, 150);
         t.frames = 2;
         t.look = box(0x4a4a4a, 0x202020);
-        t.look.frameCaptions = {"locked", ""};
         t.look.caption = "";
         ClipDef& chap = def("label", 170, 40);
         chap.frames = kLanguages;
@@ -267,7 +266,8 @@ void Hub::buildDefs() {
         c.setMouseEnabled(false);
         c.setMouseChildren(false);
     });
-    m.place({"netcheck", &net, kIntroFrame, kGameFrame, at(250, 44, 300, 34)});
+    // low on the screen, clear of the top bars and of the views' captions
+    m.place({"netcheck", &net, kIntroFrame, kGameFrame, at(250, 364, 300, 34)});
     ClipDef& adload = def("ad notice", 520, 60);
     adload.look = box(0x3a4a62, 0x9ab0d0);
     withLabel(adload, "adload_text_trans", 20);
