@@ -1,4 +1,5 @@
-// The help that ships for levels 1 to 5 (Vellmora, Quintarro, Ossenby, Trallick, Munderil) and 8 (Faldrune).
+// The help that ships for levels 1 to 5 (Vellmora, Quintarro, Ossenby, Trallick, Munderil), 8 (Faldrune)
+// and 10 (Hestrowe).
 //
 // Each list is ordered: an entry's position is the help slot that bought marks keep in the
 // player's saved progress. Once a list has shipped, only append to it: never insert, remove
@@ -264,10 +265,100 @@ LevelHelp faldrune() {
     return h;
 }
 
+LevelHelp gorvanel() {
+    LevelHelp h;
+    h.hints = {
+        {"p21", {"The three numbers on this note", "open the knife box in the library."}},
+        {"p23", {"Its numbers are on the old clock", "in this same room."}},
+        {"p25", {"The first two numbers", "of the rook box in the games room."}},
+        {"p26", {"The last number", "of the rook box in the games room."}},
+        {"p15", {"Two numbers on the chess sketch (library),", "one on the scratched wall (cellar)."}},
+        {"p7", {"Three balls: on the reading desk (library),", "in the toy chest (games room)",
+                "and in the barrel (cellar)."}},
+        {"p12", {"Four leaves: on the window sill (library),", "in the fern pot, under the rug",
+                 "(games room) and in the crate (cellar)."}},
+        {"p17", {"Four rods: in the umbrella stand (library),", "the cue rack, the fireplace (games room)",
+                 "and the wine rack (cellar)."}},
+        {"p18", {"The rod rack gives the hammer", "that breaks the stone block."}},
+        {"p20", {"The key hangs on the coat hook", "in the games room."}},
+        {"p24", {"The box on the cellar shelf: press it", "in the bar to look inside.",
+                 "The knife from the knife box cuts its cord."}},
+        {"p28", {"Six rooks: the ball and leaf boards,", "the stone block, the iron chest,",
+                 "the box and the rook box."}},
+        {"p29", {"The star comes from the chessboard."}},
+    };
+    h.puzzles = {
+        {"p23", {"Knife box: 5 4 9.", "Read the old clock first.", "Tap a wheel until it shows its number."}},
+        {"p15", {"Rook box: 4 6 7.", "See the chess sketch and the scratched wall first."}},
+        {"p7", {"Ball board: all three balls.", "It gives rook 1."}},
+        {"p12", {"Leaf board: all four leaves.", "It gives rook 2."}},
+        {"p17", {"Rod rack: all four rods.", "It gives the hammer."}},
+        {"p18", {"Stone block: drag the hammer onto it.", "It gives rook 3."}},
+        {"p20", {"Iron chest: drag the key onto it.", "It gives rook 4."}},
+        {"p24", {"Press the box in the bar; drag the knife", "onto it; take rook 5 and close it."}},
+        {"p28", {"Chessboard: all six rooks.", "It gives the star."}},
+        {"p29", {"Star door: drag the star onto it."}},
+    };
+    h.videos = {
+        {"p23", {"Library: look at the old clock: 5 4 9.", "Open the knife box.",
+                 "Set its three wheels to 5, 4 and 9.", "Take the knife."}},
+        {"p24", {"Cellar: take the box on the shelf.", "Press the box in the bar: it opens.",
+                 "Drag the knife onto it.", "Take rook 5; close the box."}},
+        {"p15", {"Library: the chess sketch reads 4 6.", "Cellar: the scratched wall reads 7.",
+                 "Games room: set the rook box to 4 6 7.", "Take rook 6."}},
+    };
+    return h;
+}
+
+LevelHelp hestrowe() {
+    LevelHelp h;
+    h.hints = {
+        {"p11", {"The four numbers on this note", "open the hall lock."}},
+        {"p22", {"Its numbers are on a note", "in this same room."}},
+        {"p13", {"Count the moon's stars: one wheel", "of the sky lock in the attic."}},
+        {"p14", {"Count the sun's stars: one wheel", "of the sky lock in the attic."}},
+        {"p15", {"The chart tells the moon's wheel", "from the sun's."}},
+        {"p16", {"The moon hangs in the hall, the sun", "in the library, the chart in this room."}},
+        {"p17", {"A red 7: one wheel", "of the colour lock in the attic."}},
+        {"p18", {"A green 6: one wheel", "of the colour lock in the attic."}},
+        {"p19", {"A blue 9: one wheel", "of the colour lock in the attic."}},
+        {"p20", {"A yellow 3: one wheel", "of the colour lock in this room."}},
+        {"p21", {"The colours of the colour lock's wheels,", "left to right."}},
+        {"p23", {"Its numbers are on a red tile (hall),", "a green book, a blue vase (library)",
+                 "and a yellow box (attic).", "The strip in the hall gives their order."}},
+        {"p25", {"Count the marks on each jar:", "one number for each wheel of the jar lock."}},
+        {"p26", {"The jar shelf in this room", "holds the jar lock's numbers."}},
+        {"p10", {"Six diamonds: on the coat stand,", "in the umbrella pot (hall), by the lamp,",
+                 "by the globe (library), on the old trunk", "and in the bird cage (attic)."}},
+        {"p24", {"The axe in the library's wood basket", "breaks the chest open."}},
+        {"p27", {"Six pieces: the diamond board, the chest", "and the four wheel locks."}},
+        {"p28", {"The star comes from the piece board."}},
+    };
+    h.puzzles = {
+        {"p22", {"Hall lock: 4 3 5 6.", "Read the note in the hall first.", "Tap a wheel until it shows its number."}},
+        {"p16", {"Sky lock: 5 3.", "See the moon, the sun and the star chart first."}},
+        {"p23", {"Colour lock: 7 6 9 3.", "See the four coloured things", "and the colour strip first."}},
+        {"p26", {"Jar lock: 2 9 7.", "See the jar shelf first."}},
+        {"p10", {"Diamond board: all six diamonds.", "It gives piece 1."}},
+        {"p27", {"Piece board: all six pieces.", "It gives the star."}},
+        {"p24", {"Nailed chest: drag the axe onto it.", "It gives piece 5."}},
+        {"p28", {"Star door: drag the star onto it."}},
+    };
+    h.videos = {
+        {"p16", {"Hall: see the moon painting: 5 stars.", "Library: see the sun painting: 3 stars.",
+                 "Attic: the star chart puts the moon left.", "Set the sky lock to 5 3.", "Take piece 3."}},
+        {"p23", {"Hall: red tile 7. Library: green book 6,", "blue vase 9. Attic: yellow box 3.",
+                 "Hall: the strip reads red, green,", "blue, yellow.", "Attic: set the colour lock to 7 6 9 3.",
+                 "Take piece 4."}},
+        {"p27", {"Diamond board: piece 1. Chest with the axe:", "piece 5. Hall, sky, colour and jar locks:",
+                 "pieces 2, 3, 4 and 6.", "Hall: drag the six onto the piece board.", "Take the star."}},
+    };
+    return h;
+}
 }  // namespace
 
 const HelpBook& shippedHelp() {
-    static const HelpBook book{{{1, vellmora()}, {2, quintarro()}, {3, ossenby()}, {4, trallick()}, {5, munderil()}, {8, faldrune()}}};
+    static const HelpBook book{{{1, vellmora()}, {2, quintarro()}, {3, ossenby()}, {4, trallick()}, {5, munderil()}, {8, faldrune()}, {9, gorvanel()}, {10, hestrowe()}}};
     return book;
 }
 
