@@ -173,17 +173,23 @@ TEST_F(Progress, RewardsArePaidOnceAndRewardVideosEveryTime) {
     EXPECT_EQ(p->coinPoint, 50);
 }
 
-TEST_F(Progress, DailyGiftComparesOnlyTheDayOfTheMonth) {
+TEST_F(Progress, DailyGiftComparesTheWholeDate) {
+    // Dates as YYYYMMDD. The same day of another month is another day; the first-start
+    // value 1 matches no date, so a first start on the 1st gets its gift too.
     struct Case {
         int spinDay, restartDay;
         bool available;
-    } cases[] = {{5, 5, false}, {5, 6, true}, {31, 1, true}, {1, 1, false}};
+    } cases[] = {{20261205, 20261205, false},
+                 {20261205, 20261206, true},
+                 {20261105, 20261205, true},
+                 {20261231, 20270101, true},
+                 {20261201, 20261201, false}};
     for (auto c : cases) {
         SCOPED_TRACE(std::to_string(c.spinDay) + " then " + std::to_string(c.restartDay));
         fs::remove_all(dir());
         {
             auto p = start(c.spinDay);
-            EXPECT_EQ(p->giftAvailable(), c.spinDay != 1);  // giftDay starts at 1
+            EXPECT_TRUE(p->giftAvailable());  // giftDay starts at 1
             p->dailySpin();
             EXPECT_FALSE(p->giftAvailable());
         }
