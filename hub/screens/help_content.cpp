@@ -1,5 +1,5 @@
-// The help that ships for levels 1 to 5 (Vellmora, Quintarro, Ossenby, Trallick, Munderil), 8 (Faldrune)
-// and 10 (Hestrowe).
+// The help that ships for levels 1 to 5 (Vellmora, Quintarro, Ossenby, Trallick, Munderil), 8 (Faldrune),
+// 9 (Gorvanel) and 10 (Hestrowe).
 //
 // Each list is ordered: an entry's position is the help slot that bought marks keep in the
 // player's saved progress. Once a list has shipped, only append to it: never insert, remove
