@@ -14,7 +14,7 @@ Look label(const std::string& text) { return looks::make(Shape::None, 0, 0, text
 // A sheet of paper with a heading and a large line to read.
 std::vector<Piece> note(const std::string& heading, const std::string& body, int bodySize = 44) {
     return {ArtPiece{"sheet", {200, 90, 400, 220}, paper("")},
-            ArtPiece{"sheethead", {200, 100, 400, 40}, paper(heading, 20)},
+            ArtPiece{"sheethead", {200, 90, 400, 44}, paper(heading, 20)},
             ArtPiece{"sheetbody", {220, 160, 360, 120}, paper(body, bodySize)}};
 }
 
@@ -72,7 +72,7 @@ DoorPiece exitDoor(const std::string& name, const std::string& caption) {
                      .pointerOn = 49,
                      .frames = 50,
                      .box = {290, 70, 220, 270},
-                     .slotBoxes = {{80, 105, 60, 60}},
+                     .slotBoxes = {{80, 40, 60, 60}},
                      .look = looks::door(caption)};
 }
 
@@ -139,7 +139,7 @@ const LevelData& brassovel() {
         ViewRow p14 = closeUp(14, 2, "A desk",
                               {ArtPiece{"desk", {180, 290, 440, 30}, looks::make(Shape::Rect, 0x6b4f2e, 0x2e2012)},
                                ClickPiece{.name = "drawer", .hit = 1, .frames = 2, .reward = "icon4", .sound = TapSound::OnTap,
-                                          .box = {260, 90, 280, 200}, .tap = {20, 20, 240, 60}, .rewardBox = {105, 100, 70, 70},
+                                          .box = {260, 90, 280, 200}, .tap = {20, 20, 240, 60}, .rewardBox = {105, 120, 70, 70},
                                           .look = looks::board("drawer: pull the handle")}});
 
         // ---- the sun lock: the painting's order, the chart's numbers ----
@@ -180,11 +180,19 @@ const LevelData& brassovel() {
                        .look = looks::make(Shape::RoundRect, 0x3a3a44, 0x202428, "", 14, 0xf0f0f0)}});
 
         // ---- the icon board, the door and the way out ----
-        ViewRow p26 = closeUp(26, 3, "The icon board: six icons",
-                              {BoardPiece{.stem = "icon", .count = 6, .reward = "piece1", .frames = 17, .pointerOff = 2,
-                                          .soundFrame = 3, .pointerOn = 16, .box = {130, 100, 540, 230},
-                                          .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                          .look = looks::board("icon board")}});
+        const BoardPiece board{.stem = "icon", .count = 6, .reward = "piece1", .frames = 17, .pointerOff = 2,
+                               .soundFrame = 3, .pointerOn = 16, .box = {130, 100, 540, 230},
+                               .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
+                               .look = looks::board("icon board")};
+        ViewRow p26 = closeUp(26, 3, "The icon board: six icons", {board});
+        // outlines over the slots, so the places still empty show
+        Look ring = looks::make(Shape::Rect, 0, 0xc8b48a);
+        ring.fill.a = 0;
+        for (size_t k = 0; k < board.slots.size(); ++k) {
+            const Box& s = board.slots[k];
+            p26.clips.push_back(ArtPiece{"socket" + std::to_string(k + 1),
+                                         {board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6}, ring});
+        }
         ViewRow p27 = closeUp(27, 2, "The exit door: it wants a piece", {exitDoor("door1", "exit door")});
         ViewRow p28{.view = 28, .kind = ViewKind::Final, .escape = {{"piece1_hitted"}, ""}, .caption = "The way out"};
         p28.clips = {exitDoor("fdoor", "exit door")};
