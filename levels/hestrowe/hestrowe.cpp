@@ -266,7 +266,7 @@ const LevelData& hestrowe() {
 
         L.walkthrough = {
             "1. Hall: take the diamonds on the coat stand and in the umbrella pot.",
-            "   Library: in the lamp and by the globe; take the axe in the basket.",
+            "   Library: under the lamp and by the globe; the axe in the wood basket.",
             "   Attic: on the old trunk and in the bird cage.",
             "2. Hall: lay the six diamonds on the diamond board; take piece 1.",
             "3. Hall: read the note (4 3 5 6); set the hall lock; take piece 2.",
