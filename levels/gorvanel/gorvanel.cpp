@@ -55,11 +55,11 @@ const Box kLockBox{220, 90, 360, 220};
 const std::vector<Box> kWheels{{40, 80, 70, 90}, {145, 80, 70, 90}, {250, 80, 70, 90}};
 
 std::vector<Piece> wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
-                             const std::string& solved, const std::string& reward, const std::string& title) {
+                             const std::string& solved, const std::string& reward) {
     std::vector<Piece> out{LockPiece{.name = name, .answers = std::move(answers), .gates = std::move(gates),
                                      .solved = solved, .reward = reward, .pointerOn = 17, .box = kLockBox,
                                      .inputs = kWheels, .symbols = {numbersTo(9)}, .rewardBox = {155, 180, 50, 34},
-                                     .look = looks::lock(title)}};
+                                     .look = looks::lock("")}};
     const char* order[] = {"1st", "2nd", "3rd"};
     for (size_t i = 0; i < kWheels.size(); ++i)
         out.push_back(ArtPiece{"name" + std::to_string(i + 1),
@@ -215,7 +215,7 @@ const LevelData& gorvanel() {
         ViewRow p8 = itemView(8, 1, "The window sill", "leaf1", leaf(1), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
         ViewRow p13 = itemView(13, 1, "The umbrella stand", "rod1", rod(1), looks::make(Shape::RoundRect, 0x2f4a5a, 0x102030));
         ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");
-        ViewRow p23 = closeUp(23, 1, "The knife box", wheelLock("knifelock", {5, 4, 9}, {"check1"}, "check2", "knife", ""));
+        ViewRow p23 = closeUp(23, 1, "The knife box", wheelLock("knifelock", {5, 4, 9}, {"check1"}, "check2", "knife"));
         ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _"), "check3");
         ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
 
@@ -224,7 +224,7 @@ const LevelData& gorvanel() {
         ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1"));
         ViewRow p9 = itemView(9, 2, "The fern pot", "leaf2", leaf(2), looks::make(Shape::RoundRect, 0xa0522d, 0x4a2010));
         ViewRow p14 = itemView(14, 2, "The cue rack", "rod2", rod(2), wood);
-        ViewRow p15 = closeUp(15, 2, "The rook box", wheelLock("rooklock", {4, 6, 7}, {"check3", "check4"}, "check5", "rook6", ""));
+        ViewRow p15 = closeUp(15, 2, "The rook box", wheelLock("rooklock", {4, 6, 7}, {"check3", "check4"}, "check5", "rook6"));
         ViewRow p19 = itemView(19, 2, "The coat hook", "key1", keyLook(), looks::make(Shape::Rect, 0x5a4a3a, 0x2a2010));
         ViewRow p22 = itemView(22, 2, "The rug", "leaf3", leaf(3), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
         ViewRow p27 = itemView(27, 2, "The fireplace", "rod3", rod(3), stone);
