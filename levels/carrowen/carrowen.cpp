@@ -99,7 +99,7 @@ const LevelData& carrowen() {
 
         // ---- main views and the alcove ----
         auto grid = [](int i) { return Box{75 + (i % 4) * 165.0, 70 + (i / 4) * 130.0, 155, 110}; };
-        auto grid2 = [](int i) { return Box{75 + (i % 4) * 165.0, 50 + (i / 4) * 100.0, 155, 88}; };
+        auto grid2 = [](int i) { return Box{75 + (i % 4) * 165.0, 66 + (i / 4) * 96.0, 155, 84}; };
         auto corner = [](const Box& b) { return Box{b.x + b.w - 36, b.y + 6, 30, 30}; };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The workshop"};
         p1.hotspots = {{"mv1", 9, grid(0), "wall chart"}, {"mv2", 11, grid(1), "work bench"},
