@@ -618,14 +618,16 @@ TEST(HubLinks, PanelsStartHiddenAndOnlyTheirCloseButtonsHideThem) {
 
 // ---- the shipped help, against the built levels ----
 
-TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfTheFirstFiveLevelsHasHelp) {
+TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfALevelWithHelpHasHelp) {
     Platform p;
     p.packagesDir = PACKAGES_DIR;
     PackageLoader loader(p);
     const HelpBook& book = shippedHelp();
-    for (int n = 1; n <= 5; ++n) {
+    int checked = 0;
+    for (int n = 1; n <= 25; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        if (!std::filesystem::exists(loader.pathFor(n))) GTEST_SKIP() << "level " << n << " is not built";
+        if (book.list(HelpKind::Hint, n).empty() || !std::filesystem::exists(loader.pathFor(n))) continue;
+        ++checked;
         std::shared_ptr<LoadedPackage> pkg;
         std::string error;
         loader.load(n, [&](std::shared_ptr<LoadedPackage> l, const std::string& e) {
@@ -689,6 +691,7 @@ TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfTheFirstFiveLevelsHasHelp)
         loader.unload(pkg);
         p.stage.runDeferred();
     }
+    if (checked == 0) GTEST_SKIP() << "no level with help is built";
 }
 
 TEST(HubWalkthrough, PageHoldsTheLevelsLinesEscaped) {
