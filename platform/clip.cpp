@@ -47,6 +47,7 @@ std::string ClipDef::labelAt(int frame) const {
 
 Clip::Clip(Stage& stage, const ClipDef* def, std::string name, ScopeId scope)
     : stage_(&stage), def_(def), name_(std::move(name)), scope_(scope) {
+    shownEpoch_ = stage.advanceEpoch();
     if (def_) {
         w_ = w0_ = def_->width;
         h_ = h0_ = def_->height;
@@ -289,6 +290,7 @@ void Clip::arrive(int frame, bool play) {
     ClipPtr keep = shared_from_this();
     int from = frame_;
     frame_ = frame;
+    shownEpoch_ = stage_->advanceEpoch();
     setPlaying(play);
     stage_->invalidate();
     std::vector<ClipRef> created;

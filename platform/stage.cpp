@@ -359,8 +359,12 @@ void Stage::stepTweens() {
 // ---- playing clips ----
 
 void Stage::advanceClips() {
-    if (playingCount_ <= 0) return;
-    // Parents before children, in drawing order; clips made during this pass wait a frame.
+    if (playingCount_ <= 0) {
+        ++advanceEpoch_;
+        return;
+    }
+    // Parents before children, in drawing order. A clip made or sent to a frame since the last
+    // advance (by input, a timer or an earlier clip of this pass) shows that frame first.
     std::vector<ClipRef> order;
     std::vector<Clip*> stack{root_.get()};
     while (!stack.empty()) {
@@ -370,7 +374,8 @@ void Stage::advanceClips() {
         for (size_t i = c->numChildren(); i-- > 0;) stack.push_back(c->childAt(i));
     }
     for (auto& r : order)
-        if (Clip* c = r.get(); c && c->isPlaying()) c->nextFrame();
+        if (Clip* c = r.get(); c && c->isPlaying() && c->shownEpoch_ != advanceEpoch_) c->nextFrame();
+    ++advanceEpoch_;
 }
 
 // ---- stage handlers ----

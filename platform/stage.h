@@ -108,6 +108,9 @@ public:
 
     // bookkeeping used by clips
     void playingChanged(int delta) { playingCount_ += delta; }
+    // Advances so far. A clip that arrives on a frame between two advances shows that frame
+    // once before it moves on: a goto from an input handler is seen, not skipped.
+    uint64_t advanceEpoch() const { return advanceEpoch_; }
 
 private:
     struct Timer {
@@ -182,6 +185,7 @@ private:
     Renderer* renderer_ = nullptr;
     bool dirty_ = true;
     int playingCount_ = 0;
+    uint64_t advanceEpoch_ = 0;
     uint64_t draws_ = 0;
 };
 

@@ -33,6 +33,8 @@ TEST_F(Ticks, OneTickRunsInputTimersClipsListenersThenDraws) {
     anim.autoPlay = true;
     anim.script(2, [&](Clip&) { log("advance"); });
     Clip& a = addBox(st, st.root(), anim, "a", 0, 0);
+    st.tick();  // a new clip shows its first frame once before it plays on
+    log.clear();
     a.on(EventType::Press, "k", [&](const Event&) { log("input"); });
     st.on(EventType::EnterFrame, "k", [&](const Event&) { log("enter"); }, 0);
     st.setTimeout(1, say("timer"), 0);

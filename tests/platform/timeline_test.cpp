@@ -58,7 +58,9 @@ TEST_F(TimelineF, AChildLivesForItsSpanAndIsMadeFreshOnEachEntry) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->currentFrame(), 1);
     first->setX(50);
-    st.tick();  // the kid plays on
+    st.tick();  // the kid shows its first frame
+    EXPECT_EQ(first->currentFrame(), 1);
+    st.tick();  // then plays on
     EXPECT_EQ(first->currentFrame(), 2);
 
     c.gotoAndStop(3);
@@ -193,11 +195,12 @@ TEST_F(TimelineF, APlayingClipAdvancesOneFrameATickAndLoops) {
     ClipRef w = c.child("whole")->ref();
     log.clear();
     std::vector<int> frames;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         st.tick();
         frames.push_back(c.currentFrame());
     }
-    EXPECT_EQ(frames, (std::vector<int>{2, 3, 1, 2}));
+    // frame 1 is shown once, then one frame a tick, looping
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"late", "f3", "f1", "late"}));
     EXPECT_TRUE(w) << "a span over the whole timeline survives the loop";
 }
@@ -249,6 +252,7 @@ TEST_F(TimelineF, PlayingClipsAdvanceParentsFirstInDrawingOrder) {
     Clip& o = addBox(st, st.root(), outer, "outer", 0, 0);
     addBox(st, st.root(), second, "second", 0, 0);
     o.play();
+    st.tick();  // each shows its first frame
     log.clear();
     st.tick();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"outer", "inner", "second"}));
@@ -264,9 +268,33 @@ TEST_F(TimelineF, ChildrenMadeByAnAdvanceWaitAFrame) {
     d.place({"kid", &kid, 2, 2, {}});
     Clip& c = addBox(st, st.root(), d, "c", 0, 0);
     c.play();
-    st.tick();
+    st.tick();  // c shows its first frame
+    st.tick();  // c reaches frame 2 and makes the kid
     ASSERT_NE(c.child("kid"), nullptr);
     EXPECT_EQ(c.child("kid")->currentFrame(), 1);
+}
+
+TEST_F(TimelineF, AFrameReachedByInputIsShownBeforeTheClipMovesOn) {
+    // A door played from its frame 2 by a press shows frame 2 on that tick's drawing,
+    // so whatever frame 2 shows (a button still there) can be seen and tapped once.
+    ClipDef d = boxDef(100, 100);
+    d.frames = 4;
+    d.autoPlay = false;
+    Clip& c = addBox(st, st.root(), d, "c", 0, 0);
+    c.on(EventType::Press, "open", [&](const Event&) { c.gotoAndPlay(2); });
+    st.tick();
+    st.pointerDown(50, 50);
+    st.tick();
+    EXPECT_EQ(c.currentFrame(), 2);
+    st.tick();
+    EXPECT_EQ(c.currentFrame(), 3);
+    // the same from a timer
+    c.gotoAndStop(1);
+    st.setTimeout(1, [&] { c.gotoAndPlay(2); }, 0);
+    st.tick();
+    EXPECT_EQ(c.currentFrame(), 2);
+    st.tick();
+    EXPECT_EQ(c.currentFrame(), 3);
 }
 
 TEST_F(TimelineF, PlacementsKeepDrawingOrderAndCodeMadeChildrenStayAbove) {
