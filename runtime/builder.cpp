@@ -62,6 +62,34 @@ void LevelBuilder::step(ClipDef& d, int frame, FrameScript fn) {
     if (d.frames < frame) d.frames = frame;
 }
 
+void LevelBuilder::placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback,
+                               int frame) {
+    if (reward.empty()) return;
+    Box rb = given.w > 0 ? given : fallback;
+    d.place({reward, &itemDef(reward, {}, rb.w, rb.h), frame, frame, props(rb)});
+}
+
+void LevelBuilder::restOpen(ClipDef& d, int frame, const std::string& reward, const std::string& setFlag) {
+    step(d, frame, [reward, setFlag](Clip& c) {
+        c.stop();
+        Game* gm = gameOf(c);
+        if (!setFlag.empty()) gm->var().set(setFlag);
+        if (!reward.empty())
+            if (Clip* r = c.child(reward)) gm->add_list_fun(*r);
+    });
+}
+
+int LevelBuilder::showPlaced(Clip& holder, Game& gm, const std::string& stem, int count) {
+    int placed = 0;
+    for (int a = 1; a <= count; ++a) {
+        if (gm.var().isSet(stem + std::to_string(a) + "_hitted"))
+            ++placed;
+        else if (Clip* s = holder.child(stem + std::to_string(a)))
+            s->setVisible(false);
+    }
+    return placed;
+}
+
 // ---- the root and the game clip ----
 
 const ClipDef& LevelBuilder::root() {
@@ -446,10 +474,7 @@ Placement LevelBuilder::board(const BoardPiece& p) {
         Box b = size_t(k - 1) < slots.size() ? slots[size_t(k - 1)] : Box{0, 0, 40, 40};
         d.place({p.stem + std::to_string(k), &s, 1, last, props(b)});
     }
-    if (!p.reward.empty()) {
-        Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50};
-        d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), last, last, props(rb)});
-    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
     int count = p.count;
     step(d, 1, [stem, count](Clip& c) {
@@ -458,27 +483,14 @@ Placement LevelBuilder::board(const BoardPiece& p) {
         auto* st = c.stateAs<BoardState>();
         if (!gm || !st) return;
         st->leng = count;
-        st->cc = 0;
-        for (int a = 1; a <= count; ++a) {
-            if (!gm->var().isSet(stem + std::to_string(a) + "_hitted")) {
-                if (Clip* s = c.child(stem + std::to_string(a))) s->setVisible(false);
-            } else {
-                ++st->cc;
-            }
-        }
+        st->cc = showPlaced(c, *gm, stem, count);
         if (st->cc >= count) c.gotoAndStop("end");
     });
     if (p.pointerOff > 1) step(d, p.pointerOff, [](Clip& c) { gameOf(c)->mouse_disable_fun(); });
     if (p.soundFrame > 1) step(d, p.soundFrame, [](Clip& c) { gameOf(c)->playSound("dooropen"); });
     // A board that completes by a flag keeps the pointer off until that flag is set.
     int on = !setFlag.empty() && p.pointerOn > 0 ? last : p.pointerOn;
-    step(d, last, [reward, setFlag](Clip& c) {
-        c.stop();
-        Game* gm = gameOf(c);
-        if (!setFlag.empty()) gm->var().set(setFlag);
-        if (!reward.empty())
-            if (Clip* r = c.child(reward)) gm->add_list_fun(*r);
-    });
+    restOpen(d, last, reward, setFlag);
     if (on > 1 && p.pointerOff > 1) step(d, on, [](Clip& c) { gameOf(c)->mouse_enable_fun(); });
     return {p.name, &d, 1, 1, props(p.box)};
 }
@@ -500,10 +512,7 @@ Placement LevelBuilder::boxBoard(const BoxBoardPiece& p) {
         box.place({p.stem + std::to_string(k), &s, 1, 1, props(b)});
     }
     d.place({"boxmc", &box, 1, 5, props(bb)});
-    if (!p.reward.empty()) {
-        Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w - 60, 10, 50, 50};
-        d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), 5, 5, props(rb)});
-    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w - 60, 10, 50, 50}, 5);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
     int count = p.count;
     d.script(1, [stem, count](Clip& c) {
@@ -511,23 +520,9 @@ Placement LevelBuilder::boxBoard(const BoxBoardPiece& p) {
         Game* gm = gameOf(c);
         Clip* box = c.child("boxmc");
         if (!gm || !box) return;
-        int cc = 0;
-        for (int a = 1; a <= count; ++a) {
-            if (!gm->var().isSet(stem + std::to_string(a) + "_hitted")) {
-                if (Clip* s = box->child(stem + std::to_string(a))) s->setVisible(false);
-            } else {
-                ++cc;
-            }
-        }
-        if (cc == count) c.gotoAndStop("end");
+        if (showPlaced(*box, *gm, stem, count) == count) c.gotoAndStop("end");
     });
-    d.script(5, [reward, setFlag](Clip& c) {
-        c.stop();
-        Game* gm = gameOf(c);
-        if (!setFlag.empty()) gm->var().set(setFlag);
-        if (!reward.empty())
-            if (Clip* r = c.child(reward)) gm->add_list_fun(*r);
-    });
+    restOpen(d, 5, reward, setFlag);
     return {p.name, &d, 1, 1, props(p.box)};
 }
 
@@ -609,10 +604,7 @@ Placement LevelBuilder::lock(const LockPiece& p) {
             d.place({prefix + std::to_string(k), &wheel, 1, 1, props(b)});
         }
     }
-    if (!p.reward.empty()) {
-        Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w / 2 - 25, p.box.h / 2 - 10, 50, 50};
-        d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), last, last, props(rb)});
-    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 10, 50, 50}, last);
     auto cfg = std::make_shared<LockPiece>(p);
     auto gatesHold = [](Game& gm, const LockPiece& cf) {
         for (auto& gt : cf.gates)
@@ -692,12 +684,7 @@ Placement LevelBuilder::lock(const LockPiece& p) {
     step(d, 2, [](Clip& c) { gameOf(c)->mouse_disable_fun(); });
     if (!p.silentOpening && last > 3) step(d, 3, [](Clip& c) { gameOf(c)->playSound("dooropen"); });
     if (on > 2) step(d, on, [](Clip& c) { gameOf(c)->mouse_enable_fun(); });
-    std::string reward = p.reward;
-    step(d, last, [reward](Clip& c) {
-        c.stop();
-        if (!reward.empty())
-            if (Clip* r = c.child(reward)) gameOf(c)->add_list_fun(*r);
-    });
+    restOpen(d, last, p.reward);
     return {p.name, &d, 1, 1, props(p.box)};
 }
 
@@ -713,10 +700,7 @@ Placement LevelBuilder::click(const ClickPiece& p) {
     tap.script(1, [](Clip& c) { c.setButtonMode(true); });
     Box tb = p.tap.w > 0 ? p.tap : Box{0, 0, p.box.w, p.box.h};
     d.place({hit, &tap, 1, 1, props(tb)});
-    if (!p.reward.empty()) {
-        Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50};
-        d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), last, last, props(rb)});
-    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     TapSound sound = p.sound;
     d.script(1, [hit, sound](Clip& c) {
         c.stop();
@@ -740,12 +724,7 @@ Placement LevelBuilder::click(const ClickPiece& p) {
         if (sound == TapSound::OnFrame3 && last > 3) step(d, 3, [](Clip& c) { gameOf(c)->playSound("dooropen"); });
         step(d, last - 1, [](Clip& c) { gameOf(c)->mouse_enable_fun(); });
     }
-    std::string reward = p.reward;
-    step(d, last, [reward](Clip& c) {
-        c.stop();
-        if (!reward.empty())
-            if (Clip* r = c.child(reward)) gameOf(c)->add_list_fun(*r);
-    });
+    restOpen(d, last, p.reward);
     return {p.name, &d, 1, 1, props(p.box)};
 }
 
@@ -757,10 +736,7 @@ Placement LevelBuilder::strike(const StrikePiece& p) {
     // a target that is not broken open (a leaf laid in its hollow) names its own frames
     d.look = !p.look.frameCaptions.empty() ? p.look
                                            : captionsFor(hasLook(p.look) ? p.look : looks::board(""), last, "", "...", "broken");
-    if (!p.reward.empty()) {
-        Box rb = p.rewardBox.w > 0 ? p.rewardBox : Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50};
-        d.place({p.reward, &itemDef(p.reward, {}, rb.w, rb.h), last, last, props(rb)});
-    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     std::string flag = p.item + "_hitted";
     d.script(1, [flag](Clip& c) {
         c.stop();
@@ -770,12 +746,7 @@ Placement LevelBuilder::strike(const StrikePiece& p) {
     for (int b : p.blowFrames)
         if (b > 1 && b < last) step(d, b, [](Clip& c) { gameOf(c)->playSound("dooropen"); });
     step(d, last - 1, [](Clip& c) { gameOf(c)->mouse_enable_fun(); });
-    std::string reward = p.reward;
-    step(d, last, [reward](Clip& c) {
-        c.stop();
-        if (!reward.empty())
-            if (Clip* r = c.child(reward)) gameOf(c)->add_list_fun(*r);
-    });
+    restOpen(d, last, p.reward);
     return {p.name, &d, 1, 1, props(p.box)};
 }
 

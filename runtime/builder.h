@@ -29,6 +29,12 @@ private:
     const ClipDef& inventory();
     const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill);
     const ClipDef& itemDef(const std::string& item, const Look& look, double w, double h);
+    // The reward child, on the frame where its clip rests open (`fallback` when the level gives no box).
+    void placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback, int frame);
+    // That resting frame: stop, set the completion flag if any, offer the reward.
+    static void restOpen(ClipDef& d, int frame, const std::string& reward, const std::string& setFlag = "");
+    // Board slots show only for members placed; returns how many are.
+    static int showPlaced(Clip& holder, Game& gm, const std::string& stem, int count);
 
     Placement art(const ArtPiece& a);
     Placement item(const ItemPiece& p);
