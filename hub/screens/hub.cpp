@@ -256,9 +256,9 @@ void Hub::buildDefs() {
     buildLinkDefs(k, m);
 
     // every screen: the notices and the exit dialog, above everything
-    ClipDef& net = def("notice", 300, 40);
+    ClipDef& net = def("notice", 226, 30);
     net.look = box(0x8f2f2f, 0x3a1010);
-    withLabel(net, "netcheck_trans", 16);
+    withLabel(net, "netcheck_trans", 13);
     holder(net, true);
     // notices never stand between the player and the game
     net.script(1, [inner = net.scripts[0]](Clip& c) {
@@ -266,8 +266,8 @@ void Hub::buildDefs() {
         c.setMouseEnabled(false);
         c.setMouseChildren(false);
     });
-    // low on the screen, clear of the top bars and of the views' captions
-    m.place({"netcheck", &net, kIntroFrame, kGameFrame, at(250, 364, 300, 34)});
+    // in the corner above the bar, clear of the top bars, the captions and the panels
+    m.place({"netcheck", &net, kIntroFrame, kGameFrame, at(566, 368, 226, 30)});
     ClipDef& adload = def("ad notice", 520, 60);
     adload.look = box(0x3a4a62, 0x9ab0d0);
     withLabel(adload, "adload_text_trans", 20);
