@@ -22,9 +22,6 @@ constexpr uint32_t kFlowerFill[5] = {0xd8384a, 0xe8c830, 0x9a58c8, 0xf08a30, 0xf
 Look flower(int k) { return looks::make(Shape::Star, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 11); }
 Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piece " + std::to_string(k), 11); }
 
-// n boxes of one size in a row across a clip `width` wide, `y` from its top
-
-
 // Empty outlines over a board's slots, so the places still to fill show.
 std::vector<Piece> withSockets(BoardPiece board) {
     std::vector<Piece> out{board};

@@ -13,9 +13,6 @@ Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x2024
 Look swatch(uint32_t fill, const std::string& name) { return looks::make(Shape::Rect, fill, 0x202428, name, 16, 0x101010); }
 Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
 
-// Evenly spaced, so clue pictures can be laid out over the same columns as the wheels.
-
-
 // All six locks open on the same frames (pointer on at 15, reward at 16); only their table columns differ.
 LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
                     const std::string& reward, Box box, std::vector<Box> inputs, std::vector<std::string> symbols,
