@@ -24,6 +24,14 @@ std::unique_ptr<Window> Window::open(Stage& stage, std::string& error, int w, in
     }
     std::unique_ptr<Window> win(new Window(stage));
     win->videoInit_ = true;
+    // Without a display SDL falls back to a driver that draws nowhere: a player would see
+    // nothing while the game runs. Only an explicit SDL_VIDEODRIVER (tests) may choose one.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display for the window (set DISPLAY, or run with --headless)";
+        return nullptr;
+    }
     win->win_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win->win_) {
