@@ -40,33 +40,29 @@ template <class F, class... A> void fire(const F& f, A&&... a) {
     if (copy) copy(std::forward<A>(a)...);
 }
 
+// A fresh request: on a later tick the ad has loaded (`ready` set, `onLoaded`) or failed with the code.
+template <class Ad>
+void request(const std::weak_ptr<AdNetwork>& net, std::shared_ptr<Ad> self, bool Ad::*ready,
+             std::function<void()> Ad::*onLoaded, std::function<void(int)> Ad::*onFailed) {
+    later(net, [self, ready, onLoaded, onFailed](AdNetwork& n) {
+        if (n.fills()) {
+            (*self).*ready = true;
+            fire((*self).*onLoaded);
+        } else {
+            fire((*self).*onFailed, n.errorCode());
+        }
+    });
+}
+
 }  // namespace
 
 // ---- BannerView ----
 
-void BannerView::load() {
-    later(net_, [self = shared_from_this()](AdNetwork& n) {
-        if (n.fills()) {
-            self->hasAd_ = true;
-            fire(self->onLoaded);
-        } else {
-            fire(self->onError, n.errorCode());
-        }
-    });
-}
+void BannerView::load() { request(net_, shared_from_this(), &BannerView::hasAd_, &BannerView::onLoaded, &BannerView::onError); }
 
 // ---- Interstitial ----
 
-void Interstitial::load() {
-    later(net_, [self = shared_from_this()](AdNetwork& n) {
-        if (n.fills()) {
-            self->loaded_ = true;
-            fire(self->onLoaded);
-        } else {
-            fire(self->onFailedToLoad, n.errorCode());
-        }
-    });
-}
+void Interstitial::load() { request(net_, shared_from_this(), &Interstitial::loaded_, &Interstitial::onLoaded, &Interstitial::onFailedToLoad); }
 
 void Interstitial::show() {
     auto net = net_.lock();
@@ -83,16 +79,7 @@ void Interstitial::show() {
 
 // ---- RewardedVideo ----
 
-void RewardedVideo::load() {
-    later(net_, [self = shared_from_this()](AdNetwork& n) {
-        if (n.fills()) {
-            self->loaded_ = true;
-            fire(self->onLoaded);
-        } else {
-            fire(self->onFailedToLoad, n.errorCode());
-        }
-    });
-}
+void RewardedVideo::load() { request(net_, shared_from_this(), &RewardedVideo::loaded_, &RewardedVideo::onLoaded, &RewardedVideo::onFailedToLoad); }
 
 bool RewardedVideo::show() {
     auto net = net_.lock();
