@@ -35,6 +35,18 @@ struct Look {
     }
 };
 
+inline Look makeLook(Shape s, uint32_t fill, uint32_t outline, const std::string& caption = "", int size = 14,
+                     uint32_t text = 0x101010) {
+    Look l;
+    l.shape = s;
+    l.fill = Color::rgb(fill);
+    l.outline = Color::rgb(outline);
+    l.caption = caption;
+    l.fontSize = size;
+    l.textColor = Color::rgb(text);
+    return l;
+}
+
 struct Glow {
     uint32_t color = 0xFFFFFF;
     double alpha = 1, blurX = 7, blurY = 7, strength = 3;

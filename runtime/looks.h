@@ -8,14 +8,7 @@ namespace esc::rt::looks {
 
 inline Look make(Shape s, uint32_t fill, uint32_t outline, const std::string& caption = "", int size = 14,
                  uint32_t text = 0x101010) {
-    Look l;
-    l.shape = s;
-    l.fill = Color::rgb(fill);
-    l.outline = Color::rgb(outline);
-    l.caption = caption;
-    l.fontSize = size;
-    l.textColor = Color::rgb(text);
-    return l;
+    return makeLook(s, fill, outline, caption, size, text);
 }
 
 inline Look screen(uint32_t fill, const std::string& caption = "") {

@@ -7,22 +7,11 @@
 namespace esc::hub {
 
 Look box(uint32_t fill, uint32_t outline, const std::string& caption, int size, uint32_t text) {
-    Look l;
-    l.shape = Shape::RoundRect;
-    l.fill = Color::rgb(fill);
-    l.outline = Color::rgb(outline);
-    l.caption = caption;
-    l.fontSize = size;
-    l.textColor = Color::rgb(text);
-    return l;
+    return makeLook(Shape::RoundRect, fill, outline, caption, size, text);
 }
 
 Look plain(uint32_t fill) {
-    Look l;
-    l.shape = Shape::Rect;
-    l.fill = Color::rgb(fill);
-    l.outline = Color::rgb(fill);
-    return l;
+    return makeLook(Shape::Rect, fill, fill, "", 14, 0x000000);
 }
 
 ClipDef& Kit::def(const std::string& kind, double w, double h) {
