@@ -296,35 +296,26 @@ void Hub::buildDefs() {
         c.setVisible(false);
     });
     m.place({"adBanner", &banner, kIntroFrame, kGameFrame, at(Stage::kWidth - kBannerWidth, 0, kBannerWidth, kBannerHeight)});
-    ClipDef& inter = def("interstitial", Stage::kWidth, Stage::kHeight);
-    inter.look = plain(0x1b2230);
-    inter.look.caption = "Advert";
-    inter.look.fontSize = 40;
-    inter.look.textColor = Color::rgb(0xf4f0e6);
-    inter.place({"adClose", &button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
-    inter.script(1, [](Clip& c) {
-        c.setVisible(false);
-        if (Clip* x = c.child("adClose"))
-            x->on(EventType::Click, "closeInterstitial", [](const Event& e) {
-                if (Clip* b = e.currentTarget.get())
-                    if (Hub* h = hubOf(*b)) h->ads.closeInterstitial();
-            });
-    });
-    m.place({"adInterstitial", &inter, kIntroFrame, kGameFrame, at(0, 0)});
-    ClipDef& video = def("reward video", Stage::kWidth, Stage::kHeight);
-    video.look = plain(0x101418);
-    video.look.fontSize = 40;
-    video.look.textColor = Color::rgb(0xf2c94c);
-    video.place({"videoClose", &button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
-    video.script(1, [](Clip& c) {
-        c.setVisible(false);
-        if (Clip* x = c.child("videoClose"))
-            x->on(EventType::Click, "closeVideo", [](const Event& e) {
-                if (Clip* b = e.currentTarget.get())
-                    if (Hub* h = hubOf(*b)) h->ads.closeVideo();
-            });
-    });
-    m.place({"adVideo", &video, kIntroFrame, kGameFrame, at(0, 0)});
+    // A full-screen ad with its close button; hidden until the ad service shows one.
+    auto fullScreenAd = [&](const std::string& name, const std::string& kind, Look look, const std::string& closeName,
+                            std::function<void(AdService&)> close) {
+        ClipDef& ad = def(kind, Stage::kWidth, Stage::kHeight);
+        ad.look = look;
+        ad.place({closeName, &button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
+        ad.script(1, [closeName, close](Clip& c) {
+            c.setVisible(false);
+            if (Clip* x = c.child(closeName))
+                x->on(EventType::Click, closeName, [close](const Event& e) {
+                    if (Clip* b = e.currentTarget.get())
+                        if (Hub* h = hubOf(*b)) close(h->ads);
+                });
+        });
+        m.place({name, &ad, kIntroFrame, kGameFrame, at(0, 0)});
+    };
+    fullScreenAd("adInterstitial", "interstitial", makeLook(Shape::Rect, 0x1b2230, 0x1b2230, "Advert", 40, 0xf4f0e6),
+                 "adClose", [](AdService& a) { a.closeInterstitial(); });
+    fullScreenAd("adVideo", "reward video", makeLook(Shape::Rect, 0x101418, 0x101418, "", 40, 0xf2c94c), "videoClose",
+                 [](AdService& a) { a.closeVideo(); });
 
     m.script(kIntroFrame, [](Clip& c) {
         Hub* h = hubOf(c);
