@@ -2,6 +2,14 @@
 // The hub's document object `Main`: its four screens (start-up, "mainpage", "level", "game"),
 // the level host with its help for coins, the option panel, the earn panel with the daily
 // spin and reward videos, the outbound links, the exit dialog and the app-wide notices.
+// Each screen lives in a file of its own with its own part of the state:
+//   hub.cpp           the document, start-up, the notices, the exit dialog, the placeholder ads
+//   main_page.cpp     "mainpage": play, more, the language buttons
+//   level_map.cpp     "level": the tile strip, unlocks, the level-complete animation
+//   level_host.cpp    "game": loading and watching a level, the option panel, leaving
+//   help_panels.cpp   the help buttons, pay-or-show boxes, help panels, the walkthrough box
+//   earn_panel.cpp    the earn panel, the daily spin, reward videos
+//   links_panels.cpp  outbound links, the more-games and share panels
 #include <deque>
 #include <memory>
 #include <string>
@@ -47,7 +55,7 @@ public:
     Clip* find(const std::string& path) const;  // a clip under `Main`, by dotted path
     std::string screen() const;                 // the label of the hub's frame
     std::string levelLabel() const;             // the loaded level's scene label, or ""
-    std::shared_ptr<LoadedPackage> package() const { return pkg_; }
+    std::shared_ptr<LoadedPackage> package() const { return host_.pkg; }
 
     // screens
     void startupEntry();
@@ -112,7 +120,7 @@ public:
     void loadedHandler(const std::shared_ptr<RewardedVideo>& ad);
     void errorHandler(int code);
     void rewardHandler(const std::shared_ptr<RewardedVideo>& ad, const AdReward& reward);
-    std::shared_ptr<RewardedVideo> rewardedVideoAd() const { return rewardedVideoAd_; }
+    std::shared_ptr<RewardedVideo> rewardedVideoAd() const { return earn_.rewardedVideoAd; }
     // outbound links, more-games and share panels
     void playButtonClicked(Clip& videoLink);
     void moregameclickfun(int page);
@@ -139,10 +147,24 @@ public:
 
 private:
     void buildDefs();
+    void buildAppDefs(Kit& k, ClipDef& m);
+    void buildMainPageDefs(Kit& k, ClipDef& m);
+    void buildMapDefs(Kit& k, ClipDef& m);
+    void buildHostDefs(Kit& k, ClipDef& m);
     void buildHelpDefs(Kit& k, ClipDef& m);
     void buildBoxDefs(Kit& k, ClipDef& m);
     void buildEarnDefs(Kit& k, ClipDef& m);
     void buildLinkDefs(Kit& k, ClipDef& m);
+    // level map
+    void mapTouchBegin(Clip& strip);
+    void mapTouchMove();
+    void mapTouchEnd();
+    void mapStopDrag();
+    // level host
+    void leaveLevel(const char* to);
+    void dropLevel();
+    void endWatch();
+    // help
     void lookup(HelpKind k);
     void helpPress(HelpKind k);
     void helpOk(HelpKind k);
@@ -152,33 +174,39 @@ private:
     void panelClose(HelpKind k);
     void resetHelp();
     int& found(HelpKind k);
+    void resolveWalkLinks();
+    // links
     void openLink(const std::string& url);
-    void leaveLevel(const char* to);
-    void dropLevel();
-    void mapTouchBegin(Clip& strip);
-    void mapTouchMove();
-    void mapTouchEnd();
 
+    // the document (hub.cpp)
     std::deque<ClipDef> defs_;
     ClipDef* mainDef_ = nullptr;
     ClipPtr main_;
-    uint64_t ticket_ = 0;
-    std::shared_ptr<LoadedPackage> pkg_;
-    bool watching_ = false;
-    // the level map's drag
-    bool dragging_ = false;
-    double startPoint_ = 0, startPos_ = 0;
-    ClipRef strip_;
-    // help: per kind, the slot the last lookup found, the slot (and level) a box was opened
-    // for, and the slot a panel shows; a box or panel keeps to the view it was opened for
-    int lookupSlot_[3] = {0, 0, 0};
-    int boxSlot_[3] = {0, 0, 0}, boxLevel_[3] = {0, 0, 0};
-    int panelSlot_[3] = {0, 0, 0};
-    int walkLevel_ = 0;
-    std::vector<std::string> walkLinks_;  // per level 1 to 25, resolved at start
-    std::shared_ptr<RewardedVideo> rewardedVideoAd_;  // the ad the player asked for last
-    bool rewardPaid_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // ad events check it first
+
+    struct MapState {  // level_map.cpp: the strip's drag
+        bool dragging = false;
+        double startPoint = 0, startPos = 0;
+        ClipRef strip;
+    } map_;
+    struct HostState {  // level_host.cpp: the level loading or loaded, and the watch
+        uint64_t ticket = 0;
+        std::shared_ptr<LoadedPackage> pkg;
+        bool watching = false;
+    } host_;
+    struct HelpState {  // help_panels.cpp
+        // per kind, the slot the last lookup found, the slot (and level) a box was opened
+        // for, and the slot a panel shows; a box or panel keeps to the view it was opened for
+        int lookupSlot[3] = {0, 0, 0};
+        int boxSlot[3] = {0, 0, 0}, boxLevel[3] = {0, 0, 0};
+        int panelSlot[3] = {0, 0, 0};
+        int walkLevel = 0;
+        std::vector<std::string> walkLinks;  // per level 1 to 25, resolved at start
+    } help_;
+    struct EarnState {  // earn_panel.cpp
+        std::shared_ptr<RewardedVideo> rewardedVideoAd;  // the ad the player asked for last
+        bool rewardPaid = false;
+    } earn_;
 };
 
 // The hub that a clip belongs to, through its chain of parents.

@@ -1,6 +1,5 @@
 #include "hub/screens/kit.h"
 
-#include "hub/screens/hub.h"
 #include "hub/screens/labels.h"
 #include "platform/stage.h"
 
@@ -12,6 +11,14 @@ Look box(uint32_t fill, uint32_t outline, const std::string& caption, int size, 
 
 Look plain(uint32_t fill) {
     return makeLook(Shape::Rect, fill, fill, "", 14, 0x000000);
+}
+
+void applyLanguage(Clip& holder, int language) {
+    if (language < 1) return;
+    for (size_t i = 0; i < holder.numChildren(); ++i) {
+        Clip* c = holder.childAt(i);
+        if (c->def() && c->def()->kind == "label") c->gotoAndStop(language);
+    }
 }
 
 ClipDef& Kit::def(const std::string& kind, double w, double h) {
@@ -38,9 +45,9 @@ ClipDef& Kit::label(const std::string& name, int size, uint32_t colour) {
 }
 
 void Kit::holder(ClipDef& d, bool stops) {
-    d.script(1, [stops](Clip& c) {
+    d.script(1, [stops, languageOf = languageOf](Clip& c) {
         if (stops) c.stop();
-        if (Hub* h = hubOf(c)) h->applyLanguage(c);
+        if (languageOf) applyLanguage(c, languageOf(c));
     });
 }
 

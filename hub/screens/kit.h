@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the hub's clip definitions, shared by the screens' builders.
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/clip.h"
@@ -10,8 +11,12 @@ namespace esc::hub {
 Look box(uint32_t fill, uint32_t outline, const std::string& caption = "", int size = 16, uint32_t text = 0xf4f0e6);
 Look plain(uint32_t fill);
 
+// A label holder's step: each label clip in it goes to frame `language` (0: no language yet).
+void applyLanguage(Clip& holder, int language);
+
 struct Kit {
     std::deque<ClipDef>& defs;
+    std::function<int(Clip&)> languageOf;  // the language index a clip's document holds
 
     ClipDef& def(const std::string& kind, double w, double h);  // stopped on frame 1 unless told
     // A label clip: frame K shows the text in language K.

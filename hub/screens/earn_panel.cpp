@@ -173,8 +173,8 @@ void Hub::rewardedVideo_load() {
     }
     p.trace("success");
     auto ad = ads.createRewardedVideo();
-    rewardedVideoAd_ = ad;
-    rewardPaid_ = false;
+    earn_.rewardedVideoAd = ad;
+    earn_.rewardPaid = false;
     std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<RewardedVideo> w = ad;
     ad->onLoaded = [this, alive, w] {
@@ -192,7 +192,7 @@ void Hub::rewardedVideo_load() {
 
 void Hub::loadedHandler(const std::shared_ptr<RewardedVideo>& ad) {
     // an ad replaced by a later click is not shown
-    if (ad && ad == rewardedVideoAd_ && ad->loaded()) ad->show();
+    if (ad && ad == earn_.rewardedVideoAd && ad->loaded()) ad->show();
 }
 
 void Hub::errorHandler(int code) { p.trace("Error" + std::to_string(code)); }
@@ -200,8 +200,8 @@ void Hub::errorHandler(int code) { p.trace("Error" + std::to_string(code)); }
 void Hub::rewardHandler(const std::shared_ptr<RewardedVideo>& ad, const AdReward& reward) {
     p.trace("reward::" + std::to_string(reward.amount) + "[" + reward.type + "]");
     // paid once, for the ad the player asked for last, whatever amount it reports
-    if (!ad || ad != rewardedVideoAd_ || rewardPaid_) return;
-    rewardPaid_ = true;
+    if (!ad || ad != earn_.rewardedVideoAd || earn_.rewardPaid) return;
+    earn_.rewardPaid = true;
     progress.rewardVideo();
 }
 

@@ -4,6 +4,7 @@
 
 #include "hub/screens/hub.h"
 #include "hub/screens/kit.h"
+#include "hub/screens/outbound.h"
 
 namespace esc::hub {
 
@@ -144,17 +145,17 @@ int& Hub::found(HelpKind k) {
 void Hub::lookup(HelpKind k) {
     std::string label = levelLabel();
     int slot = label.empty() ? 0 : helpSlot(help->list(k, progress.lev), label);
-    lookupSlot_[int(k)] = slot;
+    help_.lookupSlot[int(k)] = slot;
     if (slot > 0) found(k) = 1;
 }
 
 void Hub::resetHelp() {
-    for (int i = 0; i < 3; ++i) lookupSlot_[i] = boxSlot_[i] = boxLevel_[i] = panelSlot_[i] = 0;
+    for (int i = 0; i < 3; ++i) help_.lookupSlot[i] = help_.boxSlot[i] = help_.boxLevel[i] = help_.panelSlot[i] = 0;
     mycheckpanel = puzzlecheckpanel = videocheckpanel = 0;
-    walkLevel_ = 0;
+    help_.walkLevel = 0;
 }
 
-int Hub::slotShown(HelpKind k) const { return panelSlot_[int(k)]; }
+int Hub::slotShown(HelpKind k) const { return help_.panelSlot[int(k)]; }
 
 // ---- help buttons and boxes ----
 
@@ -180,9 +181,9 @@ void Hub::helpPress(HelpKind k) {
     box->setVisible(true);
     if (Clip* t = box->child("totalcoins")) t->setText(std::to_string(progress.coinPoint));
     if (Clip* c = box->child("close_bt")) c->on(EventType::Press, in.boxClose, [this, k](const Event&) { helpBoxClose(k); });
-    int lev = progress.lev, slot = lookupSlot_[int(k)];
-    boxSlot_[int(k)] = slot;
-    boxLevel_[int(k)] = lev;
+    int lev = progress.lev, slot = help_.lookupSlot[int(k)];
+    help_.boxSlot[int(k)] = slot;
+    help_.boxLevel[int(k)] = lev;
     Clip* opt = box->child("opt");
     if (isBought(marksOf(progress, k), lev, slot)) {
         box->setVisible(false);
@@ -201,7 +202,7 @@ void Hub::helpPress(HelpKind k) {
 
 void Hub::helpOk(HelpKind k) {
     const KindInfo& in = info(k);
-    int lev = boxLevel_[int(k)], slot = boxSlot_[int(k)];
+    int lev = help_.boxLevel[int(k)], slot = help_.boxSlot[int(k)];
     Clip* box = find(in.box);
     // the entry of the view the box was opened for, whatever the view is now
     if (!box || slot < 1 || lev != progress.lev || progress.coinPoint < in.price) return;
@@ -242,13 +243,13 @@ void Hub::showPanel(HelpKind k, int slot) {
     }
     ss->gotoAndStop(slot);
     if (Clip* steps = ss->child("steps")) steps->gotoAndPlay(1);
-    panelSlot_[int(k)] = slot;
+    help_.panelSlot[int(k)] = slot;
     if (Clip* c = panel->child("close_bt")) c->on(EventType::Press, in.panelClose, [this, k](const Event&) { panelClose(k); });
 }
 
 void Hub::panelClose(HelpKind k) {
     const KindInfo& in = info(k);
-    panelSlot_[int(k)] = 0;
+    help_.panelSlot[int(k)] = 0;
     Clip* panel = find(in.panel);
     if (!panel) return;
     if (in.moves)
@@ -259,9 +260,15 @@ void Hub::panelClose(HelpKind k) {
 
 // ---- walkthrough ----
 
+void Hub::resolveWalkLinks() {
+    auto links = p.settings.list("walkthroughLinks");
+    help_.walkLinks.assign(kLevelCount + 1, "");
+    for (size_t i = 0; i < links.size() && i < size_t(kLevelCount); ++i) help_.walkLinks[i + 1] = resolveLink(links[i], p.installDir);
+}
+
 std::string Hub::walkthroughLink(int level) const {
-    if (level < 1 || size_t(level) >= walkLinks_.size()) return "";
-    const std::string& link = walkLinks_[size_t(level)];
+    if (level < 1 || size_t(level) >= help_.walkLinks.size()) return "";
+    const std::string& link = help_.walkLinks[size_t(level)];
     return !link.empty() && p.links->allowed(link) ? link : "";
 }
 
@@ -274,7 +281,7 @@ void Hub::walkthrough_Func() {
     Updatefun();
     box->setVisible(true);
     if (Clip* c = box->child("close_bt")) c->on(EventType::Press, "walkpanelclose_btfun1", [this](const Event&) { walkpanelclose_btfun1(); });
-    walkLevel_ = lev;
+    help_.walkLevel = lev;
     if (progress.Walkthrough_[size_t(lev)]) {
         box->setVisible(false);
         walkfuncomman();
@@ -292,7 +299,7 @@ void Hub::walkthrough_Func() {
 }
 
 void Hub::btnok_btfun1() {
-    int lev = walkLevel_;
+    int lev = help_.walkLevel;
     if (lev != progress.lev || walkthroughLink(lev).empty() || !progress.buyWalkthrough(lev)) return;
     if (Clip* box = find("walkpanel")) box->setVisible(false);
     walkfuncomman();

@@ -1,0 +1,199 @@
+// The level map ("level"): the coin box, the earn button, the tile strip with its drag and
+// fling, unlocks, and the level-complete animation.
+#include <algorithm>
+#include <cmath>
+
+#include "hub/screens/hub.h"
+#include "hub/screens/kit.h"
+#include "hub/screens/labels.h"
+
+namespace esc::hub {
+
+namespace {
+
+const char* kMapMove = "Main.onTouchMove";
+const char* kMapEnd = "Main.onTouchEnd";
+
+const char* kLevelNames[26] = {"",          "Vellmora",   "Quintarro",   "Ossenby",    "Trallick",  "Munderil",
+                               "Brassovel", "Carrowen",   "Faldrune",    "Gorvanel",   "Hestrowe",  "Ilvermoss",
+                               "Jorrendal", "Kestilbow",  "Lomberay",    "Mirrowend",  "Nolvaric",  "Orsendale",
+                               "Pryvenholt", "Quelbarrow", "Rindevale",  "Sallowmere", "Tervannick", "Ulvenstow",
+                               "Vardelmoor", "Wistercombe"};
+
+}  // namespace
+
+void Hub::buildMapDefs(Kit& k, ClipDef& m) {
+    m.place({"levelbg", &k.background(0x2a3326), kLevelFrame, kLevelFrame, at(0, 0)});
+    ClipDef& map = k.def("level map", Stage::kWidth, Stage::kHeight);
+    ClipDef& strip = k.def("tile strip", Stage::kWidth, 1120);
+    strip.look = plain(0x2f3a2a);
+    for (int n = 1; n <= 25; ++n) {
+        ClipDef& t = k.def("tile", 170, 150);
+        t.frames = 2;
+        t.look = box(0x4a4a4a, 0x202020);
+        t.look.caption = "";
+        ClipDef& chap = k.def("label", 170, 40);
+        chap.frames = kLanguages;
+        chap.look.fontSize = 16;
+        chap.look.textColor = Color::rgb(0xf4f0e6);
+        std::string caption = std::to_string(n) + ". " + kLevelNames[n];
+        chap.look.frameCaptions.assign(kLanguages, caption);
+        chap.script(1, [](Clip& c) {
+            c.stop();
+            c.setMouseEnabled(false);
+        });
+        t.place({"chap" + std::to_string(n), &chap, 1, 2, at(0, 8, 170, 40)});
+        ClipDef& badge = k.label("completed", 16, 0x2f8f4e);
+        t.place({"completed", &badge, 1, 2, at(10, 100, 150, 34)});
+        t.place({"coin25", &k.label("coin25", 15, 0xf2c94c), 1, 1, at(10, 60, 150, 34)});
+        int num = n;
+        t.script(1, [num](Clip& c) {
+            c.stop();
+            Hub* h = hubOf(c);
+            if (!h) return;
+            h->applyLanguage(c);
+            if (Clip* b = c.child("completed")) b->setVisible(h->progress.levelopens_[size_t(num + 1)]);
+        });
+        t.script(2, [num](Clip& c) {
+            c.stop();
+            if (Clip* b = c.child("completed")) {
+                Hub* h = hubOf(c);
+                b->setVisible(h && h->progress.levelopens_[size_t(num + 1)]);
+                if (h) b->gotoAndStop(h->language());
+            }
+        });
+        double x = 30 + ((n - 1) % 4) * 190, y = 70 + ((n - 1) / 4) * 160;
+        strip.place({"S" + std::to_string(n), &t, 1, 1, at(x, y, 170, 150)});
+    }
+    map.place({"commonlevel1", &strip, 1, 1, at(0, 0)});
+    map.script(1, [](Clip& c) {
+        c.stop();
+        Hub* h = hubOf(c);
+        Clip* s = c.child("commonlevel1");
+        if (!h || !s) return;
+        s->on(EventType::Press, "onTouchBegin", [h](const Event& e) {
+            if (Clip* strip = e.currentTarget.get()) h->mapTouchBegin(*strip);
+        });
+    });
+    m.place({"comm1", &map, kLevelFrame, kLevelFrame, at(0, 0)});
+    ClipDef& header = k.def("header", Stage::kWidth, 52);
+    header.look = plain(0x1b2418);
+    header.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+    m.place({"header", &header, kLevelFrame, kLevelFrame, at(0, 0)});
+    m.place({"totmc", &k.coinBox(), kLevelFrame, kLevelFrame, at(20, 9, 130, 34)});
+    m.place({"earn_bt", &k.button("earn_coin_trans", 180, 36, 0x8f5a2f), kLevelFrame, kLevelFrame, at(600, 8, 180, 36)});
+    ClipDef& done = k.def("level complete", 360, 120);
+    done.frames = 142;
+    done.look = box(0x2f8f4e, 0x12381e, "", 26);
+    done.look.frameCaptions.assign(142, "+5");
+    done.look.frameCaptions[0] = "";
+    done.script(1, [](Clip& c) { c.stop(); });
+    done.script(6, [](Clip& c) { c.setVisible(true); });
+    done.script(11, [](Clip& c) { c.setVisible(true); });
+    done.script(95, [](Clip& c) {
+        c.stop();
+        if (Hub* h = hubOf(c)) h->checkMyAllOffer();
+        c.gotoAndStop(142);
+    });
+    done.script(142, [](Clip& c) { c.stop(); });
+    m.place({"levelCompletedPlay", &done, kLevelFrame, kLevelFrame, at(220, 180, 360, 120)});
+}
+
+
+void Hub::levelEntry() {
+    main_->stop();
+    p.sound->stopAll();
+    progress.storeobject1();
+    if (Clip* a = find("levelCompletedPlay")) a->setVisible(false);
+    p.stage.setTimeout(0, [this] { delay1(); }, 0, main_->ref());
+    refreshCoins();
+    if (Clip* e = find("earn_bt")) {
+        e->setButtonMode(true);
+        e->on(EventType::Press, "earn_btfun", [this](const Event&) { purchaseEarn(); });
+    }
+}
+
+void Hub::delay1() {
+    if (Clip* s = find("purchasepanel")) s->setVisible(false);
+    if (Clip* s = find("sharepanel")) s->setVisible(false);
+    readdfun();
+}
+
+void Hub::readdfun() {
+    if (Clip* t = find("totmc.totalcoins")) t->setText(std::to_string(progress.coinPoint));
+    for (int k = 1; k <= 25; ++k) {
+        Clip* tile = find("comm1.commonlevel1.S" + std::to_string(k));
+        if (!tile) continue;
+        if (progress.levelopen_[size_t(k)]) tile->gotoAndStop(2);
+        tile->setButtonMode(true);
+        tile->on(EventType::Click, "continuefun", [this](const Event& e) {
+            if (Clip* c = e.currentTarget.get()) continuefun(*c);
+        });
+    }
+    progress.storeobject();
+}
+
+void Hub::continuefun(Clip& tile) {
+    if (p.stage.now() - touchBeginTime >= 300) return;  // it ended a drag or a long press
+    p.trace("Object tapped!");
+    int lev = std::atoi(tile.name().c_str() + 1);
+    if (lev < 1 || lev > 25) return;
+    progress.lev = lev;
+    bool open = tile.currentFrame() == 2;
+    if (open) {
+        main_->gotoAndStop("game");
+    } else if (progress.coinPoint >= checkCoinsOpen[size_t(lev)]) {
+        // the price and the opened level reach the record in one save
+        if (progress.unlockLevel(lev)) {
+            p.trace("level Opened");
+            refreshCoins();
+            main_->gotoAndStop("game");
+        }
+    } else {
+        purchaseEarn();
+    }
+}
+
+void Hub::mapTouchBegin(Clip& strip) {
+    touchBeginTime = p.stage.now();
+    map_.startPoint = p.stage.pointer().y;
+    map_.startPos = strip.y();
+    map_.dragging = false;
+    map_.strip = strip.ref();
+    p.stage.setTimeout(200, [this] { map_.dragging = true; }, 0, strip.ref());
+    p.stage.on(EventType::StageMove, kMapMove, [this](const Event&) { mapTouchMove(); }, 0);
+    p.stage.on(EventType::StageRelease, kMapEnd, [this](const Event&) { mapTouchEnd(); }, 0);
+}
+
+void Hub::mapTouchMove() {
+    Clip* s = map_.strip.get();
+    if (!s || !map_.dragging) return;
+    double y = map_.startPos + (p.stage.pointer().y - map_.startPoint);
+    double lowest = -(s->height() - Stage::kHeight);
+    s->setY(std::clamp(y, lowest, 0.0));
+}
+
+void Hub::mapStopDrag() {
+    p.stage.off(EventType::StageMove, kMapMove);
+    p.stage.off(EventType::StageRelease, kMapEnd);
+}
+
+void Hub::mapTouchEnd() {
+    mapStopDrag();
+    Clip* s = map_.strip.get();
+    if (!s || !map_.dragging) return;
+    map_.dragging = false;
+    double ty = p.stage.pointer().y;
+    double d = std::abs(ty - map_.startPoint);
+    double target = s->y(), seconds = 0.5;
+    if (d > 50) {
+        if (ty > map_.startPoint)
+            target = std::min(0.0, s->y() + (d - 50));
+        else
+            target = std::max(-(s->height() - Stage::kHeight + 80), s->y() - (d - 50));
+        seconds = std::min(1.0, 2 * d / Stage::kHeight);
+    }
+    p.stage.tween(*s, TweenProp::Y, target, seconds * 1000, Ease::QuintOut, 0);
+}
+
+}  // namespace esc::hub
