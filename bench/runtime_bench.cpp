@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 using namespace esc;
 using namespace esc::rt;

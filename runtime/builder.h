@@ -2,6 +2,7 @@
 // Turns a level's tables into clip definitions, made anew for every load.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "runtime/game.h"
 
@@ -33,6 +34,16 @@ private:
     void placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback, int frame);
     // That resting frame: stop, set the completion flag if any, offer the reward.
     static void restOpen(ClipDef& d, int frame, const std::string& reward, const std::string& setFlag = "");
+    // The opening that boards, locks, click clips and strike targets share: the pointer off,
+    // "dooropen" on each sound frame, the pointer back on, and the rest on the last frame.
+    struct Opening {
+        int pointerOff = 2;            // 0 or 1: the pointer stays on
+        std::vector<int> sounds{3};    // frames before the last that play "dooropen"
+        int pointerOn = 0;             // 0 or 1: none
+        int last = 0;                  // the resting frame
+        std::string reward, setFlag;   // offered, and set, on the last frame
+    };
+    static void opening(ClipDef& d, const Opening& o);
     // Board slots show only for members placed; returns how many are.
     static int showPlaced(Clip& holder, Game& gm, const std::string& stem, int count);
 

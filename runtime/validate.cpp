@@ -5,31 +5,13 @@
 #include <sstream>
 
 #include "runtime/game.h"
+#include "runtime/kinds/kind.h"
 
 namespace esc::rt {
 
+using kind::Checker;
+
 namespace {
-
-struct Checker {
-    const LevelData& L;
-    std::set<std::string> flags;
-    std::vector<std::string> out;
-
-    std::string where(const std::string& table, const std::string& row) const {
-        return "level " + std::to_string(L.number) + " (" + L.name + "): " + table + " row " + row + ": ";
-    }
-    void fail(const std::string& table, const std::string& row, const std::string& what) {
-        out.push_back(where(table, row) + what);
-    }
-    void flag(const std::string& table, const std::string& row, const std::string& name) {
-        if (!name.empty() && !flags.count(name)) fail(table, row, "flag " + name + " is not declared");
-    }
-    const ViewRow* view(int n) const {
-        for (auto& r : L.views)
-            if (r.view == n) return &r;
-        return nullptr;
-    }
-};
 
 std::string pieceName(const Piece& p) {
     return std::visit(
@@ -100,52 +82,7 @@ std::vector<std::string> validate(const LevelData& L) {
     for (auto& r : L.views) {
         std::string row = viewLabel(r.view);
         for (auto& piece : r.clips) {
-            std::visit(
-                [&](auto& p) {
-                    using T = std::decay_t<decltype(p)>;
-                    if constexpr (std::is_same_v<T, ItemPiece> || std::is_same_v<T, MirrorPiece>) {
-                        c.flag("items", row, p.item + "_taken");
-                    } else if constexpr (std::is_same_v<T, BoardPiece> || std::is_same_v<T, BoxBoardPiece>) {
-                        if (p.count < 1) c.fail("boards", row, p.name + " has no slots");
-                        for (int k = 1; k <= p.count; ++k) c.flag("boards", row, p.stem + std::to_string(k) + "_hitted");
-                        c.flag("boards", row, p.setFlag);
-                        if (!p.reward.empty()) c.flag("boards", row, p.reward + "_taken");
-                    } else if constexpr (std::is_same_v<T, ReturnPiece>) {
-                        c.flag("boards", row, p.item + "_taken");
-                    } else if constexpr (std::is_same_v<T, LockPiece>) {
-                        if (p.answers.empty()) c.fail("lock table", p.name, "no wheels or keys");
-                        for (size_t k = 0; k < p.answers.size(); ++k) {
-                            int a = p.answers[k];
-                            if (a < 1) c.fail("lock table", p.name, "answer " + std::to_string(k + 1) + " is below 1");
-                            if (p.kind != LockKind::Counter) {
-                                const std::vector<std::string>* syms =
-                                    p.symbols.empty() ? nullptr : &p.symbols[k % p.symbols.size()];
-                                int frames = k < p.wheelFrames.size() ? p.wheelFrames[k]
-                                                                       : std::max<int>(syms ? int(syms->size()) : 0, a);
-                                if (frames < a)
-                                    c.fail("lock table", p.name,
-                                           "wheel b" + std::to_string(k + 1) + " has " + std::to_string(frames) +
-                                               " frames, its answer needs " + std::to_string(a));
-                            }
-                        }
-                        if (p.pointerOn < 3) c.fail("lock table", p.name, "the opening needs frames up to " + std::to_string(p.pointerOn + 1));
-                        for (auto& gt : p.gates) c.flag("lock table", p.name, gt);
-                        c.flag("lock table", p.name, p.solved);
-                        if (p.solved.empty()) c.fail("lock table", p.name, "no solved flag");
-                        if (!p.reward.empty()) c.flag("lock table", p.name, p.reward + "_taken");
-                    } else if constexpr (std::is_same_v<T, ClickPiece>) {
-                        c.flag("click clips", p.name, "hit" + std::to_string(p.hit));
-                        if (!p.reward.empty()) c.flag("click clips", p.name, p.reward + "_taken");
-                    } else if constexpr (std::is_same_v<T, StrikePiece>) {
-                        c.flag("strike targets", p.name, p.item + "_hitted");
-                        if (!p.reward.empty()) c.flag("strike targets", p.name, p.reward + "_taken");
-                    } else if constexpr (std::is_same_v<T, DoorPiece>) {
-                        for (auto& s : p.slots) c.flag("doors", p.name, s + "_hitted");
-                        if (p.winFrame >= p.frames || p.pointerOff >= p.frames)
-                            c.fail("doors", p.name, "its frames do not fit before its last frame");
-                    }
-                },
-                piece);
+            std::visit([&](auto& p) { kind::check(c, row, p); }, piece);
         }
     }
 

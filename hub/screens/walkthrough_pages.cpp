@@ -10,7 +10,7 @@
 #include "hub/screens/outbound.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace fs = std::filesystem;
 using namespace esc;

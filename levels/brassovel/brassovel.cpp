@@ -2,7 +2,7 @@
 // colour keys give six icons; the icon board gives the piece that opens the door.
 #include "runtime/looks.h"
 #include "runtime/authoring.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

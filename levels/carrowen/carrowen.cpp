@@ -3,7 +3,7 @@
 // a third piece, five woods open the green lock's gate, nine pieces give the star that opens the door.
 #include "runtime/authoring.h"
 #include "runtime/looks.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

@@ -3,7 +3,7 @@
 // three wheel locks and three hidden places; the star opens the door.
 #include "runtime/authoring.h"
 #include "runtime/looks.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

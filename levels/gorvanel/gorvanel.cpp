@@ -5,7 +5,7 @@
 
 #include "runtime/authoring.h"
 #include "runtime/looks.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

@@ -2,7 +2,7 @@
 // and a chest broken by the axe give the other pieces; six pieces give the star, the star the way out.
 #include "runtime/authoring.h"
 #include "runtime/looks.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

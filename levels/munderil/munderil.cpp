@@ -3,7 +3,7 @@
 // the ball board an icon, the icon the way out.
 #include "runtime/looks.h"
 #include "runtime/authoring.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

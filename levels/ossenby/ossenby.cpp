@@ -6,7 +6,7 @@
 
 #include "runtime/looks.h"
 #include "runtime/authoring.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

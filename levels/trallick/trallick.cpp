@@ -2,7 +2,7 @@
 // other icons; eight icons in the icon door lead to the final scene.
 #include "runtime/looks.h"
 #include "runtime/authoring.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

@@ -1,7 +1,7 @@
 // Vellmora: eight sangu for one board, four circles for another, two pieces for the door.
 #include "runtime/looks.h"
 #include "runtime/authoring.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 using namespace esc;

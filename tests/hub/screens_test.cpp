@@ -10,7 +10,7 @@
 #include "hub/screens/hub.h"
 #include "hub/screens/outbound.h"
 #include "platform/script.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 #include "tests/hub/temp_dir.h"
 
 #if defined(__SANITIZE_ADDRESS__)

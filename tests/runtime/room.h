@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/script.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 #include "tests/fixture/fixture.h"
 
 namespace esc::rt::test {

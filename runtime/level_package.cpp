@@ -1,4 +1,4 @@
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 #include "runtime/validate.h"
 

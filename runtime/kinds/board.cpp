@@ -1,0 +1,78 @@
+// Receiving board: slots stem1..stemN that show as their items are placed; opens when full.
+#include "runtime/kinds/kind.h"
+
+namespace esc::rt {
+
+using namespace kind;
+
+namespace {
+
+struct BoardState : ClipState {
+    int leng = 0, cc = 0;
+};
+
+}  // namespace
+
+int LevelBuilder::showPlaced(Clip& holder, Game& gm, const std::string& stem, int count) {
+    int placed = 0;
+    for (int a = 1; a <= count; ++a) {
+        if (gm.var().isSet(stem + std::to_string(a) + "_hitted"))
+            ++placed;
+        else if (Clip* s = holder.child(stem + std::to_string(a)))
+            s->setVisible(false);
+    }
+    return placed;
+}
+
+Placement LevelBuilder::board(const BoardPiece& p) {
+    ClipDef& d = def("receiving board", p.box.w, p.box.h);
+    int last = std::max(p.frames, 2);
+    d.frames = last;
+    d.label("end", last);
+    d.makeState = [] { return std::make_unique<BoardState>(); };
+    Look l = hasLook(p.look) ? p.look : looks::board(p.stem + " board");
+    d.look = captionsFor(l, last, "", "opening...", "open");
+    std::vector<Box> slots = p.slots.empty() ? rowOf(p.count, {0, 0, p.box.w, p.box.h}, std::min(50.0, p.box.h - 10)) : p.slots;
+    for (int k = 1; k <= p.count; ++k) {
+        ClipDef& s = def("slot");
+        s.look = looks::slot(p.stem + std::to_string(k));
+        s.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+        Box b = size_t(k - 1) < slots.size() ? slots[size_t(k - 1)] : Box{0, 0, 40, 40};
+        d.place({p.stem + std::to_string(k), &s, 1, last, props(b)});
+    }
+    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
+    std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
+    int count = p.count;
+    step(d, 1, [stem, count](Clip& c) {
+        c.stop();
+        Game* gm = gameOf(c);
+        auto* st = c.stateAs<BoardState>();
+        if (!gm || !st) return;
+        st->leng = count;
+        st->cc = showPlaced(c, *gm, stem, count);
+        if (st->cc >= count) c.gotoAndStop("end");
+    });
+    // A board that completes by a flag keeps the pointer off until that flag is set.
+    int on = !setFlag.empty() && p.pointerOn > 0 ? last : p.pointerOn;
+    opening(d, {.pointerOff = p.pointerOff, .sounds = {p.soundFrame}, .pointerOn = p.pointerOff > 1 ? on : 0,
+                .last = last, .reward = reward, .setFlag = setFlag});
+    return {p.name, &d, 1, 1, props(p.box)};
+}
+
+namespace kind {
+
+void checkBoard(Checker& c, const std::string& row, const std::string& name, const std::string& stem, int count,
+                const std::string& setFlag, const std::string& reward) {
+    if (count < 1) c.fail("boards", row, name + " has no slots");
+    for (int k = 1; k <= count; ++k) c.flag("boards", row, stem + std::to_string(k) + "_hitted");
+    c.flag("boards", row, setFlag);
+    if (!reward.empty()) c.flag("boards", row, reward + "_taken");
+}
+
+void check(Checker& c, const std::string& row, const BoardPiece& p) {
+    checkBoard(c, row, p.name, p.stem, p.count, p.setFlag, p.reward);
+}
+
+}  // namespace kind
+
+}  // namespace esc::rt

@@ -1,0 +1,74 @@
+// Exit door: shows its placed slots; once played, the escape follows 1500 ms after its last frame.
+#include <memory>
+
+#include "runtime/kinds/kind.h"
+
+namespace esc::rt {
+
+using namespace kind;
+
+Placement LevelBuilder::door(const DoorPiece& p) {
+    int last = std::max(p.frames, 3);
+    ClipDef& d = def("exit door", p.box.w, p.box.h);
+    // "end" is a still picture after the last frame: showing it starts no escape
+    d.frames = last + 1;
+    d.label("end", last + 1);
+    for (auto& [name, frame] : p.labels) d.label(name, frame);
+    Look l = hasLook(p.look) ? p.look : looks::door("exit door");
+    d.look = captionsFor(l, last + 1, "", "opening...", "open");
+    d.look.frameCaptions[size_t(last) - 1] = "open";
+    std::vector<Box> slots = p.slotBoxes.empty()
+                                 ? rowOf(int(p.slots.size()), {0, 0, p.box.w, p.box.h}, std::min(50.0, p.box.w / 3))
+                                 : p.slotBoxes;
+    for (size_t k = 0; k < p.slots.size(); ++k) {
+        ClipDef& s = def("slot");
+        s.look = looks::slot(p.slots[k]);
+        s.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+        Box b = k < slots.size() ? slots[k] : Box{0, 0, 40, 40};
+        d.place({p.slots[k], &s, 1, last + 1, props(b)});
+    }
+    auto cfg = std::make_shared<DoorPiece>(p);
+    d.script(1, [cfg](Clip& c) {
+        c.stop();
+        Game* gm = gameOf(c);
+        size_t cc = 0;
+        for (auto& s : cfg->slots) {
+            if (!gm->var().isSet(s + "_hitted")) {
+                if (Clip* k = c.child(s)) k->setVisible(false);
+            } else {
+                ++cc;
+            }
+        }
+        c.setNum("leng", double(cfg->slots.size()));
+        c.setNum("cc", double(cc));
+        if (cfg->jumpWhenFull && cc == cfg->slots.size()) c.gotoAndStop("end");
+    });
+    step(d, std::max(2, p.pointerOff), [cfg](Clip& c) {
+        Game* gm = gameOf(c);
+        gm->mouse_disable_fun();
+        if (cfg->hidesBack)
+            if (Clip* b = gm->ctl("back_btn")) b->setVisible(false);
+    });
+    if (p.winFrame > 1) step(d, p.winFrame, [](Clip& c) { gameOf(c)->playSound("win"); });
+    // The pointer comes back with the escape timer, never before it: leaving the view
+    // between the two would lose the escape for good.
+    step(d, last, [](Clip& c) {
+        c.stop();
+        Game* gm = gameOf(c);
+        gm->later(1500, [gm] { gm->gover_fun(); });
+        gm->mouse_enable_fun();
+    });
+    d.script(last + 1, [](Clip& c) { c.stop(); });
+    return {p.name, &d, 1, 1, props(p.box)};
+}
+
+namespace kind {
+
+void check(Checker& c, const std::string&, const DoorPiece& p) {
+    for (auto& s : p.slots) c.flag("doors", p.name, s + "_hitted");
+    if (p.winFrame >= p.frames || p.pointerOff >= p.frames) c.fail("doors", p.name, "its frames do not fit before its last frame");
+}
+
+}  // namespace kind
+
+}  // namespace esc::rt

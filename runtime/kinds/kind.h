@@ -1,0 +1,73 @@
+#pragma once
+// What the clip kinds share inside the runtime: layout and look helpers, and the validator's
+// checker, so that each kind keeps its building and its checks in its own file.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/builder.h"
+#include "runtime/looks.h"
+
+namespace esc::rt::kind {
+
+inline Props props(const Box& b) { return at(b.x, b.y, b.w, b.h); }
+
+inline bool hasLook(const Look& l) { return l.shape != Shape::None || !l.caption.empty(); }
+
+// A caption per frame: the first (its own caption when empty), the middle ones, the last.
+inline Look captionsFor(Look l, int frames, const std::string& first, const std::string& middle, const std::string& last) {
+    l.frameCaptions.assign(size_t(frames), middle);
+    l.frameCaptions[0] = first.empty() ? l.caption : first;
+    l.frameCaptions[size_t(frames) - 1] = last;
+    return l;
+}
+
+// n square places of `size` in a row across `area`, when the level gives no boxes.
+inline std::vector<Box> rowOf(int n, const Box& area, double size) {
+    std::vector<Box> out;
+    double gap = n > 0 ? (area.w - n * size) / (n + 1) : 0;
+    for (int i = 0; i < n; ++i) out.push_back({gap + i * (size + gap), (area.h - size) / 2, size, size});
+    return out;
+}
+
+// The validator's findings for one level; a kind reports against its table and row.
+struct Checker {
+    const LevelData& L;
+    std::set<std::string> flags;
+    std::vector<std::string> out;
+
+    std::string where(const std::string& table, const std::string& row) const {
+        return "level " + std::to_string(L.number) + " (" + L.name + "): " + table + " row " + row + ": ";
+    }
+    void fail(const std::string& table, const std::string& row, const std::string& what) {
+        out.push_back(where(table, row) + what);
+    }
+    void flag(const std::string& table, const std::string& row, const std::string& name) {
+        if (!name.empty() && !flags.count(name)) fail(table, row, "flag " + name + " is not declared");
+    }
+    const ViewRow* view(int n) const {
+        for (auto& r : L.views)
+            if (r.view == n) return &r;
+        return nullptr;
+    }
+};
+
+// A board's slots, completion flag and reward (both kinds of board).
+void checkBoard(Checker& c, const std::string& row, const std::string& name, const std::string& stem, int count,
+                const std::string& setFlag, const std::string& reward);
+
+// One check per kind, for a clip of view `row` ("p3"); each is defined beside its kind.
+void check(Checker& c, const std::string& row, const ArtPiece& p);
+void check(Checker& c, const std::string& row, const ItemPiece& p);
+void check(Checker& c, const std::string& row, const MirrorPiece& p);
+void check(Checker& c, const std::string& row, const BoardPiece& p);
+void check(Checker& c, const std::string& row, const BoxBoardPiece& p);
+void check(Checker& c, const std::string& row, const ReturnPiece& p);
+void check(Checker& c, const std::string& row, const LockPiece& p);
+void check(Checker& c, const std::string& row, const ClickPiece& p);
+void check(Checker& c, const std::string& row, const StrikePiece& p);
+void check(Checker& c, const std::string& row, const DoorPiece& p);
+void check(Checker& c, const std::string& row, const LinkPiece& p);
+void check(Checker& c, const std::string& row, const CustomPiece& p);
+
+}  // namespace esc::rt::kind
