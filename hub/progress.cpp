@@ -1,5 +1,6 @@
 #include "hub/progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -16,7 +17,7 @@ std::string key(const char* stem, int n) { return stem + std::to_string(n); }
 // A whole number, whether SQLite kept it as an integer or as a real; at most 2^53, so
 // that a damaged balance cannot overflow when coins are added to it.
 std::optional<int64_t> wholeNumber(const json& v) {
-    constexpr int64_t kMax = int64_t(1) << 53;
+    constexpr int64_t kMax = kMaxCoins;
     std::optional<int64_t> n;
     if (v.is_number_integer()) {
         n = v.get<int64_t>();
@@ -147,7 +148,16 @@ void HubProgress::load() {
     }
 }
 
-void HubProgress::copyCoins() { record_["coinPoint"] = coinPoint; }
+void HubProgress::copyCoins() {
+    if (coinPoint < 0 || coinPoint > kMaxCoins) {
+        trace_("progress: balance " + std::to_string(coinPoint) + " out of range, saved as " +
+               std::to_string(std::clamp<int64_t>(coinPoint, 0, kMaxCoins)));
+        coinPoint = std::clamp<int64_t>(coinPoint, 0, kMaxCoins);
+    }
+    record_["coinPoint"] = coinPoint;
+}
+
+void HubProgress::credit(int64_t coins) { coinPoint = std::min(kMaxCoins, coinPoint + coins); }
 
 void HubProgress::copyProgress() {
     record_["hintarr"] = hintarr.dump();
@@ -226,7 +236,7 @@ bool HubProgress::buyWalkthrough(int n) {
 
 bool HubProgress::firstEscape(int n) {
     if (n < 1 || n > kLevelCount || levelCompletedPoints_[n]) return false;
-    coinPoint += kFirstEscapeReward;
+    credit(kFirstEscapeReward);
     levelCompletedPoints_[n] = true;
     saveAll();
     if (refreshDisplays) refreshDisplays();
@@ -236,14 +246,14 @@ bool HubProgress::firstEscape(int n) {
 bool HubProgress::dailySpin() {
     if (!giftAvailable()) return false;
     giftDay = today;
-    coinPoint += kDailySpinReward;
+    credit(kDailySpinReward);
     saveAll();
     if (refreshDisplays) refreshDisplays();
     return true;
 }
 
 void HubProgress::rewardVideo() {
-    coinPoint += kRewardVideoReward;
+    credit(kRewardVideoReward);
     storeobject();
     if (refreshDisplays) refreshDisplays();
 }

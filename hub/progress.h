@@ -16,6 +16,9 @@ namespace esc::hub {
 inline constexpr int kLevelCount = 25;   // levels that exist
 inline constexpr int kFieldLevels = 30;  // the per-level fields exist for 1 to 30
 inline constexpr int kMaxHelpSlot = 1000;  // far above any help panel's frame count
+// The largest balance: whole numbers stay exact up to here whether the store keeps them as
+// integers or reals. The load takes nothing past it and the ledger pays nothing past it.
+inline constexpr int64_t kMaxCoins = int64_t(1) << 53;
 
 // Prices (coins taken) and rewards (coins paid).
 inline constexpr int64_t kUnlockPrice = 25;
@@ -98,6 +101,7 @@ public:
 private:
     void load();
     void copyCoins();
+    void credit(int64_t coins);
     void copyProgress();
     void write();
     void saveAll();

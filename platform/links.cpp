@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+
+extern char** environ;
 
 namespace esc {
 
@@ -15,6 +18,19 @@ bool startsWithNoCase(const std::string& s, const std::string& prefix) {
     for (size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
+}
+// The longest link the opener can be handed: one argument is bounded by the kernel
+// (MAX_ARG_STRLEN, 32 pages), and all of them with the environment by ARG_MAX.
+size_t longestLink() {
+    size_t most = 32 * 4096 - 1;
+    long argMax = sysconf(_SC_ARG_MAX);
+    if (argMax > 0) {
+        size_t env = 0;
+        for (char** e = environ; e && *e; ++e) env += std::strlen(*e) + 1 + sizeof(char*);
+        size_t room = size_t(argMax) > env + 8192 ? size_t(argMax) - env - 8192 : 0;
+        most = std::min(most, room);
+    }
+    return most;
 }
 }  // namespace
 
@@ -40,6 +56,11 @@ bool LinkOpener::allowed(const std::string& url) const {
 }
 
 bool LinkOpener::open(const std::string& url) {
+    if (url.size() > longestLink()) {
+        trace_("link refused: " + std::to_string(url.size()) + " bytes, too long to hand to the opener: " +
+               url.substr(0, 80) + "...");
+        return false;
+    }
     if (!allowed(url)) {
         trace_("link refused: " + url);
         return false;

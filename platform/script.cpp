@@ -1,6 +1,7 @@
 #include "platform/script.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -34,9 +35,56 @@ bool number(const std::string& s, double& out, bool whole) {
     return !whole || out == std::floor(out);
 }
 
-bool parseInto(const std::string& text, const std::string& file, ScriptError& err, Script& out, int depth);
+// Bounds that keep a script a test that ends: a day of game time, a few megabytes of
+// script, and includes that cannot multiply without end.
+constexpr double kMaxWaitMs = 24 * 3600 * 1000.0;
+constexpr double kMaxFrames = 10'000'000;
+constexpr double kMaxFrame = 1'000'000;
+constexpr double kMaxCoins = 9007199254740992.0;  // 2^53, the balance's own bound
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+constexpr int kMaxIncludes = 4096;  // in one script, all levels together
 
-bool parseLine(const std::string& raw, const std::string& file, int line, ScriptError& err, Script& out, int depth) {
+// Reads a script file whole; false with the problem in `why`.
+bool readScript(const std::filesystem::path& path, std::string& text, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) {
+        why = "cannot be read";
+        return false;
+    }
+    if (!fs::is_regular_file(st)) {
+        why = "is not a file";
+        return false;
+    }
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kMaxScriptBytes) {
+        why = ec ? "cannot be read" : "is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot be read";
+        return false;
+    }
+    text.assign(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) {
+        why = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+struct ParseState {
+    Script& out;
+    int includes = 0;
+};
+
+bool parseInto(const std::string& text, const std::string& file, ScriptError& err, ParseState& st, int depth);
+
+bool parseLine(const std::string& raw, const std::string& file, int line, ScriptError& err, ParseState& st, int depth) {
     std::string rest = trim(raw);
     if (rest.empty() || rest[0] == '#') return true;
     auto fail = [&](const std::string& why) {
@@ -65,8 +113,10 @@ bool parseLine(const std::string& raw, const std::string& file, int line, Script
         if (word(rest) != "back" || !rest.empty()) return fail("the only key is: key back");
     } else if (cmd == "wait" || cmd == "frames") {
         c.kind = cmd == "wait" ? ScriptCommand::Wait : ScriptCommand::Frames;
-        if (!number(word(rest), c.n, cmd == "frames") || !rest.empty())
-            return fail(cmd + " takes one number" + (cmd == "wait" ? " of milliseconds" : " of frames"));
+        double most = cmd == "wait" ? kMaxWaitMs : kMaxFrames;
+        if (!number(word(rest), c.n, cmd == "frames") || !rest.empty() || c.n > most)
+            return fail(cmd + " takes one number" + (cmd == "wait" ? " of milliseconds" : " of frames") + ", at most " +
+                        std::to_string(int64_t(most)));
     } else if (cmd == "shot") {
         c.kind = ScriptCommand::Shot;
         if (!needName(c.a) || !rest.empty()) return fail("shot takes one file name");
@@ -74,12 +124,11 @@ bool parseLine(const std::string& raw, const std::string& file, int line, Script
         std::string inc = word(rest);
         if (inc.empty() || !rest.empty()) return fail("include takes one file name");
         if (depth > 16) return fail("includes nest too deep");
+        if (++st.includes > kMaxIncludes) return fail("more than " + std::to_string(kMaxIncludes) + " includes in all");
         auto path = std::filesystem::path(file).parent_path() / inc;
-        std::ifstream in(path);
-        if (!in) return fail("cannot read included script " + path.string());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return parseInto(ss.str(), path.string(), err, out, depth + 1);
+        std::string text, why;
+        if (!readScript(path, text, why)) return fail("included script " + path.string() + " " + why);
+        return parseInto(text, path.string(), err, st, depth + 1);
     } else if (cmd == "expect") {
         std::string what = word(rest);
         if (what == "label" || what == "screen" || what == "trace" || what == "link") {
@@ -102,7 +151,7 @@ bool parseLine(const std::string& raw, const std::string& file, int line, Script
             if (!needName(c.a) || !rest.empty()) return fail("expect " + what + " takes one name");
         } else if (what == "frame") {
             c.kind = ScriptCommand::ExpectFrame;
-            if (!needName(c.a) || !number(word(rest), c.n, true) || c.n < 1 || !rest.empty())
+            if (!needName(c.a) || !number(word(rest), c.n, true) || c.n < 1 || c.n > kMaxFrame || !rest.empty())
                 return fail("expect frame takes a clip name and a frame number");
         } else if (what == "text") {
             c.kind = ScriptCommand::ExpectText;
@@ -110,22 +159,23 @@ bool parseLine(const std::string& raw, const std::string& file, int line, Script
             c.b = rest;
         } else if (what == "coins") {
             c.kind = ScriptCommand::ExpectCoins;
-            if (!number(word(rest), c.n, true) || !rest.empty()) return fail("expect coins takes a whole number");
+            if (!number(word(rest), c.n, true) || c.n > kMaxCoins || !rest.empty())
+                return fail("expect coins takes a whole number");
         } else {
             return fail("unknown expectation \"" + what + "\"");
         }
     } else {
         return fail("unknown command \"" + cmd + "\"");
     }
-    out.commands.push_back(std::move(c));
+    st.out.commands.push_back(std::move(c));
     return true;
 }
 
-bool parseInto(const std::string& text, const std::string& file, ScriptError& err, Script& out, int depth) {
+bool parseInto(const std::string& text, const std::string& file, ScriptError& err, ParseState& st, int depth) {
     std::istringstream in(text);
     int line = 0;
     for (std::string l; std::getline(in, l);)
-        if (!parseLine(l, file, ++line, err, out, depth)) return false;
+        if (!parseLine(l, file, ++line, err, st, depth)) return false;
     return true;
 }
 
@@ -133,19 +183,18 @@ bool parseInto(const std::string& text, const std::string& file, ScriptError& er
 
 std::optional<Script> parseScriptText(const std::string& text, const std::string& file, ScriptError& err) {
     Script s;
-    if (!parseInto(text, file, err, s, 0)) return std::nullopt;
+    ParseState st{s};
+    if (!parseInto(text, file, err, st, 0)) return std::nullopt;
     return s;
 }
 
 std::optional<Script> parseScript(const std::string& file, ScriptError& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err.message = file + ": cannot be read";
+    std::string text, why;
+    if (!readScript(file, text, why)) {
+        err.message = file + ": " + why;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseScriptText(ss.str(), file, err);
+    return parseScriptText(text, file, err);
 }
 
 // ---- running ----

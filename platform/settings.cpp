@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <climits>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -72,17 +75,27 @@ void Settings::check(const std::string& where, const std::string& key, const jso
             if (value.get<std::string>() == a) return;
         throw SettingsError(where + ": key \"" + key + "\": expected " + what);
     };
+    // The ad service hands the code on as an int.
+    if (key == "adErrorCode") {
+        double v = value.get<double>();
+        if (!(v == std::floor(v) && v >= INT_MIN && v <= INT_MAX))
+            throw SettingsError(where + ": key \"adErrorCode\": expected a whole number from " +
+                                std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+    }
     oneOf("adBehaviour", {"fill", "fail", "unsupported", "noview"}, "fill, fail, unsupported or noview");
     oneOf("playServices", {"available", "resolvable", "unavailable"}, "available, resolvable or unavailable");
 }
 
 void Settings::loadFile(const std::string& file, std::vector<std::string>& warnings) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        throw SettingsError(file + ": not a file of settings");
     std::ifstream in(file);
     if (!in) throw SettingsError(file + ": cannot be read");
     json j;
     try {
         j = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number no double holds
         throw SettingsError(file + ": not valid JSON: " + e.what());
     }
     if (!j.is_object()) throw SettingsError(file + ": expected an object of settings");

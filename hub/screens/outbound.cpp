@@ -23,7 +23,11 @@ std::string encodeURIComponent(const std::string& text) {
 }
 
 std::string mailLink(const std::string& recipient, const std::string& subject, const std::string& body) {
-    return "mailto:" + recipient + "?subject=" + encodeURIComponent(subject) + "&body=" + encodeURIComponent(body);
+    // Encoded like the rest, so that a setting cannot add fields (cc=, attach=) of its own;
+    // the @ stays, as mail programs expect it.
+    std::string to = encodeURIComponent(recipient);
+    for (size_t at; (at = to.find("%40")) != std::string::npos;) to.replace(at, 3, "@");
+    return "mailto:" + to + "?subject=" + encodeURIComponent(subject) + "&body=" + encodeURIComponent(body);
 }
 
 std::string resolveLink(const std::string& link, const std::string& installDir) {

@@ -8,7 +8,8 @@ namespace esc::hub {
 // Letters, digits and - _ . ! ~ * ' ( ) stay; every other byte of the UTF-8 text becomes %XX.
 std::string encodeURIComponent(const std::string& text);
 
-// "mailto:" recipient "?subject=" subject "&body=" body; the recipient is not encoded.
+// "mailto:" recipient "?subject=" subject "&body=" body, each encoded as a URI component
+// (the recipient keeps its @).
 std::string mailLink(const std::string& recipient, const std::string& subject, const std::string& body);
 
 // A link without a scheme names a file in the install folder: file://DIR/LINK.

@@ -228,6 +228,34 @@ TEST_F(Progress, CoinSaveAndProgressSaveCopyTheirOwnFields) {
     EXPECT_TRUE(q->levelopen_[3]);  // copied by the later progress save
 }
 
+// The balance the saves write is one the load takes back: credits stop at the bound the
+// loader checks, so a restart never finds the balance damaged and starts it over at 25.
+TEST_F(Progress, ABalanceAtItsBoundSurvivesCreditsAndARestart) {
+    struct Case {
+        const char* name;
+        std::function<void(HubProgress&)> credit;
+    };
+    const std::vector<Case> cases = {
+        {"first escape", [](HubProgress& p) { p.firstEscape(3); }},
+        {"daily spin", [](HubProgress& p) { p.dailySpin(); }},
+        {"reward video", [](HubProgress& p) { p.rewardVideo(); }},
+        {"a field set past the bound", [](HubProgress& p) { p.coinPoint = kMaxCoins + 40; p.storeobject(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir());
+        writeRows({{"coinPoint", kMaxCoins - 2}});
+        auto p = start();
+        ASSERT_EQ(p->coinPoint, kMaxCoins - 2);
+        c.credit(*p);
+        EXPECT_LE(p->coinPoint, kMaxCoins);
+        p.reset();
+        auto q = start();
+        EXPECT_FALSE(trace.contains("coinPoint invalid"));
+        EXPECT_EQ(q->coinPoint, kMaxCoins);
+    }
+}
+
 TEST_F(Progress, EarnBalanceNeedsThePrice) {
     auto p = start();
     p->lev = 2;

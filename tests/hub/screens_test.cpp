@@ -561,6 +561,10 @@ TEST(HubLinks, UriComponentEncoding) {
         EXPECT_EQ(encodeURIComponent(c.in), c.out) << c.in;
     EXPECT_EQ(mailLink("me@x.example", "Hello", "I'm contacting you from the app."),
               "mailto:me@x.example?subject=Hello&body=I'm%20contacting%20you%20from%20the%20app.");
+    // a recipient setting cannot add fields of its own to the message
+    EXPECT_EQ(mailLink("me@x.example?cc=a@b.example&attach=/etc/passwd", "Hi", "x"),
+              "mailto:me@x.example%3Fcc%3Da@b.example%26attach%3D%2Fetc%2Fpasswd?subject=Hi&body=x");
+    EXPECT_EQ(mailLink("a@x.example,b@y.example", "Hi", "x"), "mailto:a@x.example%2Cb@y.example?subject=Hi&body=x");
 }
 
 TEST(HubLinks, EachControlOpensItsSetting) {

@@ -109,6 +109,11 @@ TEST(ScriptParse, AMalformedLineNamesTheFileAndLine) {
         "dump now",
         "include",
         "include a b",
+        // numbers a run could never finish, or that no frame or balance can hold
+        "wait 1e20",
+        "frames 3000000000",
+        "expect frame door 3000000000",
+        "expect coins 1e30",
     };
     for (const char* line : bad) {
         ScriptError err;
@@ -167,6 +172,40 @@ TEST(ScriptParse, IncludesAreRelativeToTheIncludingFile) {
 
     EXPECT_FALSE(parseScript((d.path / "absent.txt").string(), err));
     EXPECT_NE(err.message.find("absent.txt"), std::string::npos);
+}
+
+// A script is a test: what it cannot read must stop it, never run as nothing or forever.
+TEST(ScriptParse, FilesThatAreNoScriptsAreRefusedWithTheirLine) {
+    TempDir d;
+    fs::create_directories(d.path / "folder");
+    ScriptError err;
+    EXPECT_FALSE(parseScript((d.path / "folder").string(), err)) << "a folder as the script";
+    EXPECT_EQ(err.message.rfind((d.path / "folder").string() + ": ", 0), 0u) << err.message;
+
+    struct Case {
+        const char* include;
+    } cases[] = {{"folder"}, {"/dev/zero"}, {"/dev/null"}};
+    for (auto& c : cases) {
+        std::string top = d.write("top.txt", std::string("frames 1\ninclude ") + c.include + "\n");
+        EXPECT_FALSE(parseScript(top, err)) << c.include;
+        EXPECT_EQ(err.message.rfind(top + ":2: ", 0), 0u) << c.include << " -> " << err.message;
+    }
+
+    std::string huge = d.write("huge.txt", std::string(3 << 20, '#'));
+    std::string top = d.write("top2.txt", "include huge.txt\n");
+    EXPECT_FALSE(parseScript(top, err)) << "a script of megabytes";
+    EXPECT_EQ(err.message.rfind(top + ":1: ", 0), 0u) << err.message;
+
+    // Each level includes the next four times: 4^10 includes if nothing bounds the total.
+    for (int i = 0; i < 10; ++i) {
+        std::string next = "f" + std::to_string(i + 1) + ".txt";
+        d.write("f" + std::to_string(i) + ".txt", "frames 1\ninclude " + next + "\ninclude " + next + "\ninclude " +
+                                                      next + "\ninclude " + next + "\n");
+    }
+    d.write("f10.txt", "frames 1\n");
+    EXPECT_FALSE(parseScript((d.path / "f0.txt").string(), err)) << "an include fan-out";
+    EXPECT_NE(err.message.find("includes"), std::string::npos) << err.message;
+    EXPECT_NE(err.message.find(".txt:"), std::string::npos) << err.message;
 }
 
 // ---- running, in process ----

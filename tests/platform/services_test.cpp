@@ -151,6 +151,20 @@ TEST(Links, OnlyWebAndMailLinksAndFilesInsideTheRootOpen) {
     fs::remove_all(root.path.string() + "-sibling");
 }
 
+// A link the opener could not be given (past the system's limit for one argument) is
+// refused, not counted as opened while nothing opens.
+TEST(Links, ALinkTooLongForTheOpenerIsRefused) {
+    Trace trace;
+    LinkOpener links(trace);
+    std::string fits = "https://example.com/?q=" + std::string(4000, 'a');
+    std::string tooLong = "https://example.com/?q=" + std::string(200000, 'a');
+    EXPECT_TRUE(links.open(fits));
+    EXPECT_FALSE(links.open(tooLong));
+    EXPECT_TRUE(trace.contains("link refused"));
+    EXPECT_LT(trace.lines().back().size(), 400u) << "the trace names the link without repeating it whole";
+    EXPECT_EQ(links.opened(), std::vector<std::string>{fits});
+}
+
 // The desktop opener hands the link to xdg-open as its one argument, never to a shell.
 TEST(Links, TheDesktopOpenerPassesTheLinkAsOneArgument) {
     TempDir bin;
@@ -231,6 +245,13 @@ TEST(SettingsFile, BadFilesAndValuesNameTheFileTheKeyAndWhatWasExpected) {
         {R"({"videoLinks": "a"})", {"s.json", "videoLinks", "a list of strings"}},
         {R"({"frameRate": 0})", {"s.json", "frameRate", "1 to 240"}},
         {R"({"profilePage": null})", {"s.json", "profilePage", "expected a string"}},
+        // a number past a double, even under a key nobody reads
+        {R"({"colour": 1e400})", {"s.json", "JSON", "1e400"}},
+        {R"({"frameRate": -1e400})", {"s.json", "JSON"}},
+        // numbers the ad service passes on as whole error codes
+        {R"({"adErrorCode": 1e30})", {"s.json", "adErrorCode", "whole number"}},
+        {R"({"adErrorCode": -3e9})", {"s.json", "adErrorCode", "whole number"}},
+        {R"({"adErrorCode": 2.5})", {"s.json", "adErrorCode", "whole number"}},
     };
     for (auto& c : cases) {
         std::string file = dir.write("s.json", c.text).string();
@@ -247,26 +268,43 @@ TEST(SettingsFile, BadFilesAndValuesNameTheFileTheKeyAndWhatWasExpected) {
     Settings s;
     std::vector<std::string> warnings;
     EXPECT_THROW(s.loadFile((dir.path / "absent.json").string(), warnings), SettingsError);
+    try {
+        s.loadFile(dir.path.string(), warnings);
+        ADD_FAILURE() << "a folder was read as settings";
+    } catch (const SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.path.string()), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(s.set("adErrorCode", 1e30), SettingsError);
     EXPECT_THROW(s.set("frameRate", "x"), SettingsError);
     EXPECT_THROW(s.set("unknown", 1), SettingsError);
 }
 
-// The executable refuses bad settings with exit status 2 and the message.
+// The executable refuses bad settings with exit status 2 and the message, never by aborting.
 TEST(SettingsFile, TheGameExitsTwoOnBadSettings) {
     TempDir dir;
-    fs::path bad = dir.write("bad.json", R"({"storeAddress": false})");
     fs::path script = dir.write("s.txt", "frames 1\n");
     fs::path err = dir.path / "err";
-    std::string cmd = std::string("'") + ESCAPE_BIN + "' --headless --packages '" + TEST_PACKAGES_DIR + "' --script '" +
-                      script.string() + "' --settings '" + bad.string() + "' 2>'" + err.string() + "'";
-    int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream in(err);
-    std::string msg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(msg.find(bad.string()), std::string::npos) << msg;
-    EXPECT_NE(msg.find("storeAddress"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("expected a string"), std::string::npos) << msg;
+    struct Case {
+        fs::path file;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {dir.write("bad.json", R"({"storeAddress": false})"), {"storeAddress", "expected a string"}},
+        {dir.write("huge.json", R"({"unknownKey": 1e400})"), {"JSON"}},
+        {dir.path / "settings-folder", {"not a file"}},
+    };
+    fs::create_directories(dir.path / "settings-folder");
+    for (auto& c : cases) {
+        std::string cmd = std::string("'") + ESCAPE_BIN + "' --headless --packages '" + TEST_PACKAGES_DIR +
+                          "' --script '" + script.string() + "' --settings '" + c.file.string() + "' 2>'" +
+                          err.string() + "'";
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.file;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.file;
+        std::ifstream in(err);
+        std::string msg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(msg.find(c.file.string()), std::string::npos) << msg;
+        for (auto& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << msg;
+    }
 }
 
 }  // namespace
