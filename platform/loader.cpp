@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <exception>
 #include <filesystem>
+
+#include "platform/package_file.h"
 
 namespace esc {
 
@@ -38,6 +41,8 @@ void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
     std::string path = pathFor(level);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return fail("package " + path + " is missing");
+    if (std::string problem = packageFileProblem(path); !problem.empty())
+        return fail("package " + path + " cannot be opened: it " + problem);
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) return fail("package " + path + " cannot be opened: " + dlerror());
     auto entryFn = reinterpret_cast<const PackageEntry* (*)()>(dlsym(h, ESCAPE_PACKAGE_ENTRY_SYMBOL));
@@ -59,7 +64,13 @@ void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
     pkg->entry = entry;
     std::string err;
     PackageHost host{&p_, pkg->scope, level};
-    pkg->instance = entry->create(host, &err);
+    try {
+        pkg->instance = entry->create(host, &err);
+    } catch (const std::exception& e) {
+        err = "package " + path + " failed to start: " + e.what();
+    } catch (...) {
+        err = "package " + path + " failed to start";
+    }
     if (!pkg->instance) {
         p_.stage.cancelScope(pkg->scope);
         dlclose(h);

@@ -1,5 +1,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/loader.h"
 #include "tests/platform/helpers.h"
@@ -113,6 +116,7 @@ TEST_F(Loader, BadPackagesGiveAClearErrorAndNoPackage) {
         {3, {"level 3", "level-3.so", "no entry point"}},
         {4, {"level 4", "level-4.so", "cannot be opened"}},
         {5, {"level 5", "level-5.so", "missing"}},
+        {6, {"level 6", "level-6.so", "failed to start", "the room is on fire"}},
         {25, {"level 25", "missing"}},
     };
     for (auto& c : cases) {
@@ -126,6 +130,46 @@ TEST_F(Loader, BadPackagesGiveAClearErrorAndNoPackage) {
     EXPECT_EQ(loader->openPackages(), 0);
     EXPECT_FALSE(libraryLoaded(2));
     EXPECT_FALSE(libraryLoaded(3));
+}
+
+// A package cut short (an interrupted copy, a full disk) is reported like any bad package,
+// never opened into a crash: lengths dense over the first 64 KiB (headers, code and data of
+// a small library), then spread to the whole file (the debug sections after them).
+TEST_F(Loader, ATruncatedPackageIsReportedNotOpened) {
+    namespace fs = std::filesystem;
+    std::string good = std::string(TEST_PACKAGES_DIR) + "/level-1.so";
+    std::uintmax_t size = fs::file_size(good);
+    std::string tmpl = (fs::temp_directory_path() / "escape-trunc-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmpl.data()));
+    fs::path base = tmpl;
+    const int kSizes = 200;
+    int refused = 0, loaded = 0;
+    for (int i = 0; i < kSizes; ++i) {
+        std::uintmax_t head = std::min<std::uintmax_t>(size, 64 << 10);
+        std::uintmax_t cut = i < 150 ? head * std::uintmax_t(i) / 150 : size * std::uintmax_t(i - 150) / 50;
+        fs::path dir = base / std::to_string(i);  // a file of its own each time, never one dlopen knows
+        fs::create_directories(dir);
+        fs::copy_file(good, dir / "level-1.so");
+        fs::resize_file(dir / "level-1.so", cut);
+        p.packagesDir = dir.string();
+        Result r;
+        start(1, r);
+        p.stage.tick();
+        ASSERT_TRUE(r.done) << cut;
+        if (r.pkg) {  // only the part no segment needs was cut
+            ++loaded;
+            loader->unload(r.pkg);
+            p.stage.tick();
+            continue;
+        }
+        ++refused;
+        EXPECT_NE(r.error.find("level 1"), std::string::npos) << cut << ": " << r.error;
+        EXPECT_NE(r.error.find("level-1.so"), std::string::npos) << cut << ": " << r.error;
+    }
+    EXPECT_GT(refused, 20);
+    EXPECT_GT(loaded, 0) << "a cut in the debug sections leaves a package that works";
+    EXPECT_EQ(loader->openPackages(), 0);
+    fs::remove_all(base);
 }
 
 TEST_F(Loader, AnAbandonedLoadIsDropped) {

@@ -1,5 +1,6 @@
 // A tiny level package for the platform's own end-to-end tests: a title, a button and a view.
 #include <memory>
+#include <stdexcept>
 
 #include "platform/package.h"
 #include "platform/platform.h"
@@ -66,7 +67,14 @@ private:
     bool flag_ = false;
 };
 
-PackageInstance* create(const PackageHost& host, std::string*) { return new TestPackage(host); }
+PackageInstance* create(const PackageHost& host, std::string*) {
+#ifdef TEST_CREATE_THROWS
+    (void)host;
+    throw std::runtime_error("the room is on fire");
+#else
+    return new TestPackage(host);
+#endif
+}
 void destroy(PackageInstance* p) { delete p; }
 
 #ifndef TEST_INTERFACE
