@@ -1,5 +1,8 @@
 #pragma once
-// Small helpers for writing a level's tables: pictures, layouts and the common view rows.
+// Helpers for writing a level's tables: looks, layouts, flag lists, and the clips that every
+// level builds the same way (locks, exit doors, boards with their sockets, close-ups).
+// A level file uses these and keeps only its own data.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,9 +11,60 @@
 
 namespace esc::rt::authoring {
 
+// ---- flag lists ----
+
+// The lists one after the other: `join({family("ball", 1, 8), {"hammer"}, numbered("check", 1, 4)})`.
+inline std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Each name with `suffix` added: `suffixed(family("color", 1, 9), "_hitted")`.
+inline std::vector<std::string> suffixed(const std::vector<std::string>& names, const std::string& suffix) {
+    std::vector<std::string> out;
+    for (auto& n : names) out.push_back(n + suffix);
+    return out;
+}
+
+// ---- the title screen ----
+
+// The instructions screen: the level's own first line, the two lines every room shares, then its own last lines.
+inline std::vector<std::string> instructions(const std::string& first, std::initializer_list<std::string> last) {
+    std::vector<std::string> out{first, "Tap things to look closer; tap an item to take it.",
+                                 "Drag items from the bar onto the place they belong."};
+    out.insert(out.end(), last.begin(), last.end());
+    return out;
+}
+
+// ---- looks ----
+
 // A note or sign with readable dark text on paper.
 inline Look paper(const std::string& text, int size = 30) {
     return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
+}
+
+// Light text with no background: a title over a lock, a wheel's name, a hint line.
+inline Look label(const std::string& text, int size = 18) { return looks::make(Shape::None, 0, 0, text, size, 0xf4f0e6); }
+
+// A piece of furniture or any object of the room: filled, with a dark outline and light text.
+inline Look thing(Shape s, uint32_t fill, const std::string& caption = "", int size = 14, uint32_t text = 0xf4f0e6) {
+    return looks::make(s, fill, 0x2e2012, caption, size, text);
+}
+
+// A colour sample with its name written on it.
+inline Look swatch(uint32_t fill, const std::string& name, uint32_t text = 0x101010, int size = 16) {
+    return looks::make(Shape::Rect, fill, 0x202428, name, size, text);
+}
+
+// The body of a lock in its own colour.
+inline Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0); }
+
+// Only an edge, see-through inside: where something still has to go.
+inline Look outline(Shape s = Shape::Rect, uint32_t colour = 0xc8b48a, const std::string& caption = "", int size = 14) {
+    Look l = looks::make(s, 0, colour, caption, size, caption.empty() ? 0x101010 : colour);
+    l.fill.a = 0;
+    return l;
 }
 
 // A see-through copy without its caption: a glimpse of a thing from farther away.
@@ -21,12 +75,38 @@ inline Look faint(Look l, uint8_t alpha = 150) {
     return l;
 }
 
+// ---- layout ----
+
 // n boxes of w x h spread evenly across `width`, at height y.
 inline std::vector<Box> row(int n, double w, double h, double width, double y) {
     std::vector<Box> out;
     double gap = (width - n * w) / (n + 1);
     for (int i = 0; i < n; ++i) out.push_back({gap + i * (w + gap), y, w, h});
     return out;
+}
+
+// One picture each, w x h, spread evenly across the band from x to x + width at height y of the view;
+// named stem1, stem2, ...: tallies to count, colours in a row, jars on a shelf.
+inline std::vector<Piece> spread(const std::string& stem, const std::vector<Look>& pictures, double x, double width, double y,
+                                 double w, double h) {
+    std::vector<Piece> out;
+    auto at = row(int(pictures.size()), w, h, width, y);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        out.push_back(ArtPiece{stem + std::to_string(i + 1), {x + at[i].x, y, w, h}, pictures[i]});
+    return out;
+}
+
+// Box i of a grid read row by row: `columns` across, the first box `first`, the next one `dx` right or `dy` down.
+inline Box cell(int i, int columns, Box first, double dx, double dy) {
+    return {first.x + (i % columns) * dx, first.y + (i / columns) * dy, first.w, first.h};
+}
+
+// A w x h box centred across `width`, at height y.
+inline Box centred(double width, double y, double w, double h) { return {width / 2 - w / 2, y, w, h}; }
+
+// A small square in the top right corner of a hotspot: where a mirror picture of its item shows.
+inline Box corner(const Box& hotspot, double size = 30) {
+    return {hotspot.x + hotspot.w - size - 6, hotspot.y + 6, size, size};
 }
 
 // "1" to "n": the symbols of a numbered wheel.
@@ -36,12 +116,90 @@ inline std::vector<std::string> numbersTo(int n) {
     return out;
 }
 
+// n letters from `first`: the symbols of a letter wheel.
+inline std::vector<std::string> lettersFrom(char first, int n) {
+    std::vector<std::string> out;
+    for (int k = 0; k < n; ++k) out.push_back(std::string(1, char(first + k)));
+    return out;
+}
+
+// ---- view rows ----
+
 // A close-up: the back button leads to the view holding its hotspot; an optional clue flag.
 inline ViewRow closeUp(int view, int backTo, const std::string& caption, std::vector<Piece> clips,
                        const std::string& clue = "") {
     ViewRow r{.view = view, .kind = ViewKind::CloseUp, .back = true, .clue = clue, .backTo = backTo, .caption = caption};
     r.clips = std::move(clips);
     return r;
+}
+
+// A close-up where one item lies on a piece of furniture.
+inline ViewRow itemCloseUp(int view, int backTo, const std::string& caption, Piece furniture, ItemPiece item) {
+    return closeUp(view, backTo, caption, {std::move(furniture), std::move(item)});
+}
+
+// ---- level clips ----
+
+// Adds `more` at the end of `to`.
+inline void add(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// The board, then an empty outline 3 px around each of its slots (`socket1`..), so the places still to
+// fill show; `named` writes the member's name ("leaf 2") in each outline.
+inline std::vector<Piece> withSockets(const BoardPiece& board, bool named = false) {
+    std::vector<Piece> out{board};
+    for (size_t k = 0; k < board.slots.size(); ++k) {
+        const Box& s = board.slots[k];
+        std::string n = std::to_string(k + 1);
+        out.push_back(ArtPiece{"socket" + n, {board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6},
+                               named ? outline(Shape::Rect, 0xc8b48a, board.stem + " " + n, 11) : outline()});
+    }
+    return out;
+}
+
+// Where a lock stands and how its parts are laid out: the lock-table row says what it does.
+struct LockArt {
+    Box box;                                 // in the view
+    double wheelW = 70, wheelH = 70;         // its wheels or keys, in a row across the lock ...
+    double wheelY = 70;                      // ... at this height of the lock's own space (unless the row gives `inputs`)
+    Box rewardBox;                           // in the lock's space; empty: the runtime's place
+    uint32_t fill = 0x50565e;                // the lock's colour (unless the row gives its `look`)
+};
+
+// A wheel lock, switch grid or counter lock (the kind is the row's) laid out by `art`.
+inline LockPiece wheelLock(LockPiece row, const LockArt& art) {
+    row.box = art.box;
+    if (row.inputs.empty()) row.inputs = authoring::row(int(row.answers.size()), art.wheelW, art.wheelH, art.box.w, art.wheelY);
+    if (art.rewardBox.w > 0) row.rewardBox = art.rewardBox;
+    if (row.look.shape == Shape::None) row.look = lockLook(art.fill);
+    return row;
+}
+
+// One picture per wheel of `lock`, in the wheel's column (widened by `pad` each side), at height y of the
+// view: the wheels' names, or the clues that give them in wheel order. Named stem + wheel number.
+inline std::vector<Piece> overWheels(const LockPiece& lock, const std::string& stem, const std::vector<Look>& pictures,
+                                     double y, double h, double pad = 10) {
+    std::vector<Piece> out;
+    for (size_t i = 0; i < lock.inputs.size() && i < pictures.size(); ++i) {
+        const Box& w = lock.inputs[i];
+        out.push_back(ArtPiece{stem + std::to_string(i + 1), {lock.box.x + w.x - pad, y, w.w + 2 * pad, h}, pictures[i]});
+    }
+    return out;
+}
+
+// The frames of an exit door's opening, as the level's door table gives them.
+struct DoorFrames {
+    int pointerOff = 3;      // pointer off on this frame ...
+    bool hidesBack = true;   // ... which also hides the back button
+    int win = 15;            // "win"
+    int last = 90;           // the last frame: the pointer comes back, the escape follows 1500 ms later
+};
+
+// An exit door: `slots` are the items placed in it (boxes in the door's own space).
+inline DoorPiece exitDoor(const std::string& name, std::vector<std::string> slots, Box box, std::vector<Box> slotBoxes,
+                          const DoorFrames& frames, Look look) {
+    return DoorPiece{.name = name, .slots = std::move(slots), .pointerOff = frames.pointerOff, .hidesBack = frames.hidesBack,
+                     .winFrame = frames.win, .pointerOn = frames.last - 1, .frames = frames.last, .box = box,
+                     .slotBoxes = std::move(slotBoxes), .look = std::move(look)};
 }
 
 }  // namespace esc::rt::authoring

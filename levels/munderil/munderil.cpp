@@ -1,7 +1,6 @@
 // Munderil: a hall, a study and a cellar. Five flowers, six pieces and a hammer lie about;
 // two boards, a stone jar, two click clips and three wheel locks give eight balls,
 // the ball board an icon, the icon the way out.
-#include "runtime/looks.h"
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -10,67 +9,13 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look label(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
-Look thing(Shape s, uint32_t fill, const std::string& caption = "") {
-    return looks::make(s, fill, 0x2e2012, caption, 14, 0xf4f0e6);
-}
-Look swatch(uint32_t fill, const std::string& name, uint32_t text = 0x101010) {
-    return looks::make(Shape::Rect, fill, 0x202428, name, 16, text);
-}
-
 constexpr uint32_t kFlowerFill[5] = {0xd8384a, 0xe8c830, 0x9a58c8, 0xf08a30, 0xf0f0f0};
 Look flower(int k) { return looks::make(Shape::Star, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 11); }
 Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piece " + std::to_string(k), 11); }
 
-// Empty outlines over a board's slots, so the places still to fill show.
-std::vector<Piece> withSockets(BoardPiece board) {
-    std::vector<Piece> out{board};
-    Look ring = looks::make(Shape::Rect, 0, 0xc8b48a);
-    ring.fill.a = 0;
-    for (size_t k = 0; k < board.slots.size(); ++k) {
-        const Box& s = board.slots[k];
-        Box at{board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6};
-        out.push_back(ArtPiece{"socket" + std::to_string(k + 1), at, ring});
-    }
-    return out;
-}
-
-// The three wheel locks share their opening frames: pointer on at 17, reward at 18.
-LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
-                    const std::string& reward, Box box, std::vector<Box> wheels, std::vector<std::string> symbols,
-                    uint32_t fill) {
-    return LockPiece{.name = name,
-                     .answers = std::move(answers),
-                     .gates = {gate},
-                     .solved = solved,
-                     .reward = reward,
-                     .pointerOn = 17,
-                     .box = box,
-                     .inputs = std::move(wheels),
-                     .symbols = {std::move(symbols)},
-                     .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)};
-}
-
-
-// A close-up with one item lying on a piece of furniture.
-ViewRow itemCloseUp(int view, int backTo, const std::string& caption, Piece furniture, const std::string& item, Look look,
-                    Box at) {
-    return closeUp(view, backTo, caption, {std::move(furniture), ItemPiece{item, at, std::move(look)}});
-}
-
 // Exit doors of p29 and p30: one slot, icon1; the escape runs from frame 3 to 90.
-DoorPiece exitDoor(const std::string& name, Box box) {
-    return DoorPiece{.name = name,
-                     .slots = {"icon1"},
-                     .jumpWhenFull = false,
-                     .pointerOff = 3,
-                     .hidesBack = true,
-                     .winFrame = 10,
-                     .pointerOn = 89,
-                     .frames = 90,
-                     .box = box,
-                     .slotBoxes = {{box.w / 2 - 30, box.h / 2 - 30, 60, 60}},
-                     .look = looks::door("exit door")};
+DoorPiece iconDoor(const std::string& name, Box box) {
+    return exitDoor(name, {"icon1"}, box, {{box.w / 2 - 30, box.h / 2 - 30, 60, 60}}, {.win = 10, .last = 90}, looks::door("exit door"));
 }
 
 }  // namespace
@@ -81,32 +26,19 @@ const LevelData& munderil() {
         L.number = 5;
         L.name = "Munderil";
         L.title = "Munderil";
-        L.instructions = {"Escape from the house of Munderil.",
-                          "Tap things to look closer; tap an item to take it.",
-                          "Drag items from the bar onto the place they belong.",
-                          "Flowers, pieces and a hammer give balls; so do three",
-                          "locks and two hidden places. Eight balls give the icon",
-                          "that opens the door."};
-        std::vector<std::string> items = family("flower", 1, 5);
-        for (auto& b : family("ball", 1, 8)) items.push_back(b);
-        for (auto& p : family("piece", 1, 6)) items.push_back(p);
-        items.push_back("hammer");
-        items.push_back("icon1");
-        auto& f = L.flags;
-        for (auto& i : items) f.push_back(i + "_taken");
-        for (auto& h : family("flower", 1, 5)) f.push_back(h + "_hitted");
-        for (auto& h : family("piece", 1, 6)) f.push_back(h + "_hitted");
-        f.push_back("hammer_hitted");
-        for (auto& h : family("ball", 1, 8)) f.push_back(h + "_hitted");
-        f.push_back("icon1_hitted");
-        for (auto c : {"check1", "check3", "check5", "check2", "check4", "check6", "hit1", "hit2"}) f.push_back(c);
-        L.chain = {1, 2, 3};
+        L.instructions = instructions("Escape from the house of Munderil.",
+                                      {"Flowers, pieces and a hammer give balls; so do three",
+                                       "locks and two hidden places. Eight balls give the icon", "that opens the door."});
         L.options.moregamesOnScore = true;
         L.options.plainPlayAgain = false;
 
-        // ---- main views ----
-        auto grid = [](int i) { return Box{75 + (i % 4) * 165.0, 75 + (i / 4) * 92.0, 155, 80}; };
-        auto corner = [](const Box& b) { return Box{b.x + b.w - 36, b.y + 6, 30, 30}; };
+        // ---- flags ----
+        L.flags = join({suffixed(join({family("flower", 1, 5), family("ball", 1, 8), family("piece", 1, 6), {"hammer", "icon1"}}), "_taken"),
+                        suffixed(join({family("flower", 1, 5), family("piece", 1, 6), {"hammer"}, family("ball", 1, 8), {"icon1"}}), "_hitted"),
+                        {"check1", "check3", "check5", "check2", "check4", "check6", "hit1", "hit2"}});
+
+        // ---- views ----
+        auto grid = [](int i) { return cell(i, 4, {75, 75, 155, 80}, 165, 92); };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
         p1.hotspots = {{"mv1", 4, grid(0), "flower pot"},   {"mv2", 5, grid(1), "low shelf"},
                        {"mv3", 9, grid(2), "flower board"}, {"mv4", 10, grid(3), "window sill"},
@@ -117,7 +49,7 @@ const LevelData& munderil() {
         p1.clips = {MirrorPiece{.item = "flower1", .box = corner(grid(0)), .look = faint(flower(1))},
                     MirrorPiece{.item = "flower2", .box = corner(grid(3)), .look = faint(flower(2))}};
 
-        auto grid2 = [](int i) { return Box{75 + (i % 4) * 165.0, i < 4 ? 90.0 : 220.0, 155, 95}; };
+        auto grid2 = [](int i) { return cell(i, 4, {75, 90, 155, 95}, 165, 130); };
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
         p2.hotspots = {{"mv13", 6, grid2(0), "vase"},      {"mv14", 12, grid2(1), "book shelf"},
                        {"mv15", 13, grid2(2), "cupboard"},  {"mv16", 18, grid2(3), "stone jar"},
@@ -126,84 +58,73 @@ const LevelData& munderil() {
         p2.clips = {MirrorPiece{.item = "flower3", .box = corner(grid2(0)), .look = faint(flower(3))},
                     MirrorPiece{.item = "flower4", .box = corner(grid2(6)), .look = faint(flower(4))}};
 
-        auto grid3 = [](int i) { return Box{90 + (i % 3) * 215.0, i < 3 ? 90.0 : 220.0, 190, 95}; };
+        auto grid3 = [](int i) { return cell(i, 3, {90, 90, 190, 95}, 215, 130); };
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
         p3.hotspots = {{"mv20", 7, grid3(0), "barrel"},   {"mv21", 8, grid3(1), "crate"},
                        {"mv22", 14, grid3(2), "basket"},  {"mv23", 15, grid3(3), "sack"},
                        {"mv24", 25, grid3(4), "painting"}, {"mv25", 26, grid3(5), "colour lock"}};
         p3.clips = {MirrorPiece{.item = "flower5", .box = corner(grid3(2)), .look = faint(flower(5))}};
+        L.chain = {1, 2, 3};
 
-        // ---- the locks and their clues ----
-        const Box greyBox{150, 110, 500, 210};
-        auto greyWheels = row(4, 70, 70, greyBox.w, 70);
-        LockPiece grey = wheelLock("greylock", {4, 2, 5, 3}, "check1", "check2", "ball5", greyBox, greyWheels, numbersTo(6),
-                                   0x6a6e74);
-        const Box brassBox{180, 110, 440, 210};
-        auto brassWheels = row(3, 70, 70, brassBox.w, 70);
-        LockPiece brass = wheelLock("brasslock", {7, 4, 10}, "check3", "check4", "ball6", brassBox, brassWheels,
-                                    numbersTo(10), 0x9a7a30);
-        const Box colourBox{100, 110, 600, 210};
-        auto colourWheels = row(6, 84, 70, colourBox.w, 70);
-        LockPiece colour = wheelLock("colourlock", {3, 6, 4, 7, 5, 2}, "check5", "check6", "ball7", colourBox, colourWheels,
-                                     {"red", "orange", "yellow", "green", "blue", "purple", "white"}, 0x3f5f8f);
+        // ---- drop rules ----
+        L.rules = {{.view = 9, .stem = "flower", .count = 5, .effect = {.play = true}},
+                   {.view = 16, .stem = "piece", .count = 6, .effect = {.play = true}},
+                   {.view = 18, .item = "hammer", .effect = {.play = true}},
+                   {.view = 28, .stem = "ball", .count = 8, .effect = {.play = true}},
+                   {.view = 29, .item = "icon1", .effect = {.show = true, .go = 30}}};
 
-        ViewRow p20 = closeUp(20, 1, "The grey lock: tap a wheel to turn it", {grey});
+        // ---- locks and their clues ----
+        ViewRow p20 = closeUp(20, 1, "The grey lock: tap a wheel to turn it",
+                              {wheelLock({.name = "greylock", .answers = {4, 2, 5, 3}, .gates = {"check1"}, .solved = "check2",
+                                          .reward = "ball5", .symbols = {numbersTo(6)}},
+                                         {.box = {150, 110, 500, 210}, .fill = 0x6a6e74})});
+        ViewRow p24 = closeUp(24, 2, "The brass lock: tap a wheel to turn it",
+                              {wheelLock({.name = "brasslock", .answers = {7, 4, 10}, .gates = {"check3"}, .solved = "check4",
+                                          .reward = "ball6", .symbols = {numbersTo(10)}},
+                                         {.box = {180, 110, 440, 210}, .fill = 0x9a7a30})});
+        ViewRow p26 = closeUp(26, 3, "The colour lock: tap a wheel to turn it",
+                              {wheelLock({.name = "colourlock", .answers = {3, 6, 4, 7, 5, 2}, .gates = {"check5"}, .solved = "check6",
+                                          .reward = "ball7", .symbols = {{"red", "orange", "yellow", "green", "blue", "purple", "white"}}},
+                                         {.box = {100, 110, 600, 210}, .wheelW = 84, .fill = 0x3f5f8f})});
         ViewRow p21 = closeUp(21, 1, "A note", {ArtPiece{"note", {200, 100, 400, 200}, paper("")},
                                                 ArtPiece{"notehead", {200, 110, 400, 40}, paper("for the grey lock", 20)},
                                                 ArtPiece{"notedigits", {220, 160, 360, 110}, paper("4   2   5   3", 44)}},
                               "check1");
-        ViewRow p23 = closeUp(23, 1, "A tally board", {}, "check3");
-        {
-            p23.clips = {ArtPiece{"board", {170, 90, 460, 240}, looks::make(Shape::Rect, 0x26302a, 0x8a7050, "", 14)},
-                         ArtPiece{"boardhead", {170, 96, 460, 36}, label("for the brass lock: count each column")}};
-            const char* tallies[] = {"|||||  ||", "||||", "|||||  |||||"};
-            auto cols = row(3, 130, 150, 460, 60);
-            for (int i = 0; i < 3; ++i)
-                p23.clips.push_back(ArtPiece{"tally" + std::to_string(i + 1),
-                                             {170 + cols[size_t(i)].x, 90 + cols[size_t(i)].y, cols[size_t(i)].w, 150},
-                                             looks::make(Shape::Rect, 0x34403a, 0xc8b48a, tallies[i], 30, 0xf0f0e0)});
-        }
-        ViewRow p24 = closeUp(24, 2, "The brass lock: tap a wheel to turn it", {brass});
-        ViewRow p25 = closeUp(25, 3, "A painting", {}, "check5");
-        {
-            p25.clips = {ArtPiece{"canvas", {90, 90, 620, 240}, looks::make(Shape::Rect, 0x6b4f2e, 0x2e2012, "", 14)},
-                         ArtPiece{"canvashead", {90, 96, 620, 36}, label("six stripes, left to right")}};
-            const std::pair<uint32_t, const char*> stripes[] = {{0xe8c830, "yellow"}, {0x8a3fb0, "purple"},
-                                                               {0x3f9f4f, "green"},  {0xf4f4f4, "white"},
-                                                               {0x3f6fd0, "blue"},   {0xf08a30, "orange"}};
-            auto cols = row(6, 84, 160, 620, 60);
-            for (int i = 0; i < 6; ++i)
-                p25.clips.push_back(ArtPiece{"stripe" + std::to_string(i + 1),
-                                             {90 + cols[size_t(i)].x, 90 + cols[size_t(i)].y, cols[size_t(i)].w, 160},
-                                             swatch(stripes[i].first, stripes[i].second)});
-        }
-        ViewRow p26 = closeUp(26, 3, "The colour lock: tap a wheel to turn it", {colour});
+        ViewRow p23 = closeUp(23, 1, "A tally board",
+                              {ArtPiece{"board", {170, 90, 460, 240}, looks::make(Shape::Rect, 0x26302a, 0x8a7050, "", 14)},
+                               ArtPiece{"boardhead", {170, 96, 460, 36}, label("for the brass lock: count each column")}},
+                              "check3");
+        std::vector<Look> tallies;
+        for (auto t : {"|||||  ||", "||||", "|||||  |||||"}) tallies.push_back(looks::make(Shape::Rect, 0x34403a, 0xc8b48a, t, 30, 0xf0f0e0));
+        add(p23.clips, spread("tally", tallies, 170, 460, 150, 130, 150));
+        ViewRow p25 = closeUp(25, 3, "A painting",
+                              {ArtPiece{"canvas", {90, 90, 620, 240}, looks::make(Shape::Rect, 0x6b4f2e, 0x2e2012, "", 14)},
+                               ArtPiece{"canvashead", {90, 96, 620, 36}, label("six stripes, left to right")}},
+                              "check5");
+        add(p25.clips, spread("stripe", {swatch(0xe8c830, "yellow"), swatch(0x8a3fb0, "purple"), swatch(0x3f9f4f, "green"),
+                                         swatch(0xf4f4f4, "white"), swatch(0x3f6fd0, "blue"), swatch(0xf08a30, "orange")},
+                              90, 620, 150, 84, 160));
 
-        // ---- boards, the stone jar and the doors ----
+        // ---- the other clips ----
         ViewRow p9 = closeUp(9, 1, "The flower board: five flowers",
-                             withSockets(BoardPiece{.stem = "flower", .count = 5, .reward = "ball1", .frames = 17, .pointerOff = 2,
-                                         .soundFrame = 3, .pointerOn = 16, .box = {150, 100, 500, 230},
-                                         .slots = row(5, 60, 60, 500, 30), .rewardBox = {215, 130, 70, 70},
-                                         .look = looks::board("flower board")}));
+                             withSockets({.stem = "flower", .count = 5, .reward = "ball1", .box = {150, 100, 500, 230},
+                                          .slots = row(5, 60, 60, 500, 30), .rewardBox = {215, 130, 70, 70},
+                                          .look = looks::board("flower board")}));
         ViewRow p16 = closeUp(16, 1, "The piece board: six pieces",
-                              withSockets(BoardPiece{.stem = "piece", .count = 6, .reward = "ball2", .frames = 17, .pointerOff = 2,
-                                          .soundFrame = 3, .pointerOn = 16, .box = {130, 100, 540, 230},
-                                          .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                          .look = looks::board("piece board")}));
+                              withSockets({.stem = "piece", .count = 6, .reward = "ball2", .box = {130, 100, 540, 230},
+                                           .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
+                                           .look = looks::board("piece board")}));
         ViewRow p28 = closeUp(28, 1, "The ball board: eight balls",
-                              withSockets(BoardPiece{.stem = "ball", .count = 8, .reward = "icon1", .frames = 17, .pointerOff = 2,
-                                          .soundFrame = 3, .pointerOn = 16, .box = {100, 100, 600, 230},
-                                          .slots = row(8, 56, 56, 600, 30), .rewardBox = {265, 130, 70, 70},
-                                          .look = looks::board("ball board")}));
+                              withSockets({.stem = "ball", .count = 8, .reward = "icon1", .box = {100, 100, 600, 230},
+                                           .slots = row(8, 56, 56, 600, 30), .rewardBox = {265, 130, 70, 70},
+                                           .look = looks::board("ball board")}));
         ViewRow p18 = closeUp(18, 2, "A stone jar: too hard for bare hands",
                               {StrikePiece{.name = "door1", .item = "hammer", .blowFrames = {6, 16, 26}, .frames = 35,
                                            .reward = "ball3", .box = {250, 90, 300, 240}, .rewardBox = {115, 90, 70, 70},
                                            .look = looks::make(Shape::Ellipse, 0x8a8a80, 0x3a3a34, "stone jar", 16, 0x101010)}});
-        ViewRow p29 = closeUp(29, 1, "The exit door: it wants an icon", {exitDoor("door1", {290, 70, 220, 270})});
+        ViewRow p29 = closeUp(29, 1, "The exit door: it wants an icon", {iconDoor("door1", {290, 70, 220, 270})});
         ViewRow p30{.view = 30, .kind = ViewKind::Final, .back = true, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
-        p30.clips = {exitDoor("fdoor", {280, 60, 240, 290})};
-
-        // ---- click clips ----
+        p30.clips = {iconDoor("fdoor", {280, 60, 240, 290})};
         ViewRow p13 = closeUp(13, 2, "A cupboard",
                               {ClickPiece{.name = "cupboard", .hit = 1, .frames = 17, .reward = "ball4", .sound = TapSound::OnTap,
                                           .box = {270, 90, 260, 240}, .tap = {80, 150, 100, 60}, .rewardBox = {95, 80, 70, 70},
@@ -213,7 +134,6 @@ const LevelData& munderil() {
                                          .box = {260, 110, 280, 200}, .tap = {20, 20, 240, 60}, .rewardBox = {105, 100, 70, 70},
                                          .look = looks::board("crate: lift the lid")}});
 
-        // ---- where the flowers, pieces and hammer lie ----
         Piece pot = ArtPiece{"pot", {320, 220, 160, 110}, thing(Shape::RoundRect, 0x9a5a30)};
         Piece shelf = ArtPiece{"shelf", {200, 230, 400, 30}, thing(Shape::Rect, 0x7a5a3a)};
         Piece sill = ArtPiece{"sill", {220, 90, 360, 200}, thing(Shape::Rect, 0x9fc4d8)};
@@ -227,29 +147,24 @@ const LevelData& munderil() {
         Piece basket = ArtPiece{"basket", {290, 210, 220, 110}, thing(Shape::RoundRect, 0xb08a50)};
         Piece sack = ArtPiece{"sack", {320, 170, 160, 160}, thing(Shape::Ellipse, 0xc8b48a)};
         const Box onTop{370, 150, 60, 60};
-        ViewRow p4 = itemCloseUp(4, 1, "A flower pot", pot, "flower1", flower(1), onTop);
-        ViewRow p5 = itemCloseUp(5, 1, "A low shelf", shelf, "piece1", piece(1), {370, 170, 60, 60});
-        ViewRow p10 = itemCloseUp(10, 1, "The window sill", sill, "flower2", flower(2), {370, 230, 60, 60});
-        ViewRow p11 = itemCloseUp(11, 1, "The rug", rug, "piece2", piece(2), {370, 215, 60, 60});
-        ViewRow p17 = itemCloseUp(17, 1, "A tool box", toolbox, "hammer",
-                                  looks::make(Shape::Rect, 0x8a8a90, 0x202020, "hammer", 12), {340, 150, 120, 56});
-        ViewRow p6 = itemCloseUp(6, 2, "A vase", vase, "flower3", flower(3), {370, 105, 60, 60});
-        ViewRow p12 = itemCloseUp(12, 2, "The book shelf", books, "piece3", piece(3), {370, 180, 60, 60});
-        ViewRow p22 = itemCloseUp(22, 2, "The desk", desk, "piece4", piece(4), {370, 160, 60, 60});
-        ViewRow p27 = itemCloseUp(27, 2, "The window", window, "flower4", flower(4), {370, 280, 60, 60});
-        ViewRow p7 = itemCloseUp(7, 3, "A barrel", barrel, "piece5", piece(5), {370, 105, 60, 60});
-        ViewRow p14 = itemCloseUp(14, 3, "A basket", basket, "flower5", flower(5), onTop);
-        ViewRow p15 = itemCloseUp(15, 3, "A sack", sack, "piece6", piece(6), {370, 220, 60, 60});
+        ViewRow p4 = itemCloseUp(4, 1, "A flower pot", pot, {"flower1", onTop, flower(1)});
+        ViewRow p5 = itemCloseUp(5, 1, "A low shelf", shelf, {"piece1", {370, 170, 60, 60}, piece(1)});
+        ViewRow p10 = itemCloseUp(10, 1, "The window sill", sill, {"flower2", {370, 230, 60, 60}, flower(2)});
+        ViewRow p11 = itemCloseUp(11, 1, "The rug", rug, {"piece2", {370, 215, 60, 60}, piece(2)});
+        ViewRow p17 = itemCloseUp(17, 1, "A tool box", toolbox,
+                                  {"hammer", {340, 150, 120, 56}, looks::make(Shape::Rect, 0x8a8a90, 0x202020, "hammer", 12)});
+        ViewRow p6 = itemCloseUp(6, 2, "A vase", vase, {"flower3", {370, 105, 60, 60}, flower(3)});
+        ViewRow p12 = itemCloseUp(12, 2, "The book shelf", books, {"piece3", {370, 180, 60, 60}, piece(3)});
+        ViewRow p22 = itemCloseUp(22, 2, "The desk", desk, {"piece4", {370, 160, 60, 60}, piece(4)});
+        ViewRow p27 = itemCloseUp(27, 2, "The window", window, {"flower4", {370, 280, 60, 60}, flower(4)});
+        ViewRow p7 = itemCloseUp(7, 3, "A barrel", barrel, {"piece5", {370, 105, 60, 60}, piece(5)});
+        ViewRow p14 = itemCloseUp(14, 3, "A basket", basket, {"flower5", onTop, flower(5)});
+        ViewRow p15 = itemCloseUp(15, 3, "A sack", sack, {"piece6", {370, 220, 60, 60}, piece(6)});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
 
-        L.rules = {{.view = 9, .stem = "flower", .count = 5, .effect = {.play = true}},
-                   {.view = 16, .stem = "piece", .count = 6, .effect = {.play = true}},
-                   {.view = 18, .item = "hammer", .effect = {.play = true}},
-                   {.view = 28, .stem = "ball", .count = 8, .effect = {.play = true}},
-                   {.view = 29, .item = "icon1", .effect = {.show = true, .go = 30}}};
-
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Hall: read the note (4 2 5 3) and the tally board (7 4 10).",
             "2. Set the grey lock to 4 2 5 3; take ball 5 and lay it on the ball board.",

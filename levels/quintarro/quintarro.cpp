@@ -1,9 +1,5 @@
 // Quintarro: a billiard club. Eight balls fill the ball rack, four wheel locks give three
 // icons and a piece, and three pieces open the club's door.
-#include <string>
-#include <vector>
-
-#include "runtime/looks.h"
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -12,28 +8,17 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look label(const std::string& text, int size = 16) { return looks::make(Shape::None, 0, 0, text, size, 0xf4f0e6); }
-Look ball(const std::string& name, uint32_t fill) { return looks::make(Shape::Ellipse, fill, 0x101010, name, 12, 0x101010); }
-
 // Billiard colours, so a ball in the bar reads as the ball seen in the room.
 const uint32_t kBallFill[8] = {0xf2d13b, 0x3b6fd6, 0xe04a3a, 0xa070d0, 0xf08a2a, 0x3fae5a, 0xb0463a, 0xe8e8e8};
 
 ItemPiece ballItem(int k, Box box) {
     std::string n = "ball" + std::to_string(k);
-    return ItemPiece{n, box, ball(n, kBallFill[k - 1])};
+    return ItemPiece{n, box, looks::make(Shape::Ellipse, kBallFill[k - 1], 0x101010, n, 12, 0x101010)};
 }
 // The far view of a ball: it sits in the hotspot that leads to it and lets taps through.
 MirrorPiece ballMirror(int k, Box box) {
-    std::string n = "ball" + std::to_string(k);
-    return MirrorPiece{n, box, looks::make(Shape::Ellipse, kBallFill[k - 1], 0x101010), true};
+    return MirrorPiece{"ball" + std::to_string(k), box, looks::make(Shape::Ellipse, kBallFill[k - 1], 0x101010), true};
 }
-
-std::vector<std::string> letters() {
-    std::vector<std::string> s;
-    for (char c = 'A'; c <= 'Z'; ++c) s.push_back(std::string(1, c));
-    return s;
-}
-std::vector<std::string> digits() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9"}; }
 
 // The chest's colour wheels and the panes that show them: frame k shows colour k.
 const std::vector<std::string> kColours = {"red",  "orange", "yellow", "green", "blue",
@@ -46,11 +31,11 @@ std::vector<Piece> panes(int known, int colour) {
     std::vector<Piece> out;
     for (int i = 0; i < 3; ++i) {
         Box b{220.0 + i * 130, 130, 100, 130};
-        Look l = i == known ? looks::make(Shape::Rect, kColourFill[colour - 1], 0x202428, kColours[size_t(colour) - 1], 18,
-                                          colour == 9 ? 0xf4f0e6 : 0x101010)
+        Look l = i == known ? swatch(kColourFill[colour - 1], kColours[size_t(colour) - 1], colour == 9 ? 0xf4f0e6 : 0x101010, 18)
                             : looks::make(Shape::Rect, 0x8a929c, 0x202428, "?", 28, 0x202428);
         out.push_back(ArtPiece{"pane" + std::to_string(i + 1), b, l});
     }
+    out.push_back(ArtPiece{"hint", {220, 280, 360, 30}, label("the colours of the chest, in order", 16)});
     return out;
 }
 
@@ -68,41 +53,14 @@ std::vector<Piece> cueRacks(const std::vector<int>& counts) {
     return out;
 }
 
-
-LockPiece wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
-                    const std::string& solved, const std::string& reward, std::vector<std::vector<std::string>> symbols,
-                    double wheelW) {
-    const Box box{110, 80, 580, 260};
-    int n = int(answers.size());
-    return LockPiece{.name = name,
-                     .answers = std::move(answers),
-                     .gates = std::move(gates),
-                     .solved = solved,
-                     .reward = reward,
-                     .pointerOn = 17,
-                     .silentOpening = false,
-                     .silentPresses = false,
-                     .deferredCheck = false,
-                     .box = box,
-                     .inputs = row(n, wheelW, 80, box.w, 110),
-                     .symbols = std::move(symbols),
-                     .rewardBox = {box.w / 2 - 35, box.h / 2 - 35, 70, 70},
-                     .look = looks::lock("")};
+// The four locks stand alike in their close-ups; only the width of their wheels differs.
+LockArt lockArt(double wheelW) {
+    return {.box = {110, 80, 580, 260}, .wheelW = wheelW, .wheelH = 80, .wheelY = 110, .rewardBox = {255, 95, 70, 70}};
 }
 
-
-DoorPiece exitDoor(const std::string& name) {
-    return DoorPiece{.name = name,
-                     .slots = {"piece1", "piece2", "piece3"},
-                     .jumpWhenFull = false,
-                     .pointerOff = 3,
-                     .hidesBack = true,
-                     .winFrame = 15,
-                     .pointerOn = 89,
-                     .frames = 90,
-                     .box = {270, 60, 260, 300},
-                     .slotBoxes = {{20, 30, 60, 60}, {100, 30, 60, 60}, {180, 30, 60, 60}},
-                     .look = looks::door("Club door")};
+DoorPiece clubDoor(const std::string& name) {
+    return exitDoor(name, {"piece1", "piece2", "piece3"}, {270, 60, 260, 300}, {{20, 30, 60, 60}, {100, 30, 60, 60}, {180, 30, 60, 60}},
+                    {.win = 15, .last = 90}, looks::door("Club door"));
 }
 
 const LevelData& quintarro() {
@@ -115,24 +73,20 @@ const LevelData& quintarro() {
                           "Tap things to look closer; tap an item to put it in the bar.",
                           "Drag items from the bar onto where they belong.",
                           "Find the three pieces of the door's emblem to get out."};
-
-        auto items = family("ball", 1, 8);
-        for (auto& i : family("icon", 1, 3)) items.push_back(i);
-        for (auto& i : family("piece", 1, 3)) items.push_back(i);
-        L.flags = takenAndHitted(items);
-        for (auto& n : numbered("check", 1, 11)) L.flags.push_back(n);
-
-        L.chain = {1, 2, 3};
         L.options.moregamesOnScore = true;
 
-        // ---- main views ----
+        // ---- flags ----
+        L.flags = join({takenAndHitted(join({family("ball", 1, 8), family("icon", 1, 3), family("piece", 1, 3)})),
+                        numbered("check", 1, 11)});
+
+        // ---- views ----
         auto grid = [](int col, int row, int cols) -> Box {
             double w = cols == 3 ? 200 : 150, gap = 20;
             double x0 = 400 - (cols * w + (cols - 1) * gap) / 2;
             return {x0 + col * (w + gap), 70.0 + row * 110, w, 95};
         };
         // a mirror in the lower right corner of its hotspot, clear of the caption
-        auto corner = [](const Box& h) -> Box { return {h.x + h.w - 34, h.y + h.h - 34, 26, 26}; };
+        auto low = [](const Box& h) -> Box { return {h.x + h.w - 34, h.y + h.h - 34, 26, 26}; };
 
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The lounge"};
         p1.hotspots = {{"mv1", 4, grid(0, 0, 3), "Armchair"},   {"mv2", 5, grid(1, 0, 3), "Bookshelf"},
@@ -140,23 +94,60 @@ const LevelData& quintarro() {
                        {"mv5", 16, grid(1, 1, 3), "Scoreboard"}, {"mv6", 19, grid(2, 1, 3), "Painting"},
                        {"mv7", 22, grid(0, 2, 3), "Icon board"}, {"mv8", 23, grid(1, 2, 3), "Cue stand"},
                        {"mv9", 24, grid(2, 2, 3), "Side table"}};
-        p1.clips = {ballMirror(1, corner(grid(0, 0, 3))), ballMirror(2, corner(grid(1, 0, 3))),
-                    ballMirror(3, corner(grid(2, 0, 3))), ballMirror(4, corner(grid(2, 2, 3)))};
+        p1.clips = {ballMirror(1, low(grid(0, 0, 3))), ballMirror(2, low(grid(1, 0, 3))),
+                    ballMirror(3, low(grid(2, 0, 3))), ballMirror(4, low(grid(2, 2, 3)))};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The billiard hall"};
         p2.hotspots = {{"mv10", 7, grid(0, 0, 3), "Pool table"}, {"mv11", 8, grid(1, 0, 3), "Lamp"},
                        {"mv12", 9, grid(2, 0, 3), "Safe"},       {"mv13", 14, grid(0, 1, 3), "Cabinet"},
                        {"mv14", 18, grid(1, 1, 3), "Window"},    {"mv15", 25, {300, 290, 200, 100}, "Club door"}};
-        p2.clips = {ballMirror(5, corner(grid(0, 0, 3))), ballMirror(6, corner(grid(1, 0, 3)))};
+        p2.clips = {ballMirror(5, low(grid(0, 0, 3))), ballMirror(6, low(grid(1, 0, 3)))};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The back room"};
         p3.hotspots = {{"mv16", 10, grid(0, 0, 4), "Crate"},      {"mv17", 11, grid(1, 0, 4), "Rug"},
                        {"mv18", 13, grid(2, 0, 4), "Chalkboard"}, {"mv19", 15, grid(3, 0, 4), "Notebook"},
                        {"mv20", 17, grid(0, 1, 4), "Letter box"}, {"mv21", 20, grid(1, 1, 4), "Mirror"},
                        {"mv22", 21, grid(2, 1, 4), "Chest"}};
-        p3.clips = {ballMirror(7, corner(grid(0, 0, 4))), ballMirror(8, corner(grid(1, 0, 4)))};
+        p3.clips = {ballMirror(7, low(grid(0, 0, 4))), ballMirror(8, low(grid(1, 0, 4)))};
+        L.chain = {1, 2, 3};
 
-        // ---- close-ups where the balls lie ----
+        // ---- drop rules ----
+        L.rules = {{.view = 12, .stem = "ball", .count = 8, .effect = {.play = true}},
+                   {.view = 22, .stem = "icon", .count = 3, .effect = {.play = true}},
+                   {.view = 25, .stem = "piece", .count = 3, .effect = {.go = 26}}};
+
+        // ---- locks and their clues ----
+        ViewRow p17 = closeUp(17, 3, "Letter box",
+                              {wheelLock({.name = "lock1", .answers = {18, 15, 3, 11}, .gates = {"check1"}, .solved = "check2",
+                                          .reward = "icon1", .symbols = {lettersFrom('A', 26)}}, lockArt(80))});
+        ViewRow p14 = closeUp(14, 2, "Cabinet",
+                              {wheelLock({.name = "lock2", .answers = {3, 4, 5, 6, 7, 8}, .gates = {"check3", "check4"},
+                                          .solved = "check5", .reward = "icon2", .symbols = {numbersTo(9)}}, lockArt(70))});
+        ViewRow p21 = closeUp(21, 3, "Chest",
+                              {wheelLock({.name = "lock3", .answers = {7, 9, 6}, .gates = {"check6", "check7", "check8"},
+                                          .solved = "check9", .reward = "icon3", .symbols = {kColours}}, lockArt(120))});
+        ViewRow p9 = closeUp(9, 2, "Safe",
+                             {wheelLock({.name = "lock4", .answers = {7, 6, 4, 2}, .gates = {"check10"}, .solved = "check11",
+                                         .reward = "piece3", .symbols = {numbersTo(9)}}, lockArt(80))});
+        ViewRow p13 = closeUp(13, 3, "Chalkboard",
+                              {ArtPiece{"board", {200, 100, 400, 200},
+                                        looks::make(Shape::Rect, 0x24402e, 0x6b4f2e, "R  O  C  K", 48, 0xf4f4f4)},
+                               ArtPiece{"hint", {200, 310, 400, 30}, label("chalked for the letter box", 16)}},
+                              "check1");
+        ViewRow p15 = closeUp(15, 3, "Notebook",
+                              {ArtPiece{"page", {230, 100, 340, 200}, paper("Cabinet\n3  4  5  ?  ?  ?", 26)}}, "check3");
+        ViewRow p16 = closeUp(16, 1, "Scoreboard",
+                              {ArtPiece{"score", {200, 110, 400, 180},
+                                        looks::make(Shape::Rect, 0x202428, 0xc8b48a, "?  ?  ?  6  7  8", 40, 0xf2d13b)}},
+                              "check4");
+        ViewRow p18 = closeUp(18, 2, "Window", panes(0, 7), "check6");
+        ViewRow p19 = closeUp(19, 1, "Painting", panes(1, 9), "check7");
+        ViewRow p20 = closeUp(20, 3, "Mirror", panes(2, 6), "check8");
+        auto racks = cueRacks({7, 6, 4, 2});
+        racks.push_back(ArtPiece{"hint", {200, 74, 400, 30}, label("count the cues for the safe", 16)});
+        ViewRow p23 = closeUp(23, 1, "Cue stand", racks, "check10");
+
+        // ---- the other clips ----
         ViewRow p4 = closeUp(4, 1, "Armchair", {ArtPiece{"chair", {250, 120, 300, 200}, looks::art(0x7a3030, "")},
                                                 ballItem(1, {520, 300, 60, 60})});
         ViewRow p5 = closeUp(5, 1, "Bookshelf", {ArtPiece{"shelf", {200, 90, 400, 240}, looks::art(0x6b4f2e, "")},
@@ -173,68 +164,25 @@ const LevelData& quintarro() {
                                                ballItem(7, {300, 80, 60, 60})});
         ViewRow p11 = closeUp(11, 3, "Rug", {ArtPiece{"rug", {150, 200, 500, 140}, looks::art(0x8a3a50, "")},
                                              ballItem(8, {200, 240, 60, 60})});
-
-        // ---- clue close-ups ----
-        ViewRow p13 = closeUp(13, 3, "Chalkboard",
-                              {ArtPiece{"board", {200, 100, 400, 200},
-                                        looks::make(Shape::Rect, 0x24402e, 0x6b4f2e, "R  O  C  K", 48, 0xf4f4f4)},
-                               ArtPiece{"hint", {200, 310, 400, 30}, label("chalked for the letter box")}},
-                              "check1");
-        ViewRow p15 = closeUp(15, 3, "Notebook",
-                              {ArtPiece{"page", {230, 100, 340, 200}, paper("Cabinet\n3  4  5  ?  ?  ?", 26)}}, "check3");
-        ViewRow p16 = closeUp(16, 1, "Scoreboard",
-                              {ArtPiece{"score", {200, 110, 400, 180},
-                                        looks::make(Shape::Rect, 0x202428, 0xc8b48a, "?  ?  ?  6  7  8", 40, 0xf2d13b)}},
-                              "check4");
-        auto paneView = [&](int view, int backTo, const std::string& caption, int known, int colour, const std::string& clue) {
-            auto clips = panes(known, colour);
-            clips.push_back(ArtPiece{"hint", {220, 280, 360, 30}, label("the colours of the chest, in order")});
-            return closeUp(view, backTo, caption, clips, clue);
-        };
-        ViewRow p18 = paneView(18, 2, "Window", 0, 7, "check6");
-        ViewRow p19 = paneView(19, 1, "Painting", 1, 9, "check7");
-        ViewRow p20 = paneView(20, 3, "Mirror", 2, 6, "check8");
-        auto racks = cueRacks({7, 6, 4, 2});
-        racks.push_back(ArtPiece{"hint", {200, 74, 400, 30}, label("count the cues for the safe")});
-        ViewRow p23 = closeUp(23, 1, "Cue stand", racks, "check10");
-
-        // ---- locks ----
-        ViewRow p17 = closeUp(17, 3, "Letter box",
-                              {wheelLock("lock1", {18, 15, 3, 11}, {"check1"}, "check2", "icon1", {letters()}, 80)});
-        ViewRow p14 = closeUp(14, 2, "Cabinet",
-                              {wheelLock("lock2", {3, 4, 5, 6, 7, 8}, {"check3", "check4"}, "check5", "icon2", {digits()},
-                                         70)});
-        ViewRow p21 = closeUp(21, 3, "Chest",
-                              {wheelLock("lock3", {7, 9, 6}, {"check6", "check7", "check8"}, "check9", "icon3", {kColours},
-                                         120)});
-        ViewRow p9 = closeUp(9, 2, "Safe",
-                             {wheelLock("lock4", {7, 6, 4, 2}, {"check10"}, "check11", "piece3", {digits()}, 80)});
-
-        // ---- boards and the door ----
         ViewRow p12 = closeUp(12, 1, "Ball rack",
-                              {BoardPiece{.name = "door1", .stem = "ball", .count = 8, .reward = "piece1", .frames = 17,
-                                          .pointerOff = 2, .soundFrame = 3, .pointerOn = 16, .box = {100, 100, 600, 200},
+                              {BoardPiece{.stem = "ball", .count = 8, .reward = "piece1", .box = {100, 100, 600, 200},
                                           .rewardBox = {265, 65, 70, 70}, .look = looks::board("")},
-                               ArtPiece{"hint", {200, 310, 400, 30}, label("eight balls rest on the rack")}});
+                               ArtPiece{"hint", {200, 310, 400, 30}, label("eight balls rest on the rack", 16)}});
         ViewRow p22 = closeUp(22, 1, "Icon board",
-                              {BoardPiece{.name = "door1", .stem = "icon", .count = 3, .reward = "piece2", .frames = 17,
-                                          .pointerOff = 2, .soundFrame = 3, .pointerOn = 16, .box = {200, 90, 400, 220},
+                              {BoardPiece{.stem = "icon", .count = 3, .reward = "piece2", .box = {200, 90, 400, 220},
                                           .slots = {{40, 80, 70, 70}, {165, 80, 70, 70}, {290, 80, 70, 70}},
                                           .rewardBox = {165, 75, 70, 70}, .look = looks::board("")},
-                               ArtPiece{"hint", {200, 320, 400, 30}, label("three icons belong on the board")}});
+                               ArtPiece{"hint", {200, 320, 400, 30}, label("three icons belong on the board", 16)}});
         ViewRow p25 = closeUp(25, 2, "Club door",
-                              {exitDoor("door1"), ArtPiece{"hint", {200, 364, 400, 30}, label("its emblem lacks three pieces")}});
+                              {clubDoor("door1"), ArtPiece{"hint", {200, 364, 400, 30}, label("its emblem lacks three pieces", 16)}});
         ViewRow p26{.view = 26, .kind = ViewKind::Final,
                     .escape = {{"piece1_hitted", "piece2_hitted", "piece3_hitted"}, ""}, .caption = "The way out"};
-        p26.clips = {exitDoor("fdoor")};
+        p26.clips = {clubDoor("fdoor")};
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26};
 
-        L.rules = {{.view = 12, .stem = "ball", .count = 8, .effect = {.play = true}},
-                   {.view = 22, .stem = "icon", .count = 3, .effect = {.play = true}},
-                   {.view = 25, .stem = "piece", .count = 3, .effect = {.go = 26}}};
-
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Take the eight balls: armchair, bookshelf, fireplace and",
             "side table (lounge); pool table and lamp (billiard hall);",

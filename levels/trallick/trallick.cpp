@@ -1,6 +1,5 @@
 // Trallick: pieces, apples and triangles fill three boards; locks and click clips give the
 // other icons; eight icons in the icon door lead to the final scene.
-#include "runtime/looks.h"
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -9,10 +8,8 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
-Look thing(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) {
-    return looks::make(s, fill, 0x2e2012, caption, 16, 0xf4e8d0);
-}
+// The furniture of this house: rounded, with pale text.
+Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
 
 // Each family looks alike in the room, in the bar and in its mirror pictures.
 Look familyLook(const std::string& item) {
@@ -21,19 +18,15 @@ Look familyLook(const std::string& item) {
     return looks::make(Shape::Triangle, 0x4aa050, 0x1a4a20, item, 11);
 }
 
-
-
-
 // A close-up where one item lies on a piece of furniture.
 ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, uint32_t fill) {
-    return closeUp(view, backTo, caption,
-                   {ArtPiece{"furniture", {220, 170, 360, 170}, thing(fill)},
-                    ItemPiece{item, {365, 200, 70, 70}, familyLook(item)}});
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 170, 360, 170}, wood(fill)},
+                       {item, {365, 200, 70, 70}, familyLook(item)});
 }
 
 // Hotspot grids clear of the arrows, the back button and the top bar.
-Box grid3(int i) { return {90 + (i % 3) * 220.0, 80 + (i / 3) * 90.0, 180, 70}; }
-Box grid4(int i) { return {75 + (i % 4) * 170.0, 75 + (i / 4) * 90.0, 150, 75}; }
+Box grid3(int i) { return cell(i, 3, {90, 80, 180, 70}, 220, 90); }
+Box grid4(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 90); }
 
 // A mirror picture in the lower right corner of the hotspot that leads to its item.
 MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
@@ -55,6 +48,12 @@ std::vector<Piece> signs(int n, Shape s, uint32_t fill, const std::string& name)
     return out;
 }
 
+// The three boards share their place in the close-up.
+BoardPiece board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
+    return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 90, 540, 240},
+                      .slots = row(count, 60, 60, 540, 40), .rewardBox = {245, 140, 50, 50}, .look = wood(0x6b4f2e, caption)};
+}
+
 }  // namespace
 
 const LevelData& trallick() {
@@ -63,24 +62,17 @@ const LevelData& trallick() {
         L.number = 4;
         L.name = "Trallick";
         L.title = "Trallick";
-        L.instructions = {"Escape from the house of Trallick.",
-                          "Tap things to look closer; tap an item to take it.",
-                          "Drag items from the bar onto the place they belong.",
-                          "Pieces, apples and triangles fill three boards;",
-                          "eight icons open the icon door."};
-        auto items = family("piece", 1, 6);
-        for (auto& a : family("apple", 1, 6)) items.push_back(a);
-        for (auto& t : family("triangle", 1, 4)) items.push_back(t);
-        for (auto& i : family("icon", 1, 8)) items.push_back(i);
-        L.flags = takenAndHitted(items);
-        for (auto c : {"check1", "check3", "check4", "check5", "check7", "check2", "check6", "check8", "check9", "hit1", "hit2"})
-            L.flags.push_back(c);
-        L.chain = {1, 2, 3};
+        L.instructions = instructions("Escape from the house of Trallick.",
+                                      {"Pieces, apples and triangles fill three boards;", "eight icons open the icon door."});
         L.options.moregamesOnScore = false;
         L.options.plainPlayAgain = true;
         L.options.rightTrace = "right function";
 
-        // ---- main views ----
+        // ---- flags ----
+        L.flags = join({takenAndHitted(join({family("piece", 1, 6), family("apple", 1, 6), family("triangle", 1, 4), family("icon", 1, 8)})),
+                        {"check1", "check3", "check4", "check5", "check7", "check2", "check6", "check8", "check9", "hit1", "hit2"}});
+
+        // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
         p1.hotspots = {{"mv1", 4, grid3(0), "shelf"},       {"mv2", 5, grid3(1), "fruit bowl"},
                        {"mv3", 11, grid3(2), "vase"},       {"mv4", 12, grid3(3), "drawer"},
@@ -104,147 +96,88 @@ const LevelData& trallick() {
                        {"mv28", 30, grid4(8), "triangle board"}, {"mv29", 31, grid4(9), "colour card"},
                        {"mv30", 34, grid4(10), "colour lock"}};
         p3.clips = {mirrorAt("triangle3", grid4(1)), mirrorAt("apple6", grid4(3)), mirrorAt("triangle4", grid4(7))};
+        L.chain = {1, 2, 3};
 
-        // ---- locks ----
-        const Box digitBox{100, 110, 600, 200};
-        LockPiece digitLock{.name = "desklock",
-                            .answers = {4, 5, 7, 6, 3, 8},
-                            .gates = {"check1"},
-                            .solved = "check2",
-                            .reward = "icon3",
-                            .pointerOn = 17,
-                            .box = digitBox,
-                            .inputs = row(6, 70, 80, digitBox.w, 50),
-                            .symbols = {numbersTo(9)},
-                            .rewardBox = {275, 140, 50, 50},
-                            .look = thing(0x50565e)};
-        const Box brassBox{160, 110, 480, 220};
-        LockPiece counterLock{.name = "brasslock",
-                              .kind = LockKind::Counter,
-                              .answers = {5, 3, 9},
-                              .gates = {"check3", "check4", "check5"},
-                              .solved = "check6",
-                              .reward = "icon4",
-                              .pointerOn = 15,
-                              .box = brassBox,
-                              .inputs = row(3, 110, 80, brassBox.w, 60),
-                              .symbols = {{"sun", "moon", "star"}},
-                              .rewardBox = {215, 160, 50, 50},
-                              .look = thing(0x9a7a30)};
-        const std::vector<std::string> colours{"red", "orange", "yellow", "green", "blue", "violet", "grey", "black"};
-        const Box colourBox{190, 110, 420, 200};
-        LockPiece colourLock{.name = "colourlock",
-                             .answers = {5, 6, 8},
-                             .gates = {"check7"},
-                             .solved = "check8",
-                             .reward = "icon6",
-                             .pointerOn = 17,
-                             .box = colourBox,
-                             .inputs = row(3, 100, 80, colourBox.w, 50),
-                             .symbols = {colours},
-                             .rewardBox = {185, 140, 50, 50},
-                             .look = thing(0x8f3f3f)};
-
-        // ---- boards ----
-        auto board = [](const std::string& stem, int count, const std::string& reward, const std::string& caption) {
-            return BoardPiece{.stem = stem,
-                              .count = count,
-                              .reward = reward,
-                              .frames = 17,
-                              .pointerOff = 2,
-                              .soundFrame = 3,
-                              .pointerOn = 16,
-                              .box = {130, 90, 540, 240},
-                              .slots = row(count, 60, 60, 540, 40),
-                              .rewardBox = {245, 140, 50, 50},
-                              .look = thing(0x6b4f2e, caption)};
-        };
-
-        // ---- close-ups of the hall ----
-        ViewRow p4 = itemSpot(4, 1, "A shelf", "piece1", 0x7a5a3a);
-        ViewRow p5 = itemSpot(5, 1, "The fruit bowl", "apple1", 0xc8c0a8);
-        ViewRow p11 = itemSpot(11, 1, "A vase", "triangle1", 0x4f8f9f);
-        ViewRow p12 = itemSpot(12, 1, "A drawer", "piece2", 0x8a6a40);
-        ViewRow p19 = itemSpot(19, 1, "A basket", "apple2", 0xb08a50);
-        ViewRow p20 = closeUp(20, 1, "The sun painting: count the suns", signs(5, Shape::Ellipse, 0xf0c830, "sun"), "check3");
-        ViewRow p24 = itemSpot(24, 1, "The rug", "piece3", 0x7a3a2a);
-        ViewRow p25 = itemSpot(25, 1, "The window sill", "apple3", 0x9fc4d8);
-        ViewRow p33 = closeUp(33, 1, "The brass box",
-                              {ArtPiece{"hint", {100, 74, 600, 30}, title("Press each key once for every sign of its kind in the paintings.")},
-                               counterLock});
-
-        // ---- close-ups of the gallery ----
-        ViewRow p6 = itemSpot(6, 2, "The bookcase", "piece4", 0x5a3a20);
-        ViewRow p7 = closeUp(7, 2, "A cupboard",
-                             {ClickPiece{.name = "cupboard", .hit = 1, .frames = 18, .reward = "icon7", .sound = TapSound::OnTap,
-                                         .box = {260, 90, 280, 250}, .tap = {200, 100, 60, 60}, .rewardBox = {115, 100, 50, 50},
-                                         .look = thing(0x6b4f2e, "cupboard: pull the handle")}});
-        ViewRow p13 = closeUp(13, 2, "The desk", {ArtPiece{"hint", {100, 74, 600, 30}, title("A lock of six number wheels")}, digitLock});
-        ViewRow p14 = itemSpot(14, 2, "The side table", "apple4", 0x8a6a40);
-        ViewRow p17 = closeUp(17, 2, "The apple board", {board("apple", 6, "icon2", "six apples")});
-        ViewRow p18 = closeUp(18, 2, "A note: for the desk", {ArtPiece{"clue", {180, 120, 440, 150}, paper("4  5  7  6  3  8", 40)}},
-                              "check1");
-        ViewRow p21 = closeUp(21, 2, "The moon painting: count the moons", signs(3, Shape::Ellipse, 0xc8d8f0, "moon"), "check4");
-        ViewRow p26 = itemSpot(26, 2, "A chair", "triangle2", 0x6a4a2a);
-        ViewRow p32 = itemSpot(32, 2, "A plant", "apple5", 0x3f7f4f);
-        std::vector<std::string> icons = family("icon", 1, 8);
-        std::vector<Box> iconSlots;
-        for (int i = 0; i < 8; ++i) iconSlots.push_back({30 + (i % 4) * 90.0, 60 + (i / 4) * 110.0, 70, 70});
-        // The icon door only shows what is placed: nothing plays it, the rule moves on to p36.
-        ViewRow p35 = closeUp(35, 2, "The icon door: eight hollows",
-                              {DoorPiece{.name = "door1",
-                                         .slots = icons,
-                                         .jumpWhenFull = false,
-                                         .winFrame = 0,
-                                         .frames = 3,
-                                         .box = {210, 70, 380, 280},
-                                         .slotBoxes = iconSlots,
-                                         .look = thing(0x7a4a22, "icon door")}});
-
-        // ---- close-ups of the workshop ----
-        ViewRow p8 = itemSpot(8, 3, "The toolbox", "piece5", 0x8f2f2f);
-        ViewRow p9 = itemSpot(9, 3, "A lamp", "triangle3", 0xd8c878);
-        ViewRow p10 = closeUp(10, 3, "The piece board", {board("piece", 6, "icon1", "six pieces")});
-        ViewRow p15 = itemSpot(15, 3, "A crate", "apple6", 0x9a7a4a);
-        ViewRow p16 = itemSpot(16, 3, "The bench", "piece6", 0x6a5a4a);
-        ViewRow p22 = closeUp(22, 3, "The star chart: count the stars", signs(9, Shape::Star, 0xf4f0a0, "star"), "check5");
-        ViewRow p27 = closeUp(27, 3, "A chest",
-                              {ClickPiece{.name = "chest", .hit = 2, .frames = 18, .reward = "icon8", .sound = TapSound::OnTap,
-                                          .box = {250, 110, 300, 220}, .tap = {120, 20, 60, 60}, .rewardBox = {125, 110, 50, 50},
-                                          .look = thing(0x5a3a20, "chest: lift the latch")}});
-        ViewRow p28 = itemSpot(28, 3, "A barrel", "triangle4", 0x7a5a30);
-        ViewRow p30 = closeUp(30, 3, "The triangle board", {board("triangle", 4, "icon5", "four triangles")});
-        ViewRow p31 = closeUp(31, 3, "A colour card: for the colour lock", {}, "check7");
-        const std::pair<const char*, uint32_t> swatches[] = {{"blue", 0x3f6fd0}, {"violet", 0x8a4ac8}, {"black", 0x181818}};
-        for (int i = 0; i < 3; ++i)
-            p31.clips.push_back(ArtPiece{"swatch" + std::to_string(i + 1), {180 + i * 160.0, 140, 120, 120},
-                                         looks::make(Shape::Rect, swatches[i].second, 0xf4f0e6, swatches[i].first, 20, 0xf4f0e6)});
-        ViewRow p34 = closeUp(34, 3, "The colour lock", {ArtPiece{"hint", {100, 74, 600, 30}, title("Three colour wheels")}, colourLock});
-
-        // ---- the final scene ----
-        std::vector<Box> doorSlots;
-        for (int i = 0; i < 8; ++i) doorSlots.push_back({20 + (i % 4) * 65.0, 20 + (i / 4) * 60.0, 50, 50});
-        ViewRow p36{.view = 36, .kind = ViewKind::Final, .escape = {{"check9"}, ""}, .caption = "The way out"};
-        p36.clips = {DoorPiece{.name = "fdoor",
-                               .slots = icons,
-                               .jumpWhenFull = false,
-                               .pointerOff = 3,
-                               .hidesBack = true,
-                               .winFrame = 15,
-                               .pointerOn = 89,
-                               .frames = 90,
-                               .box = {260, 76, 280, 300},
-                               .slotBoxes = doorSlots,
-                               .look = thing(0x7a4a22, "Trallick's door")}};
-
-        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
-                   p18, p19, p20, p21, p22, p24, p25, p26, p27, p28, p30, p31, p32, p33, p34, p35, p36};
-
+        // ---- drop rules ----
         L.rules = {{.view = 10, .stem = "piece", .count = 6, .effect = {.play = true}},
                    {.view = 17, .stem = "apple", .count = 6, .effect = {.play = true}},
                    {.view = 30, .stem = "triangle", .count = 4, .effect = {.play = true}},
                    {.view = 35, .stem = "icon", .count = 8, .effect = {.set = "check9", .go = 36}}};
 
+        // ---- locks and their clues ----
+        ViewRow p13 = closeUp(13, 2, "The desk",
+                              {ArtPiece{"hint", {100, 74, 600, 30}, label("A lock of six number wheels")},
+                               wheelLock({.name = "desklock", .answers = {4, 5, 7, 6, 3, 8}, .gates = {"check1"}, .solved = "check2",
+                                          .reward = "icon3", .symbols = {numbersTo(9)}, .look = wood(0x50565e)},
+                                         {.box = {100, 110, 600, 200}, .wheelH = 80, .wheelY = 50, .rewardBox = {275, 140, 50, 50}})});
+        ViewRow p18 = closeUp(18, 2, "A note: for the desk", {ArtPiece{"clue", {180, 120, 440, 150}, paper("4  5  7  6  3  8", 40)}},
+                              "check1");
+        ViewRow p33 = closeUp(33, 1, "The brass box",
+                              {ArtPiece{"hint", {100, 74, 600, 30}, label("Press each key once for every sign of its kind in the paintings.")},
+                               wheelLock({.name = "brasslock", .kind = LockKind::Counter, .answers = {5, 3, 9},
+                                          .gates = {"check3", "check4", "check5"}, .solved = "check6", .reward = "icon4", .pointerOn = 15,
+                                          .symbols = {{"sun", "moon", "star"}}, .look = wood(0x9a7a30)},
+                                         {.box = {160, 110, 480, 220}, .wheelW = 110, .wheelH = 80, .wheelY = 60,
+                                          .rewardBox = {215, 160, 50, 50}})});
+        ViewRow p20 = closeUp(20, 1, "The sun painting: count the suns", signs(5, Shape::Ellipse, 0xf0c830, "sun"), "check3");
+        ViewRow p21 = closeUp(21, 2, "The moon painting: count the moons", signs(3, Shape::Ellipse, 0xc8d8f0, "moon"), "check4");
+        ViewRow p22 = closeUp(22, 3, "The star chart: count the stars", signs(9, Shape::Star, 0xf4f0a0, "star"), "check5");
+        ViewRow p34 = closeUp(34, 3, "The colour lock",
+                              {ArtPiece{"hint", {100, 74, 600, 30}, label("Three colour wheels")},
+                               wheelLock({.name = "colourlock", .answers = {5, 6, 8}, .gates = {"check7"}, .solved = "check8",
+                                          .reward = "icon6", .symbols = {{"red", "orange", "yellow", "green", "blue", "violet", "grey", "black"}},
+                                          .look = wood(0x8f3f3f)},
+                                         {.box = {190, 110, 420, 200}, .wheelW = 100, .wheelH = 80, .wheelY = 50,
+                                          .rewardBox = {185, 140, 50, 50}})});
+        ViewRow p31 = closeUp(31, 3, "A colour card: for the colour lock", {}, "check7");
+        const std::pair<const char*, uint32_t> swatches[] = {{"blue", 0x3f6fd0}, {"violet", 0x8a4ac8}, {"black", 0x181818}};
+        for (int i = 0; i < 3; ++i)
+            p31.clips.push_back(ArtPiece{"swatch" + std::to_string(i + 1), {180 + i * 160.0, 140, 120, 120},
+                                         looks::make(Shape::Rect, swatches[i].second, 0xf4f0e6, swatches[i].first, 20, 0xf4f0e6)});
+
+        // ---- the other clips ----
+        ViewRow p4 = itemSpot(4, 1, "A shelf", "piece1", 0x7a5a3a);
+        ViewRow p5 = itemSpot(5, 1, "The fruit bowl", "apple1", 0xc8c0a8);
+        ViewRow p11 = itemSpot(11, 1, "A vase", "triangle1", 0x4f8f9f);
+        ViewRow p12 = itemSpot(12, 1, "A drawer", "piece2", 0x8a6a40);
+        ViewRow p19 = itemSpot(19, 1, "A basket", "apple2", 0xb08a50);
+        ViewRow p24 = itemSpot(24, 1, "The rug", "piece3", 0x7a3a2a);
+        ViewRow p25 = itemSpot(25, 1, "The window sill", "apple3", 0x9fc4d8);
+        ViewRow p6 = itemSpot(6, 2, "The bookcase", "piece4", 0x5a3a20);
+        ViewRow p7 = closeUp(7, 2, "A cupboard",
+                             {ClickPiece{.name = "cupboard", .hit = 1, .frames = 18, .reward = "icon7", .sound = TapSound::OnTap,
+                                         .box = {260, 90, 280, 250}, .tap = {200, 100, 60, 60}, .rewardBox = {115, 100, 50, 50},
+                                         .look = wood(0x6b4f2e, "cupboard: pull the handle")}});
+        ViewRow p14 = itemSpot(14, 2, "The side table", "apple4", 0x8a6a40);
+        ViewRow p17 = closeUp(17, 2, "The apple board", {board("apple", 6, "icon2", "six apples")});
+        ViewRow p26 = itemSpot(26, 2, "A chair", "triangle2", 0x6a4a2a);
+        ViewRow p32 = itemSpot(32, 2, "A plant", "apple5", 0x3f7f4f);
+        std::vector<Box> iconSlots, doorSlots;
+        for (int i = 0; i < 8; ++i) iconSlots.push_back(cell(i, 4, {30, 60, 70, 70}, 90, 110));
+        for (int i = 0; i < 8; ++i) doorSlots.push_back(cell(i, 4, {20, 20, 50, 50}, 65, 60));
+        // The icon door only shows what is placed: nothing plays it, the rule moves on to p36.
+        ViewRow p35 = closeUp(35, 2, "The icon door: eight hollows",
+                              {exitDoor("door1", family("icon", 1, 8), {210, 70, 380, 280}, iconSlots,
+                                        {.pointerOff = 2, .hidesBack = false, .win = 0, .last = 3}, wood(0x7a4a22, "icon door"))});
+        ViewRow p8 = itemSpot(8, 3, "The toolbox", "piece5", 0x8f2f2f);
+        ViewRow p9 = itemSpot(9, 3, "A lamp", "triangle3", 0xd8c878);
+        ViewRow p10 = closeUp(10, 3, "The piece board", {board("piece", 6, "icon1", "six pieces")});
+        ViewRow p15 = itemSpot(15, 3, "A crate", "apple6", 0x9a7a4a);
+        ViewRow p16 = itemSpot(16, 3, "The bench", "piece6", 0x6a5a4a);
+        ViewRow p27 = closeUp(27, 3, "A chest",
+                              {ClickPiece{.name = "chest", .hit = 2, .frames = 18, .reward = "icon8", .sound = TapSound::OnTap,
+                                          .box = {250, 110, 300, 220}, .tap = {120, 20, 60, 60}, .rewardBox = {125, 110, 50, 50},
+                                          .look = wood(0x5a3a20, "chest: lift the latch")}});
+        ViewRow p28 = itemSpot(28, 3, "A barrel", "triangle4", 0x7a5a30);
+        ViewRow p30 = closeUp(30, 3, "The triangle board", {board("triangle", 4, "icon5", "four triangles")});
+        ViewRow p36{.view = 36, .kind = ViewKind::Final, .escape = {{"check9"}, ""}, .caption = "The way out"};
+        p36.clips = {exitDoor("fdoor", family("icon", 1, 8), {260, 76, 280, 300}, doorSlots, {.win = 15, .last = 90},
+                              wood(0x7a4a22, "Trallick's door"))};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
+                   p18, p19, p20, p21, p22, p24, p25, p26, p27, p28, p30, p31, p32, p33, p34, p35, p36};
+
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Hall: take the pieces on the shelf, in the drawer and on the rug.",
             "2. Gallery: take the piece in the bookcase.",

@@ -1,5 +1,4 @@
 // Vellmora: eight sangu for one board, four circles for another, two pieces for the door.
-#include "runtime/looks.h"
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -8,36 +7,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look title(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 18, 0xf4f0e6); }
-Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0); }
-Look swatch(uint32_t fill, const std::string& name) { return looks::make(Shape::Rect, fill, 0x202428, name, 16, 0x101010); }
 Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
-
-// All six locks open on the same frames (pointer on at 15, reward at 16); only their table columns differ.
-LockPiece wheelLock(const std::string& name, std::vector<int> answers, const std::string& gate, const std::string& solved,
-                    const std::string& reward, Box box, std::vector<Box> inputs, std::vector<std::string> symbols,
-                    uint32_t fill) {
-    return LockPiece{.name = name,
-                     .answers = std::move(answers),
-                     .gates = {gate},
-                     .solved = solved,
-                     .reward = reward,
-                     .pointerOn = 15,
-                     .box = box,
-                     .inputs = std::move(inputs),
-                     .symbols = {std::move(symbols)},
-                     .look = lockLook(fill)};
-}
-
-// One clue picture per wheel, in the wheel's column, so the player reads them in wheel order.
-std::vector<Piece> above(const Box& lock, const std::vector<Box>& inputs, double y, double h, const std::vector<Look>& pics,
-                         double pad = 5) {
-    std::vector<Piece> out;
-    for (size_t i = 0; i < inputs.size() && i < pics.size(); ++i)
-        out.push_back(ArtPiece{"pic" + std::to_string(i + 1), {lock.x + inputs[i].x - pad, y, inputs[i].w + 2 * pad, h}, pics[i]});
-    return out;
-}
-
 
 }  // namespace
 
@@ -47,24 +17,18 @@ const LevelData& vellmora() {
         L.number = 1;
         L.name = "Vellmora";
         L.title = "Vellmora";
-        L.instructions = {"Escape from the house of Vellmora.",
-                          "Tap things to look closer; tap an item to take it.",
-                          "Drag items from the bar onto the place they belong.",
-                          "Eight sangu open one board, four circles another;",
-                          "the two pieces they give open the door."};
-        auto items = family("sangu", 1, 8);
-        for (auto& c : family("circle", 1, 4)) items.push_back(c);
-        for (auto i : {"piece1", "piece2", "icon1", "lens"}) items.push_back(i);
-        L.flags = takenAndHitted(items);
-        for (auto& n : numbered("check", 1, 10)) L.flags.push_back(n);
-        for (auto& n : numbered("hit", 1, 4)) L.flags.push_back(n);
-        L.chain = {1, 2, 3};
+        L.instructions = instructions("Escape from the house of Vellmora.",
+                                      {"Eight sangu open one board, four circles another;", "the two pieces they give open the door."});
         L.options.moregamesOnScore = false;
         L.options.plainPlayAgain = false;
 
-        // ---- main views ----
-        auto two = [](int i) { return Box{90 + (i % 3) * 220.0, i < 3 ? 80.0 : 220.0, 180, 110}; };
-        auto five = [](int i) { return Box{76 + (i % 5) * 132.0, i < 5 ? 80.0 : 215.0, 120, 110}; };
+        // ---- flags ----
+        L.flags = join({takenAndHitted(join({family("sangu", 1, 8), family("circle", 1, 4), {"piece1", "piece2", "icon1", "lens"}})),
+                        numbered("check", 1, 10), numbered("hit", 1, 4)});
+
+        // ---- views ----
+        auto two = [](int i) { return cell(i, 3, {90, 80, 180, 110}, 220, 140); };
+        auto five = [](int i) { return cell(i, 5, {76, 80, 120, 110}, 132, 135); };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
         p1.hotspots = {{"mv1", 5, two(0), "blue lock"}, {"mv2", 9, two(1), "viewer"},   {"mv3", 12, two(2), "flowerpot"},
                        {"mv4", 17, two(3), "window seat"}, {"mv5", 23, two(4), "chest"}, {"mv6", 24, two(5), "circle board"}};
@@ -76,110 +40,94 @@ const LevelData& vellmora() {
                        {"mv16", 13, five(3), "colour lock"}, {"mv17", 14, five(4), "painting"}, {"mv18", 15, five(5), "basket"},
                        {"mv19", 16, five(6), "poster"},   {"mv20", 18, five(7), "shape lock"}, {"mv21", 20, five(8), "vase"},
                        {"mv22", 21, five(9), "shelf"}};
+        L.chain = {1, 2, 3};
 
-        // ---- locks and their clues ----
-        const Box greyBox{160, 110, 480, 200};
-        auto greyIn = row(4, 70, 70, greyBox.w, 70);
-        LockPiece grey = wheelLock("greylock", {7, 4, 10, 8}, "check1", "check2", "sangu1", greyBox, greyIn, numbersTo(10), 0x6a6e74);
+        // ---- drop rules ----
+        L.rules = {{.view = 9, .item = "lens", .effect = {.play = true}},
+                   {.view = 19, .stem = "sangu", .count = 8, .effect = {.play = true}},
+                   {.view = 24, .stem = "circle", .count = 4, .effect = {.play = true}},
+                   {.view = 26, .stem = "piece", .count = 2, .effect = {.play = true}}};
 
-        const Box blueBox{160, 170, 480, 160};
-        auto blueIn = row(4, 70, 70, blueBox.w, 50);
-        LockPiece blue = wheelLock("bluelock", {3, 2, 4, 5}, "hit1", "check3", "sangu2", blueBox, blueIn, numbersTo(6), 0x2f5f9f);
+        // ---- locks: all six open with the pointer on at 15, the reward at 16 ----
+        LockPiece grey = wheelLock({.name = "greylock", .answers = {7, 4, 10, 8}, .gates = {"check1"}, .solved = "check2",
+                                    .reward = "sangu1", .pointerOn = 15, .symbols = {numbersTo(10)}},
+                                   {.box = {160, 110, 480, 200}, .fill = 0x6a6e74});
+        LockPiece blue = wheelLock({.name = "bluelock", .answers = {3, 2, 4, 5}, .gates = {"hit1"}, .solved = "check3",
+                                    .reward = "sangu2", .pointerOn = 15, .symbols = {numbersTo(6)}},
+                                   {.box = {160, 170, 480, 160}, .wheelY = 50, .fill = 0x2f5f9f});
+        LockPiece brass = wheelLock({.name = "brasslock", .answers = {7, 4}, .gates = {"lens_hitted"}, .solved = "check4",
+                                     .reward = "sangu3", .spends = "lens", .pointerOn = 15, .symbols = {numbersTo(9)}},
+                                    {.box = {470, 150, 250, 170}, .wheelY = 60, .fill = 0x9a7a30});
+        LockPiece green = wheelLock({.name = "greenlock", .answers = {5, 5, 4, 4, 2, 2, 3, 3}, .gates = {"check5"},
+                                     .solved = "check6", .reward = "sangu4", .pointerOn = 15, .symbols = {numbersTo(6)}},
+                                    {.box = {90, 120, 620, 180}, .wheelW = 60, .wheelY = 60, .fill = 0x3f7f4f});
+        LockPiece colour = wheelLock({.name = "colourlock", .answers = {4, 3, 4, 3}, .gates = {"check7"}, .solved = "check8",
+                                      .reward = "sangu6", .pointerOn = 15, .symbols = {{"red", "green", "blue", "yellow", "white"}}},
+                                     {.box = {130, 110, 540, 200}, .wheelW = 100, .fill = 0x8f3f3f});
+        LockPiece shapes = wheelLock({.name = "shapelock", .answers = {3, 2, 1, 2, 4}, .gates = {"check9"}, .solved = "check10",
+                                      .reward = "sangu7", .pointerOn = 15,
+                                      .symbols = {{"circle", "square", "triangle", "star", "diamond"}}},
+                                     {.box = {100, 110, 600, 200}, .wheelW = 100, .fill = 0x5f4f8f});
 
-        const Box brassBox{470, 150, 250, 170};
-        auto brassIn = row(2, 70, 70, brassBox.w, 60);
-        LockPiece brass = wheelLock("brasslock", {7, 4}, "lens_hitted", "check4", "sangu3", brassBox, brassIn, numbersTo(9), 0x9a7a30);
-        brass.spends = "lens";
-
-        const Box greenBox{90, 120, 620, 180};
-        auto greenIn = row(8, 60, 70, greenBox.w, 60);
-        LockPiece green = wheelLock("greenlock", {5, 5, 4, 4, 2, 2, 3, 3}, "check5", "check6", "sangu4", greenBox, greenIn,
-                                    numbersTo(6), 0x3f7f4f);
-
-        const Box colourBox{130, 110, 540, 200};
-        auto colourIn = row(4, 100, 70, colourBox.w, 70);
-        LockPiece colour = wheelLock("colourlock", {4, 3, 4, 3}, "check7", "check8", "sangu6", colourBox, colourIn,
-                                     {"red", "green", "blue", "yellow", "white"}, 0x8f3f3f);
-
-        const Box shapeBox{100, 110, 600, 200};
-        auto shapeIn = row(5, 100, 70, shapeBox.w, 70);
-        LockPiece shapes = wheelLock("shapelock", {3, 2, 1, 2, 4}, "check9", "check10", "sangu7", shapeBox, shapeIn,
-                                     {"circle", "square", "triangle", "star", "diamond"}, 0x5f4f8f);
-
-        // ---- close-ups of the hall ----
-        ViewRow p5 = closeUp(5, 1, "The blue lock: dead until its power is switched on", {});
-        {
-            auto dots = above(blueBox, blueIn, 80, 60, {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)}, 15);
-            p5.clips = dots;
-            p5.clips.push_back(blue);
-        }
+        ViewRow p5 = closeUp(5, 1, "The blue lock: dead until its power is switched on",
+                             overWheels(blue, "pic", {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)},
+                                        80, 60, 15));
+        p5.clips.push_back(blue);
         ViewRow p9 = closeUp(9, 1, "The viewer: lay a lens on it",
                              {ReturnPiece{.item = "lens", .frames = 130, .box = {90, 100, 220, 220}, .look = looks::board("viewer")},
                               ArtPiece{"slide", {330, 100, 120, 90}, paper("7  4", 34)},
-                              ArtPiece{"brasstitle", {470, 110, 250, 34}, title("brass lock")}, brass});
+                              ArtPiece{"brasstitle", {470, 110, 250, 34}, label("brass lock")}, brass});
+        ViewRow p8 = closeUp(8, 2, "The green lock", {green});
+        std::vector<Look> tallies;
+        for (auto t : {"|||||", "|||||", "||||", "||||", "||", "||", "|||", "|||"}) tallies.push_back(paper(t, 24));
+        ViewRow p11 = closeUp(11, 2, "The tally board: for the green lock", overWheels(green, "pic", tallies, 150, 90, 5), "check5");
+        ViewRow p4 = closeUp(4, 3, "A note: for the grey lock", {ArtPiece{"clue", {200, 110, 400, 150}, paper("7   4   10   8", 40)}},
+                             "check1");
+        ViewRow p6 = closeUp(6, 3, "The grey lock", {grey});
+        ViewRow p13 = closeUp(13, 3, "The colour lock", {colour});
+        ViewRow p14 = closeUp(14, 3, "A painting: for the colour lock",
+                              overWheels(colour, "pic", {swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue"),
+                                                         swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue")}, 150, 100, 5),
+                              "check7");
+        ViewRow p16 = closeUp(16, 3, "A poster: for the shape lock",
+                              overWheels(shapes, "pic", {shape(Shape::Triangle, "triangle"), shape(Shape::Rect, "square"),
+                                                         shape(Shape::Ellipse, "circle"), shape(Shape::Rect, "square"),
+                                                         shape(Shape::Star, "star")}, 150, 100, 5),
+                              "check9");
+        ViewRow p18 = closeUp(18, 3, "The shape lock", {shapes});
+
+        // ---- the other clips ----
         ViewRow p12 = closeUp(12, 1, "A flowerpot",
                               {ClickPiece{.name = "flowerpot", .hit = 2, .frames = 12, .reward = "sangu8", .box = {300, 110, 200, 200},
                                           .look = looks::board("flowerpot: dig")}});
         ViewRow p17 = closeUp(17, 1, "The window seat",
                               {ArtPiece{"window", {540, 80, 160, 140}, looks::make(Shape::Rect, 0x9fc4d8, 0x2e2012, "", 12)},
-                               MirrorPiece{.item = "circle2", .box = {600, 130, 40, 40}},
-                               ItemPiece{"sangu5", {370, 200, 60, 60}}});
+                               MirrorPiece{.item = "circle2", .box = {600, 130, 40, 40}}, ItemPiece{"sangu5", {370, 200, 60, 60}}});
         ViewRow p23 = closeUp(23, 1, "A chest",
                               {ClickPiece{.name = "chest", .hit = 3, .frames = 16, .reward = "circle1", .box = {280, 110, 240, 200},
                                           .look = looks::board("chest: open")}});
         ViewRow p24 = closeUp(24, 1, "The circle board",
-                              {BoardPiece{.stem = "circle", .count = 4, .reward = "piece2", .frames = 17, .pointerOff = 2, .soundFrame = 3,
-                                          .pointerOn = 16, .box = {150, 110, 500, 200},
+                              {BoardPiece{.stem = "circle", .count = 4, .reward = "piece2", .box = {150, 110, 500, 200},
                                           .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}}});
-
-        // ---- close-ups of the study ----
-        ViewRow p8 = closeUp(8, 2, "The green lock", {green});
         ViewRow p10 = closeUp(10, 2, "The rug",
                               {ArtPiece{"rug", {220, 160, 360, 160}, looks::make(Shape::Ellipse, 0x7a3a2a, 0x3a1a10, "", 12)},
                                ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
-        ViewRow p11 = closeUp(11, 2, "The tally board: for the green lock", {}, "check5");
-        {
-            std::vector<Look> tallies;
-            for (auto t : {"|||||", "|||||", "||||", "||||", "||", "||", "|||", "|||"}) tallies.push_back(paper(t, 24));
-            p11.clips = above(greenBox, greenIn, 150, 90, tallies);
-        }
         ViewRow p19 = closeUp(19, 2, "The sangu board",
-                              {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .frames = 17, .pointerOff = 2, .soundFrame = 3,
-                                          .pointerOn = 16, .box = {100, 110, 600, 200},
+                              {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .box = {100, 110, 600, 200},
                                           .slots = row(8, 56, 56, 600, 30), .rewardBox = {275, 120, 50, 50}}});
         ViewRow p22 = closeUp(22, 2, "The desk",
                               {ClickPiece{.name = "drawer", .hit = 4, .frames = 14, .reward = "circle4", .box = {260, 110, 280, 200},
                                           .look = looks::board("drawer: pull")}});
-        ViewRow p26 = closeUp(26, 2, "The exit door: two pieces open it",
-                              {DoorPiece{.slots = {"piece1", "piece2"},
-                                         .jumpWhenFull = true,
-                                         .pointerOff = 2,
-                                         .hidesBack = false,
-                                         .winFrame = 3,
-                                         .pointerOn = 88,
-                                         .frames = 89,
-                                         .box = {290, 70, 220, 270},
-                                         .slotBoxes = {{30, 100, 60, 60}, {130, 100, 60, 60}}}});
-
-        // ---- close-ups of the workshop ----
-        ViewRow p4 = closeUp(4, 3, "A note: for the grey lock", {ArtPiece{"clue", {200, 110, 400, 150}, paper("7   4   10   8", 40)}},
-                             "check1");
-        ViewRow p6 = closeUp(6, 3, "The grey lock", {grey});
+        DoorPiece door = exitDoor("door1", {"piece1", "piece2"}, {290, 70, 220, 270}, {{30, 100, 60, 60}, {130, 100, 60, 60}},
+                                  {.pointerOff = 2, .hidesBack = false, .win = 3, .last = 89}, {});
+        door.jumpWhenFull = true;
+        ViewRow p26 = closeUp(26, 2, "The exit door: two pieces open it", {door});
         ViewRow p7 = closeUp(7, 3, "A switch: it powers the blue lock in the hall",
                              {ClickPiece{.name = "switchbox", .hit = 1, .frames = 16, .box = {300, 110, 200, 200},
                                          .look = looks::board("switch: off")}});
-        ViewRow p13 = closeUp(13, 3, "The colour lock", {colour});
-        ViewRow p14 = closeUp(14, 3, "A painting: for the colour lock", {}, "check7");
-        p14.clips = above(colourBox, colourIn, 150, 100,
-                          {swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue"), swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue")});
         ViewRow p15 = closeUp(15, 3, "A basket",
                               {ArtPiece{"basket", {280, 180, 240, 140}, looks::make(Shape::RoundRect, 0xb08a50, 0x5a3d10, "", 12)},
                                ItemPiece{"lens", {370, 150, 60, 60}}, MirrorPiece{.item = "circle3", .box = {620, 90, 40, 40}}});
-        ViewRow p16 = closeUp(16, 3, "A poster: for the shape lock", {}, "check9");
-        p16.clips = above(shapeBox, shapeIn, 150, 100,
-                          {shape(Shape::Triangle, "triangle"), shape(Shape::Rect, "square"), shape(Shape::Ellipse, "circle"),
-                           shape(Shape::Rect, "square"), shape(Shape::Star, "star")});
-        ViewRow p18 = closeUp(18, 3, "The shape lock", {shapes});
         ViewRow p20 = closeUp(20, 3, "A vase",
                               {ArtPiece{"vase", {330, 140, 140, 190}, looks::make(Shape::Ellipse, 0x4f8f9f, 0x1f3f4f, "", 12)},
                                ItemPiece{"circle3", {370, 100, 60, 60}}, MirrorPiece{.item = "lens", .box = {620, 90, 40, 40}}});
@@ -191,11 +139,7 @@ const LevelData& vellmora() {
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p26};
 
-        L.rules = {{.view = 9, .item = "lens", .effect = {.play = true}},
-                   {.view = 19, .stem = "sangu", .count = 8, .effect = {.play = true}},
-                   {.view = 24, .stem = "circle", .count = 4, .effect = {.play = true}},
-                   {.view = 26, .stem = "piece", .count = 2, .effect = {.play = true}}};
-
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Hall: take the sangu on the window seat; dig in the flowerpot",
             "   for a sangu; open the chest for a circle.",
