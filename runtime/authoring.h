@@ -104,6 +104,9 @@ inline Box cell(int i, int columns, Box first, double dx, double dy) {
 // A w x h box centred across `width`, at height y.
 inline Box centred(double width, double y, double w, double h) { return {width / 2 - w / 2, y, w, h}; }
 
+// A w x h box in the middle of `box`, in the box's own space: a door's one slot.
+inline Box middleOf(const Box& box, double w, double h) { return {box.w / 2 - w / 2, box.h / 2 - h / 2, w, h}; }
+
 // A small square in the top right corner of a hotspot: where a mirror picture of its item shows.
 inline Box corner(const Box& hotspot, double size = 30) {
     return {hotspot.x + hotspot.w - size - 6, hotspot.y + 6, size, size};

@@ -2,17 +2,12 @@
 // six papers and four diamonds fill four boards; the wheel and the box open as zoom views;
 // three wheel locks and three hidden places; the star opens the door.
 #include "runtime/authoring.h"
-#include "runtime/looks.h"
 #include "runtime/level_package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
-
-Look thing(Shape s, uint32_t fill, const std::string& caption = "") {
-    return looks::make(s, fill, 0x2e2012, caption, 14, 0xf4f0e6);
-}
 
 Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piece " + std::to_string(k), 11); }
 
@@ -31,36 +26,6 @@ Look colour(int k) {
 }
 Look paperItem(int k) { return paper("paper " + std::to_string(k), 12); }
 
-// Empty outlines over a board's slots, so the places still to fill show.
-std::vector<Piece> withSockets(BoardPiece board) {
-    std::vector<Piece> out{board};
-    Look ring = looks::make(Shape::Rect, 0, 0xc8b48a);
-    ring.fill.a = 0;
-    for (size_t k = 0; k < board.slots.size(); ++k) {
-        const Box& s = board.slots[k];
-        out.push_back(ArtPiece{"socket" + std::to_string(k + 1), {board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6}, ring});
-    }
-    return out;
-}
-
-// The three wheel locks share their opening: pointer on at 17, reward at 18.
-LockPiece wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
-                    const std::string& solved, const std::string& reward, const std::string& spends, Box box,
-                    std::vector<Box> wheels, std::vector<std::vector<std::string>> symbols, uint32_t fill) {
-    return LockPiece{.name = name,
-                     .answers = std::move(answers),
-                     .gates = std::move(gates),
-                     .solved = solved,
-                     .reward = reward,
-                     .spends = spends,
-                     .pointerOn = 17,
-                     .box = box,
-                     .inputs = std::move(wheels),
-                     .symbols = std::move(symbols),
-                     .rewardBox = {box.w / 2 - 35, box.h / 2 - 20, 70, 70},
-                     .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)};
-}
-
 // A clue written on a sheet: a heading and the numbers in large print.
 std::vector<Piece> note(const std::string& heading, const std::string& numbers) {
     return {ArtPiece{"note", {170, 100, 460, 220}, paper("")},
@@ -68,18 +33,15 @@ std::vector<Piece> note(const std::string& heading, const std::string& numbers) 
             ArtPiece{"notedigits", {190, 170, 420, 120}, paper(numbers, 44)}};
 }
 
+// The three wheel locks stand alike: their reward in the middle of the lock.
+LockPiece lock(LockPiece row, Box box, double wheelW, uint32_t fill) {
+    return wheelLock(std::move(row), {.box = box, .wheelW = wheelW, .wheelY = 60,
+                                      .rewardBox = {box.w / 2 - 35, box.h / 2 - 20, 70, 70}, .fill = fill});
+}
+
 // The exit door: one slot, star1; at rest in p34, playing in p35.
-DoorPiece exitDoor(const std::string& name, Box box) {
-    return DoorPiece{.name = name,
-                     .slots = {"star1"},
-                     .pointerOff = 3,
-                     .hidesBack = true,
-                     .winFrame = 15,
-                     .pointerOn = 89,
-                     .frames = 90,
-                     .box = box,
-                     .slotBoxes = {{box.w / 2 - 30, box.h / 2 - 30, 60, 60}},
-                     .look = looks::door("exit door")};
+DoorPiece starDoor(const std::string& name, Box box) {
+    return exitDoor(name, {"star1"}, box, {middleOf(box, 60, 60)}, {.win = 15, .last = 90}, looks::door("exit door"));
 }
 
 }  // namespace
@@ -90,35 +52,23 @@ const LevelData& faldrune() {
         L.number = 8;
         L.name = "Faldrune";
         L.title = "Faldrune";
-        L.instructions = {"Escape from the house of Faldrune.",
-                          "Tap things to look closer; tap an item to take it.",
-                          "Drag items from the bar onto the place they belong.",
-                          "Tap the wheel or the box in the bar to look inside.",
-                          "Pieces, colours, papers and three locks give four",
-                          "diamonds; the diamonds give the star that opens the door."};
-        auto& f = L.flags;
-        std::vector<std::string> taken = family("piece", 1, 6);
-        for (auto& c : family("color", 1, 8)) taken.push_back(c);
-        taken.push_back("wheel");
-        for (auto& p : family("paper", 1, 6)) taken.push_back(p);
-        for (auto& d : family("diamond", 1, 4)) taken.push_back(d);
-        taken.push_back("star1");
-        for (auto& i : taken) f.push_back(i + "_taken");
-        for (auto& h : family("piece", 1, 6)) f.push_back(h + "_hitted");
-        for (auto& h : family("color", 1, 9)) f.push_back(h + "_hitted");
-        f.push_back("wheel_hitted");  // declared, though nothing sets or reads it
-        for (auto& h : family("paper", 1, 6)) f.push_back(h + "_hitted");
-        for (auto& h : family("diamond", 1, 4)) f.push_back(h + "_hitted");
-        f.push_back("star1_hitted");
-        for (auto c : {"hit1", "hit2", "hit3", "check1", "check2", "check3", "check4", "check5", "check10", "boxmcTaken"})
-            f.push_back(c);
-        L.chain = {1, 2};
+        L.instructions = instructions("Escape from the house of Faldrune.",
+                                      {"Tap the wheel or the box in the bar to look inside.",
+                                       "Pieces, colours, papers and three locks give four",
+                                       "diamonds; the diamonds give the star that opens the door."});
         L.options.moregamesOnScore = true;
         L.options.plainPlayAgain = true;
 
-        // ---- main views and the attic ----
-        auto grid = [](int i) { return Box{75 + (i % 4) * 165.0, 75 + (i / 4) * 92.0, 155, 80}; };
-        auto corner = [](const Box& b) { return Box{b.x + b.w - 36, b.y + 6, 30, 30}; };
+        // ---- flags ----
+        L.flags = join({suffixed(join({family("piece", 1, 6), family("color", 1, 8), {"wheel"}, family("paper", 1, 6),
+                                       family("diamond", 1, 4), {"star1"}}), "_taken"),
+                        suffixed(join({family("piece", 1, 6), family("color", 1, 9)}), "_hitted"),
+                        {"wheel_hitted"},  // declared, though nothing sets or reads it
+                        suffixed(join({family("paper", 1, 6), family("diamond", 1, 4), {"star1"}}), "_hitted"),
+                        {"hit1", "hit2", "hit3", "check1", "check2", "check3", "check4", "check5", "check10", "boxmcTaken"}});
+
+        // ---- views ----
+        auto grid = [](int i) { return cell(i, 4, {75, 75, 155, 80}, 165, 92); };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
         p1.hotspots = {{"mv1", 4, grid(0), "chest"},       {"mv2", 5, grid(1), "bench"},
                        {"mv3", 10, grid(2), "piece board"}, {"mv4", 11, grid(3), "sideboard"},
@@ -151,8 +101,37 @@ const LevelData& faldrune() {
                     MirrorPiece{.item = "color8", .box = corner(grid(5)), .look = faint(colour(8))},
                     MirrorPiece{.item = "paper4", .box = corner(grid(2)), .look = faint(paperItem(4))},
                     MirrorPiece{.item = "paper6", .box = corner(grid(6)), .look = faint(paperItem(6))}};
+        L.chain = {1, 2};
 
-        // ---- where the pieces, colours, the wheel and the papers lie ----
+        // ---- drop rules, the zoom item and the container ----
+        L.rules = {{.view = 10, .stem = "piece", .count = 6, .effect = {.play = true}},
+                   {.view = 20, .stem = "color", .count = 8, .effect = {.set = "color9_hitted", .play = true}},
+                   {.view = 31, .stem = "paper", .count = 6, .box = true, .effect = {.play = true}},
+                   {.view = 33, .stem = "diamond", .count = 4, .effect = {.play = true}},
+                   {.view = 34, .item = "star1", .effect = {.show = true, .go = 35}}};
+        L.zooms = {{.item = "wheel", .view = 20}};
+        L.containers = {{.item = "boxmc", .stem = "paper", .view = 31, .fullFlag = "check10"}};
+
+        // ---- locks and their clues ----
+        ViewRow p26 = closeUp(26, 1, "The lock of eight wheels: it opens once the wheel is coloured",
+                              {lock({.name = "lock8", .answers = {5, 3, 8, 1, 7, 1, 6, 4}, .gates = {"color9_hitted"}, .solved = "check1",
+                                     .reward = "diamond2", .spends = "wheel", .symbols = {numbersTo(8)}},
+                                    {70, 100, 660, 230}, 66, 0x6a6e74)});
+        ViewRow p24 = closeUp(24, 2, "The lock of six wheels: it opens once both notes are read",
+                              {lock({.name = "lock6", .answers = {6, 2, 3, 10, 4, 7}, .gates = {"check2", "check3"}, .solved = "check4",
+                                     .reward = "diamond3", .symbols = {numbersTo(10)}},
+                                    {100, 100, 600, 230}, 72, 0x9a7a30)});
+        ViewRow p29 = closeUp(29, 3, "The lock of four wheels: it opens once the box is full",
+                              {lock({.name = "lock4", .answers = {19, 6, 8, 4}, .gates = {"check10"}, .solved = "check5",
+                                     .reward = "diamond4", .spends = "boxmc",
+                                     .symbols = {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)}},
+                                    {160, 100, 480, 230}, 76, 0x3f5f8f)});
+        ViewRow p32 = closeUp(32, 2, "A letter", note("for the lock of eight wheels", "5 3 8 1 7 1 6 4"));
+        ViewRow p22 = closeUp(22, 2, "A pinned note", note("lock of six: the first three", "6   2   3"), "check2");
+        ViewRow p23 = closeUp(23, 1, "A framed note", note("lock of six: the last three", "10   4   7"), "check3");
+        ViewRow p30 = closeUp(30, 3, "A carving", note("for the lock of four wheels", "19   6   8   4"));
+
+        // ---- the other clips ----
         auto furniture = [](const std::string& name, Box b, Shape s, uint32_t fill, const std::string& caption = "") {
             return Piece{ArtPiece{name, b, thing(s, fill, caption)}};
         };
@@ -204,8 +183,6 @@ const LevelData& faldrune() {
         ViewRow p21 = closeUp(21, 3, "A hat box",
                               {furniture("hatbox", {290, 200, 220, 130}, Shape::Ellipse, 0x9a4a6a),
                                ItemPiece{"paper6", middle, paperItem(6)}});
-
-        // ---- click clips: the hidden papers ----
         ViewRow p12 = closeUp(12, 1, "A cabinet",
                               {ClickPiece{.name = "cabinet", .hit = 1, .frames = 18, .reward = "paper1", .sound = TapSound::None,
                                           .box = {270, 90, 260, 240}, .tap = {80, 150, 100, 60}, .rewardBox = {95, 80, 70, 70},
@@ -218,45 +195,20 @@ const LevelData& faldrune() {
                               {ClickPiece{.name = "floorboard", .hit = 3, .frames = 9, .reward = "paper5", .sound = TapSound::OnTap,
                                           .box = {220, 150, 360, 160}, .tap = {20, 20, 320, 50}, .rewardBox = {145, 80, 70, 70},
                                           .look = looks::board("a loose board: lift it")}});
-
-        // ---- the locks and their clues ----
-        const Box eightBox{70, 100, 660, 230};
-        LockPiece eight = wheelLock("lock8", {5, 3, 8, 1, 7, 1, 6, 4}, {"color9_hitted"}, "check1", "diamond2", "wheel",
-                                    eightBox, row(8, 66, 70, eightBox.w, 60), {numbersTo(8)}, 0x6a6e74);
-        const Box sixBox{100, 100, 600, 230};
-        LockPiece six = wheelLock("lock6", {6, 2, 3, 10, 4, 7}, {"check2", "check3"}, "check4", "diamond3", "", sixBox,
-                                  row(6, 72, 70, sixBox.w, 60), {numbersTo(10)}, 0x9a7a30);
-        const Box fourBox{160, 100, 480, 230};
-        LockPiece four = wheelLock("lock4", {19, 6, 8, 4}, {"check10"}, "check5", "diamond4", "boxmc", fourBox,
-                                   row(4, 76, 70, fourBox.w, 60), {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)},
-                                   0x3f5f8f);
-        ViewRow p26 = closeUp(26, 1, "The lock of eight wheels: it opens once the wheel is coloured", {eight});
-        ViewRow p24 = closeUp(24, 2, "The lock of six wheels: it opens once both notes are read", {six});
-        ViewRow p29 = closeUp(29, 3, "The lock of four wheels: it opens once the box is full", {four});
-        ViewRow p32 = closeUp(32, 2, "A letter", note("for the lock of eight wheels", "5 3 8 1 7 1 6 4"));
-        ViewRow p22 = closeUp(22, 2, "A pinned note", note("lock of six: the first three", "6   2   3"), "check2");
-        ViewRow p23 = closeUp(23, 1, "A framed note", note("lock of six: the last three", "10   4   7"), "check3");
-        ViewRow p30 = closeUp(30, 3, "A carving", note("for the lock of four wheels", "19   6   8   4"));
-
-        // ---- boards, the zoom views and the doors ----
         ViewRow p10 = closeUp(10, 1, "The piece board: six pieces",
-                              withSockets(BoardPiece{.stem = "piece", .count = 6, .reward = "diamond1", .frames = 17,
-                                                     .pointerOff = 2, .soundFrame = 3, .pointerOn = 16,
-                                                     .box = {130, 100, 540, 230}, .slots = row(6, 60, 60, 540, 30),
-                                                     .rewardBox = {235, 130, 70, 70}, .look = looks::board("piece board")}));
+                              withSockets({.stem = "piece", .count = 6, .reward = "diamond1", .box = {130, 100, 540, 230},
+                                           .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
+                                           .look = looks::board("piece board")}));
         ViewRow p33 = closeUp(33, 2, "The star board: four diamonds",
-                              withSockets(BoardPiece{.stem = "diamond", .count = 4, .reward = "star1", .frames = 17,
-                                                     .pointerOff = 2, .soundFrame = 3, .pointerOn = 16,
-                                                     .box = {170, 100, 460, 230}, .slots = row(4, 60, 60, 460, 30),
-                                                     .rewardBox = {195, 130, 70, 70}, .look = looks::board("star board")}));
-        ViewRow p34 = closeUp(34, 1, "The exit door: it wants a star", {exitDoor("door1", {290, 70, 220, 270})});
+                              withSockets({.stem = "diamond", .count = 4, .reward = "star1", .box = {170, 100, 460, 230},
+                                           .slots = row(4, 60, 60, 460, 30), .rewardBox = {195, 130, 70, 70},
+                                           .look = looks::board("star board")}));
+        ViewRow p34 = closeUp(34, 1, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
         ViewRow p35{.view = 35, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
-        p35.clips = {exitDoor("fdoor", {280, 60, 240, 290})};
-
+        p35.clips = {starDoor("fdoor", {280, 60, 240, 290})};
         ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The wheel: eight colour holes"};
-        p20.clips = withSockets(BoardPiece{.stem = "color", .count = 8, .frames = 17, .pointerOff = 2, .soundFrame = 0,
-                                           .pointerOn = 16, .box = {100, 90, 600, 240}, .slots = row(8, 56, 56, 600, 90),
-                                           .look = looks::make(Shape::Ellipse, 0x8a6a40, 0x2e2012, "the wheel", 16, 0xf4e8d0)});
+        p20.clips = withSockets({.stem = "color", .count = 8, .soundFrame = 0, .box = {100, 90, 600, 240}, .slots = row(8, 56, 56, 600, 90),
+                                 .look = looks::make(Shape::Ellipse, 0x8a6a40, 0x2e2012, "the wheel", 16, 0xf4e8d0)});
         ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: six papers"};
         p31.clips = {BoxBoardPiece{.stem = "paper", .count = 6, .setFlag = "check10", .box = {150, 90, 500, 260},
                                    .boxmc = {20, 40, 460, 200}, .slots = row(6, 56, 56, 460, 70)}};
@@ -264,14 +216,7 @@ const LevelData& faldrune() {
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17, p18,
                    p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33, p34, p35};
 
-        L.rules = {{.view = 10, .stem = "piece", .count = 6, .effect = {.play = true}},
-                   {.view = 20, .stem = "color", .count = 8, .effect = {.set = "color9_hitted", .play = true}},
-                   {.view = 31, .stem = "paper", .count = 6, .box = true, .effect = {.play = true}},
-                   {.view = 33, .stem = "diamond", .count = 4, .effect = {.play = true}},
-                   {.view = 34, .item = "star1", .effect = {.show = true, .go = 35}}};
-        L.zooms = {{.item = "wheel", .view = 20}};
-        L.containers = {{.item = "boxmc", .stem = "paper", .view = 31, .fullFlag = "check10"}};
-
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Hall: take the pieces on the chest and the bench. Study: on the desk",
             "   and the armchair. Attic (hatch in the study): in the crate and basket.",

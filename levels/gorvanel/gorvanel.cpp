@@ -1,10 +1,6 @@
 // Gorvanel: a chess player's house of three rooms. Balls, leaves, rods, a key and a box lie about;
 // two boards, three strike targets and two wheel locks give six rooks, the rooks a star, the star the way out.
-#include <string>
-#include <vector>
-
 #include "runtime/authoring.h"
-#include "runtime/looks.h"
 #include "runtime/level_package.h"
 
 namespace {
@@ -46,25 +42,17 @@ MirrorPiece mirror(const std::string& item, const Box& under, const Look& look) 
 // A close-up with one item clip resting on a piece of furniture.
 ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
                  const Look& furniture) {
-    return closeUp(view, backTo, caption,
-                   {ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, ItemPiece{item, {355, 130, 90, 80}, look}});
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {355, 130, 90, 80}, look});
 }
 
 // Three numbered wheels of 70 x 90 in a 360 x 220 lock, their order written above them.
-const Box kLockBox{220, 90, 360, 220};
-const std::vector<Box> kWheels{{40, 80, 70, 90}, {145, 80, 70, 90}, {250, 80, 70, 90}};
-
-std::vector<Piece> wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
-                             const std::string& solved, const std::string& reward) {
-    std::vector<Piece> out{LockPiece{.name = name, .answers = std::move(answers), .gates = std::move(gates),
-                                     .solved = solved, .reward = reward, .pointerOn = 17, .box = kLockBox,
-                                     .inputs = kWheels, .symbols = {numbersTo(9)}, .rewardBox = {155, 180, 50, 34},
-                                     .look = looks::lock("")}};
-    const char* order[] = {"1st", "2nd", "3rd"};
-    for (size_t i = 0; i < kWheels.size(); ++i)
-        out.push_back(ArtPiece{"name" + std::to_string(i + 1),
-                               {kLockBox.x + kWheels[i].x - 10, kLockBox.y + kWheels[i].y - 36, kWheels[i].w + 20, 30},
-                               looks::make(Shape::None, 0, 0, order[i], 18, 0xf4f0e6)});
+std::vector<Piece> orderedLock(LockPiece row) {
+    row.inputs = {{40, 80, 70, 90}, {145, 80, 70, 90}, {250, 80, 70, 90}};
+    row.symbols = {numbersTo(9)};
+    row.look = looks::lock("");
+    LockPiece lock = wheelLock(std::move(row), {.box = {220, 90, 360, 220}, .rewardBox = {155, 180, 50, 34}});
+    std::vector<Piece> out{lock};
+    add(out, overWheels(lock, "name", {label("1st"), label("2nd"), label("3rd")}, 134, 30));
     return out;
 }
 
@@ -78,33 +66,11 @@ std::vector<Piece> clueNote(const std::string& heading, const std::string& digit
 
 // A receiving board with an empty, named outline over each slot, so the places still to fill show.
 std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
-    std::vector<Box> slots;
-    if (count <= 4) {
-        slots = row(count, 60, 60, 400, 50);
-    } else {
-        auto top = row(3, 60, 60, 400, 30), bottom = row(3, 60, 60, 400, 110);
-        slots = top;
-        slots.insert(slots.end(), bottom.begin(), bottom.end());
-    }
-    BoardPiece board{.stem = stem,
-                     .count = count,
-                     .reward = reward,
-                     .frames = 17,
-                     .pointerOff = 2,
-                     .soundFrame = 3,
-                     .pointerOn = 16,
-                     .box = {200, 76, 400, 260},
-                     .slots = slots,
-                     .rewardBox = {170, 190, 60, 50},
-                     .look = looks::board("")};
-    std::vector<Piece> out{board};
-    for (int k = 1; k <= count; ++k) {
-        const Box& b = slots[size_t(k - 1)];
-        Look ring = looks::make(Shape::Rect, 0, 0xc8b48a, stem + " " + std::to_string(k), 11, 0xc8b48a);
-        ring.fill.a = 0;
-        out.push_back(ArtPiece{"socket" + std::to_string(k), {board.box.x + b.x - 3, board.box.y + b.y - 3, b.w + 6, b.h + 6}, ring});
-    }
-    return out;
+    std::vector<Box> slots = count <= 4 ? row(count, 60, 60, 400, 50) : row(3, 60, 60, 400, 30);
+    if (count > 4) for (auto& b : row(3, 60, 60, 400, 110)) slots.push_back(b);
+    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 260}, .slots = slots,
+                        .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
+                       true);
 }
 
 StrikePiece strikeTarget(const std::string& item, std::vector<int> blows, int frames, const std::string& reward,
@@ -119,21 +85,10 @@ StrikePiece strikeTarget(const std::string& item, std::vector<int> blows, int fr
 }
 
 DoorPiece starDoor(const std::string& name) {
-    return DoorPiece{.name = name,
-                     .slots = {"star1"},
-                     .pointerOff = 3,
-                     .hidesBack = true,
-                     .winFrame = 15,
-                     .pointerOn = 49,
-                     .frames = 50,
-                     .box = {280, 76, 240, 270},
-                     .slotBoxes = {{90, 50, 60, 60}},
-                     .look = looks::door("star door")};
+    return exitDoor(name, {"star1"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 15, .last = 50}, looks::door("star door"));
 }
 
 }  // namespace
-
-namespace esc::rt {
 
 const LevelData& gorvanel() {
     static const LevelData L = [] {
@@ -146,44 +101,17 @@ const LevelData& gorvanel() {
                           "Drag items from the bar at the bottom to where they belong.",
                           "Press the box in the bar to look inside it.",
                           "Six rooks on the chessboard give the star that opens the door."};
-
-        L.flags = {"ball1_taken", "ball2_taken", "ball3_taken", "leaf1_taken", "leaf2_taken", "leaf3_taken",
-                   "leaf4_taken", "rod1_taken",  "rod2_taken",  "rod3_taken",  "rod4_taken",  "key1_taken",
-                   "box1_taken",  "hammer_taken", "knife_taken", "rook1_taken", "rook2_taken", "rook3_taken",
-                   "rook4_taken", "rook5_taken", "rook6_taken", "star1_taken"};
-        for (auto& n : family("ball", 1, 3)) L.flags.push_back(n + "_hitted");
-        for (auto& n : family("leaf", 1, 4)) L.flags.push_back(n + "_hitted");
-        for (auto& n : family("rod", 1, 4)) L.flags.push_back(n + "_hitted");
-        for (auto& n : family("rook", 1, 6)) L.flags.push_back(n + "_hitted");
-        for (auto n : {"hammer_hitted", "key1_hitted", "knife_hitted", "star1_hitted", "box1_hitted"}) L.flags.push_back(n);
-        for (auto& n : numbered("check", 1, 5)) L.flags.push_back(n);
-
-        L.chain = {1, 2, 3};
         L.options.moregamesOnScore = true;
         L.options.plainPlayAgain = false;
-        L.walkthrough = {
-            "1. Take the 13 items: in the library ball 1 (desk), leaf 1",
-            "   (window sill) and rod 1 (umbrella stand); in the games",
-            "   room ball 2 (toy chest), leaf 2 (fern pot), rod 2 (cue",
-            "   rack), the key (coat hook), leaf 3 (rug) and rod 3",
-            "   (fireplace); in the cellar ball 3 (barrel), leaf 4",
-            "   (crate), rod 4 (wine rack) and the box (shelf).",
-            "2. Games room, ball board: the three balls give rook 1.",
-            "3. Cellar, leaf board: the four leaves give rook 2.",
-            "4. Cellar, rod rack: the four rods give the hammer.",
-            "5. Cellar, stone block: strike it with the hammer; rook 3.",
-            "6. Cellar, iron chest: open it with the key; rook 4.",
-            "7. Library, old clock: 5 4 9. Knife box: wheels on",
-            "   5, 4, 9 for the knife.",
-            "8. Press the box in the bar; cut its cord with the knife,",
-            "   take rook 5 and close the box.",
-            "9. Library, chess sketch: 4 6 _. Cellar, scratched wall:",
-            "   _ _ 7. Games room, rook box: 4, 6, 7 for rook 6.",
-            "10. Games room, chessboard: the six rooks give the star.",
-            "11. Library, star door: set the star in it and walk out.",
-        };
 
-        // ---- main views ----
+        // ---- flags ----
+        L.flags = join({suffixed(join({family("ball", 1, 3), family("leaf", 1, 4), family("rod", 1, 4),
+                                       {"key1", "box1", "hammer", "knife"}, family("rook", 1, 6), {"star1"}}), "_taken"),
+                        suffixed(join({family("ball", 1, 3), family("leaf", 1, 4), family("rod", 1, 4), family("rook", 1, 6),
+                                       {"hammer", "key1", "knife", "star1", "box1"}}), "_hitted"),
+                        numbered("check", 1, 5)});
+
+        // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library"};
         p1.hotspots = hotspots(1, {4, 8, 13, 21, 23, 25, 29},
                                {"reading desk", "window sill", "umbrella stand", "old clock", "knife box",
@@ -207,51 +135,9 @@ const LevelData& gorvanel() {
                                5);
         p3.clips = {mirror("leaf4", p3.hotspots[1].box, leaf(4)), mirror("rod4", p3.hotspots[2].box, rod(4)),
                     mirror("box1", p3.hotspots[4].box, boxLook())};
+        L.chain = {1, 2, 3};
 
-        const Look wood = looks::board(""), stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630);
-
-        // ---- the library's close-ups ----
-        ViewRow p4 = itemView(4, 1, "The reading desk", "ball1", ball(1), wood);
-        ViewRow p8 = itemView(8, 1, "The window sill", "leaf1", leaf(1), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
-        ViewRow p13 = itemView(13, 1, "The umbrella stand", "rod1", rod(1), looks::make(Shape::RoundRect, 0x2f4a5a, 0x102030));
-        ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");
-        ViewRow p23 = closeUp(23, 1, "The knife box", wheelLock("knifelock", {5, 4, 9}, {"check1"}, "check2", "knife"));
-        ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _"), "check3");
-        ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
-
-        // ---- the games room's close-ups ----
-        ViewRow p5 = itemView(5, 2, "The toy chest", "ball2", ball(2), wood);
-        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1"));
-        ViewRow p9 = itemView(9, 2, "The fern pot", "leaf2", leaf(2), looks::make(Shape::RoundRect, 0xa0522d, 0x4a2010));
-        ViewRow p14 = itemView(14, 2, "The cue rack", "rod2", rod(2), wood);
-        ViewRow p15 = closeUp(15, 2, "The rook box", wheelLock("rooklock", {4, 6, 7}, {"check3", "check4"}, "check5", "rook6"));
-        ViewRow p19 = itemView(19, 2, "The coat hook", "key1", keyLook(), looks::make(Shape::Rect, 0x5a4a3a, 0x2a2010));
-        ViewRow p22 = itemView(22, 2, "The rug", "leaf3", leaf(3), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
-        ViewRow p27 = itemView(27, 2, "The fireplace", "rod3", rod(3), stone);
-        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1"));
-
-        // ---- the cellar's close-ups ----
-        ViewRow p6 = itemView(6, 3, "The barrel", "ball3", ball(3), looks::make(Shape::RoundRect, 0x7a5a30, 0x3a2a10));
-        ViewRow p10 = itemView(10, 3, "The crate", "leaf4", leaf(4), wood);
-        ViewRow p11 = itemView(11, 3, "The wine rack", "rod4", rod(4), looks::make(Shape::Rect, 0x4a2a3a, 0x200a18));
-        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2"));
-        ViewRow p16 = itemView(16, 3, "The shelf", "box1", boxLook(), wood);
-        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer"));
-        ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "stone block")});
-        ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron chest")});
-        ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7"), "check4");
-
-        // ---- the box, pressed in the bar ----
-        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box"};
-        p24.clips = {strikeTarget("knife", {}, 22, "rook5", "a box tied with cord")};
-
-        // ---- the way out ----
-        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
-        p30.clips = {starDoor("fdoor")};
-
-        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
-                   p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
-
+        // ---- drop rules and the zoom item ----
         L.rules = {{.view = 7, .stem = "ball", .count = 3, .effect = {.play = true}},
                    {.view = 12, .stem = "leaf", .count = 4, .effect = {.play = true}},
                    {.view = 17, .stem = "rod", .count = 4, .effect = {.play = true}},
@@ -261,11 +147,72 @@ const LevelData& gorvanel() {
                    {.view = 28, .stem = "rook", .count = 6, .effect = {.play = true}},
                    {.view = 29, .item = "star1", .effect = {.show = true, .go = 30}}};
         L.zooms = {{.item = "box1", .view = 24, .contentFlag = "rook5_taken", .labelGuard = true}};
+
+        // ---- locks and their clues ----
+        ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");
+        ViewRow p23 = closeUp(23, 1, "The knife box",
+                              orderedLock({.name = "knifelock", .answers = {5, 4, 9}, .gates = {"check1"}, .solved = "check2", .reward = "knife"}));
+        ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _"), "check3");
+        ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7"), "check4");
+        ViewRow p15 = closeUp(15, 2, "The rook box",
+                              orderedLock({.name = "rooklock", .answers = {4, 6, 7}, .gates = {"check3", "check4"}, .solved = "check5",
+                                           .reward = "rook6"}));
+
+        // ---- the other clips ----
+        const Look wood = looks::board(""), stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630);
+        ViewRow p4 = itemView(4, 1, "The reading desk", "ball1", ball(1), wood);
+        ViewRow p8 = itemView(8, 1, "The window sill", "leaf1", leaf(1), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
+        ViewRow p13 = itemView(13, 1, "The umbrella stand", "rod1", rod(1), looks::make(Shape::RoundRect, 0x2f4a5a, 0x102030));
+        ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
+        ViewRow p5 = itemView(5, 2, "The toy chest", "ball2", ball(2), wood);
+        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1"));
+        ViewRow p9 = itemView(9, 2, "The fern pot", "leaf2", leaf(2), looks::make(Shape::RoundRect, 0xa0522d, 0x4a2010));
+        ViewRow p14 = itemView(14, 2, "The cue rack", "rod2", rod(2), wood);
+        ViewRow p19 = itemView(19, 2, "The coat hook", "key1", keyLook(), looks::make(Shape::Rect, 0x5a4a3a, 0x2a2010));
+        ViewRow p22 = itemView(22, 2, "The rug", "leaf3", leaf(3), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
+        ViewRow p27 = itemView(27, 2, "The fireplace", "rod3", rod(3), stone);
+        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1"));
+        ViewRow p6 = itemView(6, 3, "The barrel", "ball3", ball(3), looks::make(Shape::RoundRect, 0x7a5a30, 0x3a2a10));
+        ViewRow p10 = itemView(10, 3, "The crate", "leaf4", leaf(4), wood);
+        ViewRow p11 = itemView(11, 3, "The wine rack", "rod4", rod(4), looks::make(Shape::Rect, 0x4a2a3a, 0x200a18));
+        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2"));
+        ViewRow p16 = itemView(16, 3, "The shelf", "box1", boxLook(), wood);
+        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer"));
+        ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "stone block")});
+        ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron chest")});
+        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box"};
+        p24.clips = {strikeTarget("knife", {}, 22, "rook5", "a box tied with cord")};
+        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        p30.clips = {starDoor("fdoor")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
+                   p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
+
+        // ---- walkthrough ----
+        L.walkthrough = {
+            "1. Take the 13 items: in the library ball 1 (desk), leaf 1",
+            "   (window sill) and rod 1 (umbrella stand); in the games",
+            "   room ball 2 (toy chest), leaf 2 (fern pot), rod 2 (cue",
+            "   rack), the key (coat hook), leaf 3 (rug) and rod 3",
+            "   (fireplace); in the cellar ball 3 (barrel), leaf 4",
+            "   (crate), rod 4 (wine rack) and the box (shelf).",
+            "2. Games room, ball board: the three balls give rook 1.",
+            "3. Cellar, leaf board: the four leaves give rook 2.",
+            "4. Cellar, rod rack: the four rods give the hammer.",
+            "5. Cellar, stone block: strike it with the hammer; rook 3.",
+            "6. Cellar, iron chest: open it with the key; rook 4.",
+            "7. Library, old clock: 5 4 9. Knife box: wheels on",
+            "   5, 4, 9 for the knife.",
+            "8. Press the box in the bar; cut its cord with the knife,",
+            "   take rook 5 and close the box.",
+            "9. Library, chess sketch: 4 6 _. Cellar, scratched wall:",
+            "   _ _ 7. Games room, rook box: 4, 6, 7 for rook 6.",
+            "10. Games room, chessboard: the six rooks give the star.",
+            "11. Library, star door: set the star in it and walk out.",
+        };
         return L;
     }();
     return L;
 }
 
-}  // namespace esc::rt
-
-ESCAPE_LEVEL_PACKAGE(esc::rt::gorvanel)
+ESCAPE_LEVEL_PACKAGE(gorvanel)

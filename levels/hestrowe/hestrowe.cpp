@@ -1,18 +1,12 @@
 // Hestrowe: a hall, a library and an attic. Six diamonds open the diamond board, four wheel locks
 // and a chest broken by the axe give the other pieces; six pieces give the star, the star the way out.
 #include "runtime/authoring.h"
-#include "runtime/looks.h"
 #include "runtime/level_package.h"
 
 namespace {
 using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
-
-Look label(const std::string& text, int size = 18) { return looks::make(Shape::None, 0, 0, text, size, 0xf4f0e6); }
-Look thing(Shape s, uint32_t fill, const std::string& caption = "") {
-    return looks::make(s, fill, 0x2e2012, caption, 14, 0xf4f0e6);
-}
 
 constexpr uint32_t kDiamondFill[6] = {0x9fe0f0, 0xf0a0c8, 0xb0f0a0, 0xf0e090, 0xc0a8f0, 0xf4f4f4};
 Look diamond(int k) {
@@ -21,72 +15,29 @@ Look diamond(int k) {
 
 Look axe() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "axe", 14); }
 
-// Empty outlines over a board's slots, so the places still to fill show.
-std::vector<Piece> withSockets(BoardPiece board) {
-    std::vector<Piece> out{board};
-    Look ring = looks::make(Shape::Rect, 0, 0xc8b48a);
-    ring.fill.a = 0;
-    for (size_t k = 0; k < board.slots.size(); ++k) {
-        const Box& s = board.slots[k];
-        out.push_back(ArtPiece{"socket" + std::to_string(k + 1), {board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6}, ring});
-    }
-    return out;
-}
-
 BoardPiece sixBoard(const std::string& stem, const std::string& reward, const std::string& caption) {
-    return BoardPiece{.stem = stem, .count = 6, .reward = reward, .frames = 17, .pointerOff = 2, .soundFrame = 3,
-                      .pointerOn = 16, .box = {130, 100, 540, 230}, .slots = row(6, 60, 60, 540, 30),
+    return BoardPiece{.stem = stem, .count = 6, .reward = reward, .box = {130, 100, 540, 230}, .slots = row(6, 60, 60, 540, 30),
                       .rewardBox = {235, 130, 70, 70}, .look = looks::board(caption)};
 }
 
-// The four wheel locks share their opening: pointer on at 17, reward at 18, and numbered wheels.
+// The four wheel locks stand alike: as wide as their wheels, numbered wheels of 80 x 80, the reward above them.
 // Names under the wheels tell them apart where a clue names a wheel rather than a place in the row.
-std::vector<Piece> wheelLock(const std::string& name, std::vector<int> answers, std::vector<std::string> gates,
-                             const std::string& solved, const std::string& reward, uint32_t fill,
-                             const std::vector<std::string>& wheelNames = {}) {
-    const double w = 150 + 110.0 * double(answers.size());
-    const Box box{400 - w / 2, 90, w, 230};
-    auto wheels = row(int(answers.size()), 80, 80, w, 70);
-    std::vector<Piece> out;
-    for (size_t k = 0; k < wheelNames.size() && k < wheels.size(); ++k)
-        out.push_back(ArtPiece{name + "name" + std::to_string(k + 1),
-                               {box.x + wheels[k].x - 20, box.y + wheels[k].y + wheels[k].h + 8, wheels[k].w + 40, 30},
-                               label(wheelNames[k])});
-    out.insert(out.begin(),
-            LockPiece{.name = name,
-                      .answers = std::move(answers),
-                      .gates = std::move(gates),
-                      .solved = solved,
-                      .reward = reward,
-                      .pointerOn = 17,
-                      .box = box,
-                      .inputs = std::move(wheels),
-                      .symbols = {numbersTo(9)},
-                      .rewardBox = {w / 2 - 35, 70, 70, 70},
-                      .look = looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0)});
+std::vector<Piece> numberLock(LockPiece row, uint32_t fill, const std::vector<std::string>& wheelNames = {}) {
+    const double w = 150 + 110.0 * double(row.answers.size());
+    row.symbols = {numbersTo(9)};
+    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 230}, .wheelW = 80, .wheelH = 80,
+                                                .rewardBox = centred(w, 70, 70, 70), .fill = fill});
+    std::vector<Look> names;
+    for (auto& n : wheelNames) names.push_back(label(n));
+    std::vector<Piece> out{lock};
+    add(out, overWheels(lock, lock.name + "name", names, 248, 30, 20));
     return out;
 }
 
 // The star door of p28 and the exit door of p29 hold the one star slot.
 DoorPiece starDoor(const std::string& name, Box box) {
-    return DoorPiece{.name = name,
-                     .slots = {"star1"},
-                     .jumpWhenFull = false,
-                     .pointerOff = 3,
-                     .hidesBack = true,
-                     .winFrame = 10,
-                     .pointerOn = 49,
-                     .frames = 50,
-                     .box = box,
-                     .slotBoxes = {{box.w / 2 - 35, 40, 70, 70}},
-                     .look = looks::door(name == "fdoor" ? "open the door" : "star door")};
-}
-
-// An empty star outline where the star goes, so the door reads as wanting one.
-ArtPiece starSocket(Box door) {
-    Look l = looks::make(Shape::Star, 0, 0xf4e070);
-    l.fill.a = 0;
-    return ArtPiece{"starsocket", {door.x + door.w / 2 - 39, door.y + 36, 78, 78}, l};
+    return exitDoor(name, {"star1"}, box, {centred(box.w, 40, 70, 70)}, {.win = 10, .last = 50},
+                    looks::door(name == "fdoor" ? "open the door" : "star door"));
 }
 
 // n star shapes in a row, to be counted.
@@ -112,25 +63,18 @@ const LevelData& hestrowe() {
         L.number = 10;
         L.name = "Hestrowe";
         L.title = "Hestrowe";
-        L.instructions = {"Escape from the house of Hestrowe.",
-                          "Tap things to look closer; tap an item to take it.",
-                          "Drag items from the bar onto the place they belong.",
-                          "Six diamonds, four locks and an axe give six pieces;",
-                          "the six pieces give the star that opens the door."};
-        auto& f = L.flags;
-        std::vector<std::string> items = family("diamond", 1, 6);
-        items.push_back("axe");
-        for (auto& p : family("piece", 1, 6)) items.push_back(p);
-        items.push_back("star1");
-        for (auto& i : items) f.push_back(i + "_taken");
-        for (auto& i : items) f.push_back(i + "_hitted");
-        for (auto& c : numbered("check", 1, 14)) f.push_back(c);
-        L.chain = {1, 2, 3};
+        L.instructions = instructions("Escape from the house of Hestrowe.",
+                                      {"Six diamonds, four locks and an axe give six pieces;",
+                                       "the six pieces give the star that opens the door."});
         L.options.moregamesOnScore = true;
         L.options.plainPlayAgain = false;
 
-        // ---- main views ----
-        auto grid = [](int i) { return Box{75 + (i % 4) * 165.0, 75 + (i / 4) * 92.0, 155, 80}; };
+        // ---- flags ----
+        L.flags = join({takenAndHitted(join({family("diamond", 1, 6), {"axe"}, family("piece", 1, 6), {"star1"}})),
+                        numbered("check", 1, 14)});
+
+        // ---- views ----
+        auto grid = [](int i) { return cell(i, 4, {75, 75, 155, 80}, 165, 92); };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
         p1.hotspots = {{"mv1", 4, grid(0), "coat stand"},   {"mv2", 5, grid(1), "umbrella pot"},
                        {"mv3", 10, grid(2), "diamond board"}, {"mv4", 11, grid(3), "a note"},
@@ -138,7 +82,7 @@ const LevelData& hestrowe() {
                        {"mv7", 21, grid(6), "colour strip"},  {"mv8", 22, grid(7), "hall lock"},
                        {"mv9", 27, grid(8), "piece board"}};
 
-        auto grid2 = [](int i) { return Box{75 + (i % 4) * 165.0, i < 4 ? 90.0 : 220.0, 155, 95}; };
+        auto grid2 = [](int i) { return cell(i, 4, {75, 90, 155, 95}, 165, 130); };
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The library"};
         p2.hotspots = {{"mv10", 6, grid2(0), "reading lamp"}, {"mv11", 7, grid2(1), "globe"},
                        {"mv12", 12, grid2(2), "wood basket"}, {"mv13", 14, grid2(3), "sun painting"},
@@ -156,48 +100,25 @@ const LevelData& hestrowe() {
                        {"mv21", 20, grid(4), "yellow box"}, {"mv22", 23, grid(5), "colour lock"},
                        {"mv23", 25, grid(6), "jar shelf"},  {"mv24", 26, grid(7), "jar lock"},
                        {"mv25", 28, grid(8), "star door"}};
+        L.chain = {1, 2, 3};
 
-        // ---- where the diamonds and the axe lie ----
-        auto lying = [](int view, int backTo, const std::string& caption, Piece furniture, const std::string& item,
-                        Look look, Box at) {
-            return closeUp(view, backTo, caption, {std::move(furniture), ItemPiece{item, at, std::move(look)}});
-        };
-        ViewRow p4 = lying(4, 1, "A coat stand", ArtPiece{"stand", {370, 80, 60, 260}, thing(Shape::Rect, 0x6b4f2e)},
-                           "diamond1", diamond(1), {440, 120, 60, 60});
-        ViewRow p5 = lying(5, 1, "An umbrella pot", ArtPiece{"pot", {320, 200, 160, 130}, thing(Shape::RoundRect, 0x3f5f6f)},
-                           "diamond2", diamond(2), {370, 140, 60, 60});
-        ViewRow p6 = lying(6, 2, "A reading lamp", ArtPiece{"lamp", {300, 90, 200, 90}, thing(Shape::Ellipse, 0xe8d8a0)},
-                           "diamond3", diamond(3), {370, 250, 60, 60});
-        ViewRow p7 = lying(7, 2, "A globe", ArtPiece{"globe", {310, 90, 180, 180}, thing(Shape::Ellipse, 0x3f7fa0)},
-                           "diamond4", diamond(4), {370, 280, 60, 60});
-        ViewRow p8 = lying(8, 3, "An old trunk", ArtPiece{"trunk", {250, 190, 300, 140}, thing(Shape::Rect, 0x7a5a3a)},
-                           "diamond5", diamond(5), {370, 130, 60, 60});
-        ViewRow p9 = lying(9, 3, "A bird cage", ArtPiece{"cage", {310, 80, 180, 240}, thing(Shape::RoundRect, 0xb09a50)},
-                           "diamond6", diamond(6), {370, 200, 60, 60});
-        ViewRow p12 = lying(12, 2, "A wood basket", ArtPiece{"basket", {270, 200, 260, 130}, thing(Shape::RoundRect, 0xb08a50)},
-                            "axe", axe(), {330, 140, 140, 56});
+        // ---- drop rules ----
+        L.rules = {{.view = 10, .stem = "diamond", .count = 6, .effect = {.play = true}},
+                   {.view = 24, .item = "axe", .effect = {.play = true}},
+                   {.view = 27, .stem = "piece", .count = 6, .effect = {.play = true}},
+                   {.view = 28, .item = "star1", .effect = {.show = true, .go = 29}}};
 
-        // ---- boards, the chest and the doors ----
-        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", withSockets(sixBoard("diamond", "piece1", "diamond board")));
-        ViewRow p27 = closeUp(27, 1, "The piece board: six pieces", withSockets(sixBoard("piece", "star1", "piece board")));
-        ViewRow p24 = closeUp(24, 2, "A nailed chest: it will not open by hand",
-                              {StrikePiece{.name = "door1", .item = "axe", .blowFrames = {}, .frames = 30,
-                                           .reward = "piece5", .box = {250, 90, 300, 240}, .rewardBox = {115, 85, 70, 70},
-                                           .look = looks::make(Shape::Rect, 0x7a4a22, 0x2e1a08, "nailed chest", 16, 0xf4e8d0)}});
-        ViewRow p28 = closeUp(28, 3, "The star door: it wants a star", {starDoor("door1", {290, 70, 220, 270}), starSocket({290, 70, 220, 270})});
-        ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
-        p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
-
-        // ---- the hall lock and its note ----
+        // ---- locks and their clues ----
+        // the hall lock and its note
         ViewRow p11 = closeUp(11, 1, "A note",
                               {ArtPiece{"note", {200, 90, 400, 220}, paper("")},
                                ArtPiece{"notehead", {200, 100, 400, 40}, paper("for the hall lock", 20)},
                                ArtPiece{"notedigits", {220, 150, 360, 120}, paper("4   3   5   6", 48)}},
                               "check1");
         ViewRow p22 = closeUp(22, 1, "The hall lock: tap a wheel to turn it",
-                              wheelLock("halllock", {4, 3, 5, 6}, {"check1"}, "check2", "piece2", 0x6a6e74));
-
-        // ---- the sky lock: the moon's stars, the sun's stars, the chart that places them ----
+                              numberLock({.name = "halllock", .answers = {4, 3, 5, 6}, .gates = {"check1"}, .solved = "check2",
+                                          .reward = "piece2"}, 0x6a6e74));
+        // the sky lock: the moon's stars, the sun's stars, the chart that places them
         ViewRow p13 = closeUp(13, 1, "A painting of the moon",
                               {ArtPiece{"sky", {150, 70, 500, 270}, looks::make(Shape::Rect, 0x1a2240, 0x5a4a20)},
                                ArtPiece{"moon", {190, 130, 120, 120}, looks::make(Shape::Ellipse, 0xe8e8f0, 0x808090, "moon", 16)}},
@@ -217,53 +138,67 @@ const LevelData& hestrowe() {
                                ArtPiece{"chartright", {440, 270, 170, 34}, paper("right wheel", 18)}},
                               "check5");
         ViewRow p16 = closeUp(16, 3, "The sky lock: tap a wheel to turn it",
-                              wheelLock("skylock", {5, 3}, {"check3", "check4", "check5"}, "check6", "piece3", 0x2a3a6a,
-                                        {"moon", "sun"}));
-
-        // ---- the colour lock: four tiles, the strip that orders them ----
+                              numberLock({.name = "skylock", .answers = {5, 3}, .gates = {"check3", "check4", "check5"}, .solved = "check6",
+                                          .reward = "piece3"}, 0x2a3a6a, {"moon", "sun"}));
+        // the colour lock: four tiles, the strip that orders them
         ViewRow p17 = closeUp(17, 1, "A red tile", colourTile(0xd03a3a, "red", "7"), "check7");
         ViewRow p18 = closeUp(18, 2, "A green book", colourTile(0x3f9f4f, "green", "6"), "check8");
         ViewRow p19 = closeUp(19, 2, "A blue vase", colourTile(0x3f6fd0, "blue", "9"), "check9");
         ViewRow p20 = closeUp(20, 3, "A yellow box", colourTile(0xe8c830, "yellow", "3"), "check10");
-        ViewRow p21 = closeUp(21, 1, "A colour strip", {ArtPiece{"striphead", {120, 70, 560, 36}, label("the colour lock, left to right")}},
+        ViewRow p21 = closeUp(21, 1, "A colour strip",
+                              spread("stripe", {swatch(0xd03a3a, "red", 0x101010, 18), swatch(0x3f9f4f, "green", 0x101010, 18),
+                                                swatch(0x3f6fd0, "blue", 0x101010, 18), swatch(0xe8c830, "yellow", 0x101010, 18)},
+                                     120, 560, 130, 110, 160),
                               "check11");
-        {
-            const std::pair<uint32_t, const char*> order[] = {
-                {0xd03a3a, "red"}, {0x3f9f4f, "green"}, {0x3f6fd0, "blue"}, {0xe8c830, "yellow"}};
-            auto cols = row(4, 110, 160, 560, 130);
-            for (int i = 0; i < 4; ++i)
-                p21.clips.push_back(ArtPiece{"stripe" + std::to_string(i + 1),
-                                             {120 + cols[size_t(i)].x, cols[size_t(i)].y, cols[size_t(i)].w, cols[size_t(i)].h},
-                                             looks::make(Shape::Rect, order[i].first, 0x202428, order[i].second, 18, 0x101010)});
-        }
+        p21.clips.insert(p21.clips.begin(), ArtPiece{"striphead", {120, 70, 560, 36}, label("the colour lock, left to right")});
         ViewRow p23 = closeUp(23, 3, "The colour lock: tap a wheel to turn it",
-                              wheelLock("colourlock", {7, 6, 9, 3},
-                                        {"check7", "check8", "check9", "check10", "check11"}, "check12", "piece4", 0x5a3f6f));
-
-        // ---- the jar lock and its shelf ----
+                              numberLock({.name = "colourlock", .answers = {7, 6, 9, 3},
+                                          .gates = {"check7", "check8", "check9", "check10", "check11"}, .solved = "check12",
+                                          .reward = "piece4"}, 0x5a3f6f));
+        // the jar lock and its shelf
+        std::vector<Look> jars;
+        for (auto m : {"||", "|||||  ||||", "|||||  ||"}) jars.push_back(looks::make(Shape::RoundRect, 0xc8d8c0, 0x3a4a3a, m, 30, 0x101010));
         ViewRow p25 = closeUp(25, 3, "A jar shelf",
                               {ArtPiece{"shelf", {120, 290, 560, 24}, thing(Shape::Rect, 0x6b4f2e)},
                                ArtPiece{"shelfhead", {120, 60, 560, 36}, label("the jar lock: count the marks, left to right")}},
                               "check13");
-        {
-            const char* marks[] = {"||", "|||||  ||||", "|||||  ||"};
-            auto cols = row(3, 150, 180, 560, 110);
-            for (int i = 0; i < 3; ++i)
-                p25.clips.push_back(ArtPiece{"jar" + std::to_string(i + 1),
-                                             {120 + cols[size_t(i)].x, cols[size_t(i)].y, cols[size_t(i)].w, cols[size_t(i)].h},
-                                             looks::make(Shape::RoundRect, 0xc8d8c0, 0x3a4a3a, marks[i], 30, 0x101010)});
-        }
+        add(p25.clips, spread("jar", jars, 120, 560, 110, 150, 180));
         ViewRow p26 = closeUp(26, 3, "The jar lock: tap a wheel to turn it",
-                              wheelLock("jarlock", {2, 9, 7}, {"check13"}, "check14", "piece6", 0x4f6a4a));
+                              numberLock({.name = "jarlock", .answers = {2, 9, 7}, .gates = {"check13"}, .solved = "check14",
+                                          .reward = "piece6"}, 0x4f6a4a));
+
+        // ---- the other clips ----
+        ViewRow p4 = itemCloseUp(4, 1, "A coat stand", ArtPiece{"stand", {370, 80, 60, 260}, thing(Shape::Rect, 0x6b4f2e)},
+                           {"diamond1", {440, 120, 60, 60}, diamond(1)});
+        ViewRow p5 = itemCloseUp(5, 1, "An umbrella pot", ArtPiece{"pot", {320, 200, 160, 130}, thing(Shape::RoundRect, 0x3f5f6f)},
+                           {"diamond2", {370, 140, 60, 60}, diamond(2)});
+        ViewRow p6 = itemCloseUp(6, 2, "A reading lamp", ArtPiece{"lamp", {300, 90, 200, 90}, thing(Shape::Ellipse, 0xe8d8a0)},
+                           {"diamond3", {370, 250, 60, 60}, diamond(3)});
+        ViewRow p7 = itemCloseUp(7, 2, "A globe", ArtPiece{"globe", {310, 90, 180, 180}, thing(Shape::Ellipse, 0x3f7fa0)},
+                           {"diamond4", {370, 280, 60, 60}, diamond(4)});
+        ViewRow p8 = itemCloseUp(8, 3, "An old trunk", ArtPiece{"trunk", {250, 190, 300, 140}, thing(Shape::Rect, 0x7a5a3a)},
+                           {"diamond5", {370, 130, 60, 60}, diamond(5)});
+        ViewRow p9 = itemCloseUp(9, 3, "A bird cage", ArtPiece{"cage", {310, 80, 180, 240}, thing(Shape::RoundRect, 0xb09a50)},
+                           {"diamond6", {370, 200, 60, 60}, diamond(6)});
+        ViewRow p12 = itemCloseUp(12, 2, "A wood basket", ArtPiece{"basket", {270, 200, 260, 130}, thing(Shape::RoundRect, 0xb08a50)},
+                            {"axe", {330, 140, 140, 56}, axe()});
+        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", withSockets(sixBoard("diamond", "piece1", "diamond board")));
+        ViewRow p27 = closeUp(27, 1, "The piece board: six pieces", withSockets(sixBoard("piece", "star1", "piece board")));
+        ViewRow p24 = closeUp(24, 2, "A nailed chest: it will not open by hand",
+                              {StrikePiece{.name = "door1", .item = "axe", .blowFrames = {}, .frames = 30,
+                                           .reward = "piece5", .box = {250, 90, 300, 240}, .rewardBox = {115, 85, 70, 70},
+                                           .look = looks::make(Shape::Rect, 0x7a4a22, 0x2e1a08, "nailed chest", 16, 0xf4e8d0)}});
+        const Box door{290, 70, 220, 270};
+        ViewRow p28 = closeUp(28, 3, "The star door: it wants a star",
+                              {starDoor("door1", door), ArtPiece{"starsocket", {door.x + door.w / 2 - 39, door.y + 36, 78, 78},
+                                                                 outline(Shape::Star, 0xf4e070)}});
+        ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
 
-        L.rules = {{.view = 10, .stem = "diamond", .count = 6, .effect = {.play = true}},
-                   {.view = 24, .item = "axe", .effect = {.play = true}},
-                   {.view = 27, .stem = "piece", .count = 6, .effect = {.play = true}},
-                   {.view = 28, .item = "star1", .effect = {.show = true, .go = 29}}};
-
+        // ---- walkthrough ----
         L.walkthrough = {
             "1. Hall: take the diamonds on the coat stand and in the umbrella pot.",
             "   Library: under the lamp and by the globe; the axe in the wood basket.",

@@ -15,7 +15,7 @@ Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piec
 
 // Exit doors of p29 and p30: one slot, icon1; the escape runs from frame 3 to 90.
 DoorPiece iconDoor(const std::string& name, Box box) {
-    return exitDoor(name, {"icon1"}, box, {{box.w / 2 - 30, box.h / 2 - 30, 60, 60}}, {.win = 10, .last = 90}, looks::door("exit door"));
+    return exitDoor(name, {"icon1"}, box, {middleOf(box, 60, 60)}, {.win = 10, .last = 90}, looks::door("exit door"));
 }
 
 }  // namespace
