@@ -34,9 +34,11 @@ void PackageLoader::abandon(uint64_t ticket) {
     pending_.erase(it);
 }
 
-void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
-    if (!pending_.erase(ticket)) return;  // abandoned meanwhile
-    auto fail = [&](const std::string& why) { done(nullptr, "level " + std::to_string(level) + ": " + why); };
+OpenedLibrary PackageLoader::open(int level, std::string* error) const {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "level " + std::to_string(level) + ": " + why;
+        return OpenedLibrary{};
+    };
     if (level < 1 || level > 25) return fail("no such level (levels are 1 to 25)");
     std::string path = pathFor(level);
     std::error_code ec;
@@ -57,6 +59,23 @@ void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
         return fail("package " + path + " speaks interface " + std::to_string(v) + ", this game speaks " +
                     std::to_string(kPackageInterface));
     }
+    // A file renamed or copied under another number would show one room under another's
+    // tile, help and saved marks.
+    if (entry->level != level) {
+        int built = entry->level;
+        dlclose(h);
+        return fail("package " + path + " was built as level " + std::to_string(built));
+    }
+    return {h, entry};
+}
+
+void PackageLoader::finish(uint64_t ticket, int level, const Done& done) {
+    if (!pending_.erase(ticket)) return;  // abandoned meanwhile
+    std::string error;
+    auto [h, entry] = open(level, &error);
+    if (!h) return done(nullptr, error);
+    std::string path = pathFor(level);
+    auto fail = [&](const std::string& why) { done(nullptr, "level " + std::to_string(level) + ": " + why); };
     auto pkg = std::make_shared<LoadedPackage>();
     pkg->level = level;
     pkg->scope = p_.stage.newScope();

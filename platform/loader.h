@@ -20,6 +20,12 @@ struct LoadedPackage {
     ClipPtr root;
 };
 
+// A package's library, opened and its entry checked, before anything of it runs.
+struct OpenedLibrary {
+    void* handle = nullptr;  // null when the package cannot be used
+    const PackageEntry* entry = nullptr;
+};
+
 class PackageLoader {
 public:
     using Done = std::function<void(std::shared_ptr<LoadedPackage> pkg, const std::string& error)>;
@@ -27,6 +33,9 @@ public:
     ~PackageLoader();
 
     std::string pathFor(int level) const;
+    // Opens level N's file and checks its entry: interface version, the level it was built as.
+    // On failure, no handle and the reason in `error` ("level N: ..."). Close with dlclose.
+    OpenedLibrary open(int level, std::string* error) const;
     // Completion comes on a later tick, never inside this call. Ticket 0: none.
     uint64_t load(int level, Done done);
     void abandon(uint64_t ticket);  // its completion, if still to come, is dropped

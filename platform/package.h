@@ -8,7 +8,7 @@ namespace esc {
 
 struct Platform;
 
-constexpr int kPackageInterface = 1;
+constexpr int kPackageInterface = 2;
 
 class PackageInstance {
 public:
@@ -29,6 +29,7 @@ struct PackageHost {
 
 struct PackageEntry {
     int interfaceVersion;  // first, so a host can check it before reading anything else
+    int level;             // the level number it was built as; loaded as another, it is refused
     const char* name;
     PackageInstance* (*create)(const PackageHost& host, std::string* error);
     void (*destroy)(PackageInstance* instance);

@@ -33,10 +33,16 @@ inline void destroyLevel(PackageInstance* p) { delete p; }
 
 }  // namespace esc::rt
 
-// In a level's source: ESCAPE_LEVEL_PACKAGE(vellmora) where `const LevelData& vellmora()`.
+// A package's tables without running anything of it: its name, number and walkthrough lines
+// for build tools, through this symbol: `const esc::rt::LevelData* escape_level_data()`.
+#define ESCAPE_LEVEL_DATA_SYMBOL "escape_level_data"
+
+// In a level's source: ESCAPE_LEVEL_PACKAGE(vellmora) where `const LevelData& vellmora()`. The
+// entry carries the tables' own `number`, which the loader checks against the file's.
 #define ESCAPE_LEVEL_PACKAGE(fn)                                                                              \
     extern "C" const esc::PackageEntry* escape_package_entry() {                                              \
-        static const esc::PackageEntry entry{esc::kPackageInterface, #fn, &esc::rt::createLevelEntry<fn>,     \
-                                             &esc::rt::destroyLevel};                                         \
+        static const esc::PackageEntry entry{esc::kPackageInterface, fn().number, #fn,                        \
+                                             &esc::rt::createLevelEntry<fn>, &esc::rt::destroyLevel};         \
         return &entry;                                                                                        \
-    }
+    }                                                                                                         \
+    extern "C" const esc::rt::LevelData* escape_level_data() { return &fn(); }

@@ -1,5 +1,7 @@
 #include "hub/screens/help.h"
 
+#include "hub/screens/shipped.h"
+
 namespace esc::hub {
 
 const HelpList& HelpBook::list(HelpKind kind, int level) const {
@@ -12,6 +14,21 @@ const HelpList& HelpBook::list(HelpKind kind, int level) const {
         case HelpKind::Video: return it->second.videos;
     }
     return none;
+}
+
+const HelpBook& shippedHelp() {
+    static const HelpBook book = [] {
+        HelpBook b;
+        for (auto& level : shippedLevels()) b.levels[level.number] = level.help();
+        return b;
+    }();
+    return book;
+}
+
+std::string levelName(int level) {
+    for (auto& l : shippedLevels())
+        if (l.number == level) return l.name;
+    return "";
 }
 
 int helpSlot(const HelpList& list, const std::string& label) {

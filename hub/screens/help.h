@@ -27,7 +27,7 @@ struct HelpBook {
     const HelpList& list(HelpKind kind, int level) const;  // empty for a level without help
 };
 
-// The help that ships with the game, for levels 1 to 10.
+// The help of every registered level, from its folder's help.cpp (see shipped.h).
 const HelpBook& shippedHelp();
 
 // The slot of the first entry for the scene label, 0 when none has it.

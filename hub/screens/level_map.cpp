@@ -6,6 +6,7 @@
 #include "hub/screens/hub.h"
 #include "hub/screens/kit.h"
 #include "hub/screens/labels.h"
+#include "hub/screens/shipped.h"
 
 namespace esc::hub {
 
@@ -13,12 +14,6 @@ namespace {
 
 const char* kMapMove = "Main.onTouchMove";
 const char* kMapEnd = "Main.onTouchEnd";
-
-const char* kLevelNames[26] = {"",          "Vellmora",   "Quintarro",   "Ossenby",    "Trallick",  "Munderil",
-                               "Brassovel", "Carrowen",   "Faldrune",    "Gorvanel",   "Hestrowe",  "Ilvermoss",
-                               "Jorrendal", "Kestilbow",  "Lomberay",    "Mirrowend",  "Nolvaric",  "Orsendale",
-                               "Pryvenholt", "Quelbarrow", "Rindevale",  "Sallowmere", "Tervannick", "Ulvenstow",
-                               "Vardelmoor", "Wistercombe"};
 
 }  // namespace
 
@@ -36,7 +31,8 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
         chap.frames = kLanguages;
         chap.look.fontSize = 16;
         chap.look.textColor = Color::rgb(0xf4f0e6);
-        std::string caption = std::to_string(n) + ". " + kLevelNames[n];
+        std::string name = levelName(n);  // a level not yet registered shows its number alone
+        std::string caption = std::to_string(n) + (name.empty() ? "" : ". " + name);
         chap.look.frameCaptions.assign(kLanguages, caption);
         chap.script(1, [](Clip& c) {
             c.stop();

@@ -51,7 +51,7 @@ DoorPiece pieceDoor(const std::string& name) {
 const LevelData& brassovel() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 6;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Brassovel";
         L.title = "Brassovel";
         L.instructions = instructions("Escape from the house of Brassovel.",

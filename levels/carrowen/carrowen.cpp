@@ -42,7 +42,7 @@ DoorPiece starDoor(const std::string& name, Box box) {
 const LevelData& carrowen() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 7;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Carrowen";
         L.title = "Carrowen";
         L.instructions = {"Escape from the workshop of Carrowen.",

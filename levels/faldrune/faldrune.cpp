@@ -49,7 +49,7 @@ DoorPiece starDoor(const std::string& name, Box box) {
 const LevelData& faldrune() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 8;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Faldrune";
         L.title = "Faldrune";
         L.instructions = instructions("Escape from the house of Faldrune.",

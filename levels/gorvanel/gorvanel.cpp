@@ -93,7 +93,7 @@ DoorPiece starDoor(const std::string& name) {
 const LevelData& gorvanel() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 9;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Gorvanel";
         L.title = "Gorvanel";
         L.instructions = {"An old chess player locked you in his house at Gorvanel.",

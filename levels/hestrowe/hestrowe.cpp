@@ -60,7 +60,7 @@ std::vector<Piece> colourTile(uint32_t fill, const std::string& colour, const st
 const LevelData& hestrowe() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 10;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Hestrowe";
         L.title = "Hestrowe";
         L.instructions = instructions("Escape from the house of Hestrowe.",

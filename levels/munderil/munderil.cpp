@@ -23,7 +23,7 @@ DoorPiece iconDoor(const std::string& name, Box box) {
 const LevelData& munderil() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 5;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Munderil";
         L.title = "Munderil";
         L.instructions = instructions("Escape from the house of Munderil.",

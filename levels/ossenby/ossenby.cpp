@@ -59,7 +59,7 @@ BoardPiece receivingBoard(const std::string& stem, const std::string& reward) {
 const LevelData& ossenby() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 3;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Ossenby";
         L.title = "Ossenby";
         L.instructions = {"The farmhouse at Ossenby is locked, and you are inside.",

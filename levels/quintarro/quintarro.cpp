@@ -66,7 +66,7 @@ DoorPiece clubDoor(const std::string& name) {
 const LevelData& quintarro() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 2;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Quintarro";
         L.title = "Quintarro";
         L.instructions = {"The billiard club has locked up for the night with you inside.",

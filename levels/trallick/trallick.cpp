@@ -59,7 +59,7 @@ BoardPiece board(const std::string& stem, int count, const std::string& reward, 
 const LevelData& trallick() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 4;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Trallick";
         L.title = "Trallick";
         L.instructions = instructions("Escape from the house of Trallick.",

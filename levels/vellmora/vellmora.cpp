@@ -14,7 +14,7 @@ Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0
 const LevelData& vellmora() {
     static const LevelData L = [] {
         LevelData L;
-        L.number = 1;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
         L.name = "Vellmora";
         L.title = "Vellmora";
         L.instructions = instructions("Escape from the house of Vellmora.",

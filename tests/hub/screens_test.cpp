@@ -1,5 +1,6 @@
 // The hub's screens in process: the level map's taps and flings, unlocks, languages, the level
 // host, help for coins, the earn panel, daily spin and reward videos, outbound links.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "hub/screens/hub.h"
 #include "hub/screens/outbound.h"
+#include "hub/screens/shipped.h"
 #include "platform/script.h"
 #include "runtime/level_package.h"
 #include "tests/hub/temp_dir.h"
@@ -622,27 +624,26 @@ TEST(HubLinks, PanelsStartHiddenAndOnlyTheirCloseButtonsHideThem) {
 
 // ---- the shipped help, against the built levels ----
 
-TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfALevelWithHelpHasHelp) {
+TEST(HubHelpContent, EveryRegisteredLevelIsBuiltAndHelpsWithEveryLockClueBoardAndDropTarget) {
     Platform p;
     p.packagesDir = PACKAGES_DIR;
     PackageLoader loader(p);
     const HelpBook& book = shippedHelp();
-    int checked = 0;
-    for (int n = 1; n <= 25; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n));
-        if (book.list(HelpKind::Hint, n).empty() || !std::filesystem::exists(loader.pathFor(n))) continue;
-        ++checked;
-        std::shared_ptr<LoadedPackage> pkg;
+    std::set<int> registered;
+    for (auto& shipped : shippedLevels()) {
+        int n = shipped.number;
+        SCOPED_TRACE("level " + std::to_string(n) + " (" + shipped.folder + ")");
+        EXPECT_TRUE(registered.insert(n).second) << "registered twice";
+        for (HelpKind k : kHelpKinds) EXPECT_FALSE(book.list(k, n).empty()) << "a shipped level sells every kind of help";
+        // the tables as they are, without running the level
         std::string error;
-        loader.load(n, [&](std::shared_ptr<LoadedPackage> l, const std::string& e) {
-            pkg = std::move(l);
-            error = e;
-        });
-        for (int i = 0; i < 5 && !pkg && error.empty(); ++i) p.stage.tick();
-        ASSERT_TRUE(pkg) << error;
-        auto* level = dynamic_cast<rt::LevelPackage*>(pkg->instance);
-        ASSERT_TRUE(level && level->game());
-        const rt::LevelData& L = level->game()->rt.data;
+        OpenedLibrary lib = loader.open(n, &error);
+        ASSERT_TRUE(lib.handle) << error;
+        auto dataFn = reinterpret_cast<const rt::LevelData* (*)()>(dlsym(lib.handle, ESCAPE_LEVEL_DATA_SYMBOL));
+        ASSERT_TRUE(dataFn);
+        const rt::LevelData& L = *dataFn();
+        EXPECT_EQ(L.number, n);
+        EXPECT_EQ(L.name, shipped.name) << "the map's name is the level's own";
         std::set<std::string> views;
         for (auto& v : L.views) views.insert(rt::viewLabel(v.view));
         auto has = [&](HelpKind k, const std::string& view) { return helpSlot(book.list(k, n), view) > 0; };
@@ -692,10 +693,13 @@ TEST(HubHelpContent, EveryLockClueBoardAndDropTargetOfALevelWithHelpHasHelp) {
         for (auto& rule : L.rules) {
             EXPECT_TRUE(has(HelpKind::Hint, rt::viewLabel(rule.view))) << "drop target p" << rule.view;
         }
-        loader.unload(pkg);
-        p.stage.runDeferred();
+        dlclose(lib.handle);
     }
-    if (checked == 0) GTEST_SKIP() << "no level with help is built";
+    EXPECT_FALSE(registered.empty());
+    for (int n = 1; n <= 25; ++n)
+        if (std::filesystem::exists(loader.pathFor(n))) {
+            EXPECT_TRUE(registered.count(n)) << "level-" << n << " is built but not registered";
+        }
 }
 
 TEST(HubWalkthrough, PageHoldsTheLevelsLinesEscaped) {

@@ -117,6 +117,7 @@ TEST_F(Loader, BadPackagesGiveAClearErrorAndNoPackage) {
         {4, {"level 4", "level-4.so", "cannot be opened"}},
         {5, {"level 5", "level-5.so", "missing"}},
         {6, {"level 6", "level-6.so", "failed to start", "the room is on fire"}},
+        {7, {"level 7", "level-7.so", "built as level 8"}},
         {25, {"level 25", "missing"}},
     };
     for (auto& c : cases) {
@@ -130,6 +131,7 @@ TEST_F(Loader, BadPackagesGiveAClearErrorAndNoPackage) {
     EXPECT_EQ(loader->openPackages(), 0);
     EXPECT_FALSE(libraryLoaded(2));
     EXPECT_FALSE(libraryLoaded(3));
+    EXPECT_FALSE(libraryLoaded(7));
 }
 
 // A package cut short (an interrupted copy, a full disk) is reported like any bad package,

@@ -80,7 +80,10 @@ void destroy(PackageInstance* p) { delete p; }
 #ifndef TEST_INTERFACE
 #define TEST_INTERFACE kPackageInterface
 #endif
-const PackageEntry kEntry{TEST_INTERFACE, "test package", &create, &destroy};
+#ifndef TEST_BUILT_AS
+#define TEST_BUILT_AS TEST_LEVEL
+#endif
+const PackageEntry kEntry{TEST_INTERFACE, TEST_BUILT_AS, "test package", &create, &destroy};
 
 }  // namespace
 

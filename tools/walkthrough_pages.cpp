@@ -1,7 +1,10 @@
-// Build-time tool: loads each level package headless and writes its walkthrough page.
+// Build-time tool: writes each level package's walkthrough page from its tables, without
+// running the level.
 //   walkthrough_pages PACKAGES_DIR OUT_DIR
-// A level whose package is missing or does not load gets no page (its link then offers
+// A level whose package is missing or does not open gets no page (its link then offers
 // nothing); the others are written only when their text changed.
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,25 +32,18 @@ int main(int argc, char** argv) {
     int written = 0;
     for (int n = 1; n <= 25; ++n) {
         if (!fs::exists(loader.pathFor(n))) continue;
-        std::shared_ptr<LoadedPackage> pkg;
         std::string error;
-        bool done = false;
-        loader.load(n, [&](std::shared_ptr<LoadedPackage> loaded, const std::string& e) {
-            pkg = std::move(loaded);
-            error = e;
-            done = true;
-        });
-        for (int i = 0; i < 10 && !done; ++i) p.stage.tick();
-        auto* level = pkg ? dynamic_cast<rt::LevelPackage*>(pkg->instance) : nullptr;
-        rt::Game* game = level ? level->game() : nullptr;
-        if (!game) {
+        OpenedLibrary lib = loader.open(n, &error);
+        auto dataFn = lib.handle ? reinterpret_cast<const rt::LevelData* (*)()>(dlsym(lib.handle, ESCAPE_LEVEL_DATA_SYMBOL))
+                                 : nullptr;
+        const rt::LevelData* data = dataFn ? dataFn() : nullptr;
+        if (!data) {
             std::cerr << "walkthrough_pages: level " << n << ": no page (" << (error.empty() ? "not a level" : error) << ")\n";
-            if (pkg) loader.unload(pkg);
-            p.stage.runDeferred();
+            if (lib.handle) dlclose(lib.handle);
             continue;
         }
-        const rt::LevelData& data = game->rt.data;
-        std::string page = hub::walkthroughPage(n, data.name, data.walkthrough);
+        std::string page = hub::walkthroughPage(n, data->name, data->walkthrough);
+        dlclose(lib.handle);
         fs::path file = out / ("level-" + std::to_string(n) + ".html");
         std::ifstream old(file);
         std::stringstream was;
@@ -61,8 +57,6 @@ int main(int argc, char** argv) {
             }
         }
         ++written;
-        loader.unload(pkg);
-        p.stage.runDeferred();
     }
     std::cout << "walkthrough_pages: " << written << " pages in " << out.string() << "\n";
     return 0;
