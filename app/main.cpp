@@ -218,6 +218,8 @@ int main(int argc, char** argv) {
         loader.unload(host.pkg);
     } else {
         hub::HubProgress progress(p.dataDir, p.trace, hub::todayNumber());
+        if (!progress.savesHeldBack().empty())
+            std::cerr << "escape: warning: progress is not saved this session: " << progress.savesHeldBack() << "\n";
         hub::AdService ads(p.stage, p.settings);
         hub::AdCycle cycle(p.stage, ads, p.settings, p.trace);
         hub::Connectivity net(p.settings, p.trace);

@@ -1,8 +1,11 @@
-// The hub's figures: start-up to the main page, a level loaded to its title, memory it takes.
+// The hub's figures: start-up to the main page, a level loaded to its title, memory it takes,
+// the progress store's load and the integrity check inside it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <sqlite3.h>
 
 #include "hub/screens/hub.h"
 
@@ -66,5 +69,47 @@ void BM_LoadLevelToTitle(benchmark::State& st) {
     st.counters["rss_kB_level"] = double(loadedKb);
 }
 BENCHMARK(BM_LoadLevelToTitle)->Unit(benchmark::kMicrosecond);
+
+// A played store: every key the saves write.
+std::filesystem::path playedStore() {
+    auto dir = std::filesystem::temp_directory_path() / "escape-store-bench";
+    std::filesystem::remove_all(dir);
+    Trace t;
+    HubProgress p(dir.string(), t, 20270105);
+    p.coinPoint = 500;
+    for (int n = 1; n <= kLevelCount; ++n) p.buyHint(n, 3), p.buyPuzzle(n, 2), p.unlockLevel(n);
+    p.storeobject1();
+    return dir;
+}
+
+// Opening the store and reading the record, its integrity check included.
+void BM_StoreLoad(benchmark::State& st) {
+    auto dir = playedStore();
+    Trace t;
+    for (auto _ : st) {
+        RecordStore s(dir.string(), t);
+        benchmark::DoNotOptimize(s.load());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMicrosecond);
+
+// The integrity check alone (PRAGMA quick_check on an open connection), the part of the
+// load above that finds a damaged index page.
+void BM_StoreQuickCheck(benchmark::State& st) {
+    auto dir = playedStore();
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "room1.sqlite").c_str(), &db);
+    for (auto _ : st) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreQuickCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -86,7 +86,7 @@ void HubProgress::load() {
     record_ = store_.load();
     Record loaded;
     loaded.swap(record_);
-    if (loaded.empty()) trace_("progress: no saved progress, first start");
+    if (loaded.empty() && store_.heldBack().empty()) trace_("progress: no saved progress, first start");
 
     // Keys the saves write: a missing one is worth a trace; the others are normally absent.
     auto saved = [](const std::string& stem, int n) {

@@ -97,6 +97,9 @@ public:
     // The record as last copied by a save (or as loaded), and whether the last write held.
     const Record& record() const { return record_; }
     bool lastSaveOk() const { return lastSaveOk_; }
+    // Why this session's saves do not write (another game holds the data folder, the store
+    // could not be read), else "".
+    const std::string& savesHeldBack() const { return store_.heldBack(); }
 
 private:
     void load();

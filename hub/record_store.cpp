@@ -1,8 +1,15 @@
 #include "hub/record_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -17,6 +24,12 @@ namespace {
 bool unreadableRecord(int rc) {
     rc &= 0xff;
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_ERROR;
+}
+
+// A write found the file damaged.
+bool damagedFile(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
 class Statement {
@@ -49,13 +62,34 @@ std::string stamp() {
 
 RecordStore::RecordStore(std::string dataDir, Trace& trace) : dir_(std::move(dataDir)), trace_(trace) {}
 
-RecordStore::~RecordStore() { close(); }
+RecordStore::~RecordStore() {
+    close();
+    if (lockFd_ >= 0) ::close(lockFd_);  // and with it the folder's lock
+}
 
 std::string RecordStore::path() const { return (fs::path(dir_) / "room1.sqlite").string(); }
 
 void RecordStore::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+bool RecordStore::lockFolder() {
+    if (lockFd_ >= 0) return true;
+    int fd = ::open((fs::path(dir_) / "room1.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;  // a folder we cannot write in: the saves fail on their own
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        return err != EWOULDBLOCK;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void RecordStore::holdBack(const std::string& why) {
+    if (heldBack_.empty()) heldBack_ = why;
+    trace_("progress store: " + why + "; this session's progress is not saved");
 }
 
 int RecordStore::open() {
@@ -66,11 +100,13 @@ int RecordStore::open() {
         error_ = "cannot create " + dir_ + ": " + ec.message();
         return SQLITE_CANTOPEN;
     }
-    int rc = sqlite3_open_v2(path().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A held-back store only reads: it must not even create the table.
+    int flags = heldBack_.empty() ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(path().c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
-        rc = exec(db_, "CREATE TABLE IF NOT EXISTS record(key TEXT PRIMARY KEY, value)");
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        if (heldBack_.empty()) rc = exec(db_, "CREATE TABLE IF NOT EXISTS record(key TEXT PRIMARY KEY, value)");
     }
     if (rc != SQLITE_OK) {
         error_ = "cannot open " + path() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -79,14 +115,14 @@ int RecordStore::open() {
     return rc;
 }
 
-bool RecordStore::moveAside() {
+bool RecordStore::moveAside(const std::string& why) {
     close();
     std::string target = path() + ".corrupt-" + stamp();
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = path() + ".corrupt-" + stamp() + "-" + std::to_string(n);
     fs::rename(path(), target, ec);
     if (ec) {
-        trace_("progress store: " + path() + " is not a readable record and cannot be moved aside: " + ec.message() +
+        trace_("progress store: " + path() + " " + why + " and cannot be moved aside: " + ec.message() +
                "; progress will not be saved");
         return false;
     }
@@ -96,60 +132,124 @@ bool RecordStore::moveAside() {
         if (fs::exists(path() + side, e2)) fs::rename(path() + side, target + side, e2);
     }
     movedAside_ = target;
-    trace_("progress store: " + path() + " is not a readable record; moved aside to " + target + "; starting fresh");
+    trace_("progress store: " + path() + " " + why + "; moved aside to " + target + "; a fresh store is used");
     return true;
+}
+
+// Every row, then the file's own check. SQLITE_OK with rows and error_ empty: sound.
+// SQLITE_OK with error_ set: the rows read, but the file is damaged elsewhere (an index page).
+int RecordStore::readAll(Record& rec) {
+    error_.clear();
+    if (!heldBack_.empty()) {  // read-only, and the table may not be there yet
+        Statement t(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'record'");
+        if (t.rc != SQLITE_OK) return t.rc;
+        int step = sqlite3_step(t.st);
+        if (step == SQLITE_DONE) return SQLITE_OK;
+        if (step != SQLITE_ROW) return step;
+    }
+    Statement s(db_, "SELECT key, value FROM record");
+    int rc = s.rc;
+    while (rc == SQLITE_OK) {
+        int step = sqlite3_step(s.st);
+        if (step == SQLITE_DONE) break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        const unsigned char* k = sqlite3_column_text(s.st, 0);
+        if (!k) continue;
+        json v;
+        switch (sqlite3_column_type(s.st, 1)) {
+        case SQLITE_INTEGER: v = static_cast<int64_t>(sqlite3_column_int64(s.st, 1)); break;
+        case SQLITE_FLOAT: v = sqlite3_column_double(s.st, 1); break;
+        case SQLITE_TEXT:
+            v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)),
+                            size_t(sqlite3_column_bytes(s.st, 1)));
+            break;
+        case SQLITE_BLOB: v = json::binary({}); break;
+        default: break;
+        }
+        rec[reinterpret_cast<const char*>(k)] = std::move(v);
+    }
+    if (rc != SQLITE_OK) {
+        error_ = "cannot read " + path() + ": " + sqlite3_errmsg(db_);
+        return rc;
+    }
+    // A damaged index leaves the full scan above readable and fails every write after it.
+    Statement check(db_, "PRAGMA quick_check");
+    rc = check.rc;
+    if (rc == SQLITE_OK) {
+        int step = sqlite3_step(check.st);
+        if (step == SQLITE_ROW) {
+            const unsigned char* first = sqlite3_column_text(check.st, 0);
+            std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
+            if (verdict != "ok") error_ = "fails its integrity check (" + verdict + ")";
+        } else if (step != SQLITE_DONE) {
+            rc = step;
+        }
+    }
+    if (rc != SQLITE_OK) error_ = "cannot check " + path() + ": " + sqlite3_errmsg(db_);
+    return rc;
 }
 
 Record RecordStore::load() {
     movedAside_.clear();
     close();
-    Record rec;
-    int rc = open();
-    if (rc == SQLITE_OK) {
-        Statement s(db_, "SELECT key, value FROM record");
-        rc = s.rc;
-        while (rc == SQLITE_OK) {
-            int step = sqlite3_step(s.st);
-            if (step == SQLITE_DONE) break;
-            if (step != SQLITE_ROW) {
-                rc = step;
-                break;
-            }
-            const unsigned char* k = sqlite3_column_text(s.st, 0);
-            if (!k) continue;
-            json v;
-            switch (sqlite3_column_type(s.st, 1)) {
-            case SQLITE_INTEGER: v = static_cast<int64_t>(sqlite3_column_int64(s.st, 1)); break;
-            case SQLITE_FLOAT: v = sqlite3_column_double(s.st, 1); break;
-            case SQLITE_TEXT:
-                v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)),
-                                size_t(sqlite3_column_bytes(s.st, 1)));
-                break;
-            case SQLITE_BLOB: v = json::binary({}); break;
-            default: break;
-            }
-            rec[reinterpret_cast<const char*>(k)] = std::move(v);
-        }
-        if (rc != SQLITE_OK) error_ = "cannot read " + path() + ": " + sqlite3_errmsg(db_);
-    }
-    if (rc == SQLITE_OK) return rec;
-    if (!unreadableRecord(rc)) {
-        trace_("progress store: " + error_ + "; starting fresh");
-        close();
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec) {  // no folder, so no file whose progress a later save could write over
+        trace_("progress store: cannot create " + dir_ + ": " + ec.message() + "; starting fresh");
         return {};
     }
-    trace_("progress store: " + error_);
-    if (moveAside() && open() != SQLITE_OK) trace_("progress store: " + error_);
+    folderChecked_ = true;
+    if (!lockFolder()) holdBack("another game is using " + dir_);
+
+    Record rec;
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        rec.clear();
+        rc = open();
+        if (rc == SQLITE_OK) rc = readAll(rec);
+        if (rc == SQLITE_OK || unreadableRecord(rc)) break;
+        close();
+        if (attempt == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a passing fault may pass
+    }
+    if (rc == SQLITE_OK && error_.empty()) return rec;
+    if (rc == SQLITE_OK) {  // the rows read: keep them, in a fresh store
+        if (!heldBack_.empty()) return rec;  // the file is the other game's to mend
+        if (moveAside(error_)) {
+            std::string failure;
+            int wrc = SQLITE_OK;
+            if (open() != SQLITE_OK) trace_("progress store: " + error_);
+            else if (!write(rec, failure, wrc)) trace_("progress store: save failed (" + failure + ")");
+        }
+        return rec;
+    }
+    if (unreadableRecord(rc)) {
+        trace_("progress store: " + error_);
+        if (heldBack_.empty() && moveAside("is not a readable record") && open() != SQLITE_OK)
+            trace_("progress store: " + error_);
+        return {};
+    }
+    close();
+    if (!fs::exists(path(), ec)) {
+        trace_("progress store: " + error_ + "; starting fresh");
+        return {};
+    }
+    // The file holds progress this session could not read: writing would put first-start
+    // values over it.
+    holdBack(error_);
     return {};
 }
 
-bool RecordStore::save(const Record& record) {
-    if (open() != SQLITE_OK) {
-        trace_("progress store: save failed (" + error_ + "), progress kept in memory");
+bool RecordStore::write(const Record& record, std::string& failure, int& rc) {
+    failure.clear();
+    rc = open();
+    if (rc != SQLITE_OK) {
+        failure = error_;
         return false;
     }
-    std::string failure;
-    int rc = exec(db_, "BEGIN IMMEDIATE");
+    rc = exec(db_, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
         Statement ins(db_, "INSERT OR REPLACE INTO record(key, value) VALUES(?1, ?2)");
         rc = ins.rc;
@@ -186,6 +286,35 @@ bool RecordStore::save(const Record& record) {
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     // A fresh connection next time: the folder or file may have been put right meanwhile.
     close();
+    return false;
+}
+
+bool RecordStore::save(const Record& record) {
+    if (heldBack_.empty() && !folderChecked_) {
+        // The folder could not be made when the store loaded: it is ours only if no other
+        // game made it and its file meanwhile.
+        std::error_code ec;
+        fs::create_directories(dir_, ec);
+        if (!ec) {
+            folderChecked_ = true;
+            if (!lockFolder())
+                holdBack("another game is using " + dir_);
+            else if (fs::exists(path(), ec))
+                holdBack(path() + " was made by another game after this one started");
+        }
+    }
+    if (!heldBack_.empty()) {
+        trace_("progress store: not saved (" + heldBack_ + ")");
+        return false;
+    }
+    std::string failure;
+    int rc = SQLITE_OK;
+    if (write(record, failure, rc)) return true;
+    if (damagedFile(rc)) {
+        // Every later write would fail the same way: the file goes aside, the record in
+        // memory to a fresh store.
+        if (moveAside("is damaged (" + failure + ")") && write(record, failure, rc)) return true;
+    }
     trace_("progress store: save failed (" + failure + "), progress kept in memory");
     return false;
 }

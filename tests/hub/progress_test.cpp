@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -16,6 +17,63 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A file system under SQLite that fails reads on demand, as a failing disk does once.
+namespace failing_reads {
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+sqlite3_vfs* realVfs = nullptr;
+sqlite3_vfs shim;
+sqlite3_io_methods methods;
+bool failing = false;
+
+sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+int xClose(sqlite3_file* f) {
+    int rc = real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK;
+    sqlite3_free(real(f));
+    return rc;
+}
+int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+    return failing ? SQLITE_IOERR_READ : real(f)->pMethods->xRead(real(f), b, n, o);
+}
+int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xWrite(real(f), b, n, o); }
+int xTruncate(sqlite3_file* f, sqlite3_int64 n) { return real(f)->pMethods->xTruncate(real(f), n); }
+int xSync(sqlite3_file* f, int fl) { return real(f)->pMethods->xSync(real(f), fl); }
+int xFileSize(sqlite3_file* f, sqlite3_int64* n) { return real(f)->pMethods->xFileSize(real(f), n); }
+int xLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
+int xUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
+int xCheck(sqlite3_file* f, int* r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); }
+int xControl(sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); }
+int xSector(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
+int xDevice(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+    auto* file = reinterpret_cast<File*>(f);
+    file->base.pMethods = nullptr;
+    file->real = static_cast<sqlite3_file*>(sqlite3_malloc(realVfs->szOsFile));
+    std::memset(file->real, 0, size_t(realVfs->szOsFile));
+    int rc = realVfs->xOpen(realVfs, name, file->real, flags, out);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(file->real);
+        return rc;
+    }
+    file->base.pMethods = &methods;
+    return SQLITE_OK;
+}
+// Makes the shim the default file system once; `failing` switches it.
+void install() {
+    if (realVfs) return;
+    realVfs = sqlite3_vfs_find(nullptr);
+    shim = *realVfs;
+    shim.zName = "failing-reads";
+    shim.szOsFile = int(sizeof(File));
+    shim.xOpen = xOpen;
+    methods = {1, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock, xCheck, xControl, xSector, xDevice,
+               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    sqlite3_vfs_register(&shim, 1);
+}
+}  // namespace failing_reads
 
 class Progress : public ::testing::Test {
 protected:
@@ -415,3 +473,152 @@ TEST_F(Progress, FailedWritesKeepPlayGoingAndTheNextSaveRetries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Real progress on disk, as a player has it.
+Record playedRows() {
+    json marks = emptyHelpMarks();
+    marks[2] = json::array({"", 1});
+    return {{"coinPoint", 70}, {"giftDay", 20261214}, {"levelopen_2", true}, {"levelopens_2", true},
+            {"hintarr", marks.dump()}};
+}
+
+void expectPlayed(const HubProgress& p) {
+    EXPECT_EQ(p.coinPoint, 70);
+    EXPECT_EQ(p.giftDay, 20261214);
+    EXPECT_TRUE(p.levelopen_[2]);
+    EXPECT_TRUE(p.levelopens_[2]);
+    EXPECT_TRUE(isBought(p.hintarr, 2, 1));
+}
+
+}  // namespace
+
+// A store that cannot be read for a passing reason (another process holds it locked past
+// the busy timeout, one read fails) is never written over with first-start values: the
+// session runs without saving, and says so.
+TEST_F(Progress, AStoreThatCouldNotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> hinder, release;
+    };
+    sqlite3* holder = nullptr;
+    const std::vector<Case> cases = {
+        {"locked by a second connection",
+         [&] {
+             ASSERT_EQ(sqlite3_open((fs::path(dir()) / "room1.sqlite").c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         [&] {
+             sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+             sqlite3_close(holder);
+         }},
+        {"a failed read", [] { failing_reads::install(), failing_reads::failing = true; },
+         [] { failing_reads::failing = false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir());
+        writeRows(playedRows());
+        c.hinder();
+        auto p = start(20261215);
+        c.release();
+        EXPECT_EQ(p->coinPoint, 25) << "nothing was read";
+        EXPECT_TRUE(trace.contains("not saved")) << "the trace says so";
+        // The level map's entry saves, then a purchase and the daily spin.
+        p->storeobject1();
+        p->storeobject();
+        EXPECT_TRUE(p->unlockLevel(3));
+        EXPECT_TRUE(p->dailySpin());
+        EXPECT_FALSE(p->lastSaveOk());
+        p.reset();
+        auto q = start(20261215);
+        expectPlayed(*q);
+        EXPECT_FALSE(q->levelopen_[3]);
+    }
+}
+
+// A damaged index page: the rows still read by a full scan, but every write through the
+// index fails. Found when the store opens, or by the first save that fails on it, the file
+// is moved aside and the record in memory goes to a fresh store.
+TEST_F(Progress, ADamagedStoreIsSetAsideAndTheProgressKept) {
+    auto damageIndex = [&] {
+        std::string file = (fs::path(dir()) / "room1.sqlite").string();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        int64_t page = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        int64_t size = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((page - 1) * size);
+        std::string junk(size_t(size), '\x5a');
+        f.write(junk.data(), std::streamsize(junk.size()));
+        // A new file change counter, so that an open connection reads the page again
+        // instead of trusting its cache.
+        f.seekp(24);
+        f.write("\x7f\x00\x00\x01", 4);
+    };
+    auto asideFiles = [&] {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(dir()))
+            n += e.path().filename().string().rfind("room1.sqlite.corrupt-", 0) == 0;
+        return n;
+    };
+    for (bool beforeStart : {true, false}) {
+        SCOPED_TRACE(beforeStart ? "damaged before the start" : "damaged while running");
+        fs::remove_all(dir());
+        writeRows(playedRows());
+        if (beforeStart) damageIndex();
+        auto p = start(20261215);
+        expectPlayed(*p);
+        if (!beforeStart) damageIndex();
+        EXPECT_TRUE(p->dailySpin());
+        EXPECT_TRUE(p->lastSaveOk());
+        EXPECT_EQ(asideFiles(), 1);
+        p.reset();
+        for (int session = 0; session < 2; ++session) {  // and it stays so: the spin is not paid again
+            auto q = start(20261215);
+            EXPECT_EQ(q->coinPoint, 80);
+            EXPECT_FALSE(q->giftAvailable());
+            EXPECT_TRUE(q->levelopen_[2]);
+            EXPECT_TRUE(isBought(q->hintarr, 2, 1));
+        }
+        EXPECT_EQ(asideFiles(), 1);
+    }
+}
+
+// Two games on one data folder: the second must not write its stale whole record over the
+// first one's progress. It reads, says so, and runs without saving.
+TEST_F(Progress, ASecondGameOnTheSameFolderDoesNotWrite) {
+    writeRows(playedRows());
+    auto first = start(20261215);
+    Trace secondTrace;
+    auto second = std::make_unique<HubProgress>(dir(), secondTrace, 20261215);
+    expectPlayed(*second);
+    EXPECT_TRUE(secondTrace.contains("not saved"));
+    EXPECT_FALSE(trace.contains("not saved"));
+    EXPECT_TRUE(first->unlockLevel(3));
+    EXPECT_TRUE(first->lastSaveOk());
+    EXPECT_TRUE(second->dailySpin());
+    EXPECT_FALSE(second->lastSaveOk());
+    second.reset();
+    EXPECT_TRUE(first->buyHint(3, 1));
+    first.reset();
+    auto q = start(20261215);
+    EXPECT_EQ(q->coinPoint, 70 - 25 - 25);
+    EXPECT_TRUE(q->levelopen_[3]);
+    EXPECT_TRUE(isBought(q->hintarr, 3, 1));
+    EXPECT_TRUE(q->giftAvailable()) << "the second game's spin was not saved";
+    q.reset();
+    // Once the first has ended, the next game writes again.
+    auto r = start(20261215);
+    EXPECT_TRUE(r->dailySpin());
+    EXPECT_TRUE(r->lastSaveOk());
+}
