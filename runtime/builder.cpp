@@ -30,18 +30,46 @@ ClipDef& LevelBuilder::def(const std::string& kind, double w, double h) {
     return d;
 }
 
-void LevelBuilder::step(ClipDef& d, int frame, FrameScript fn) {
-    if (frame < 1) return;
-    if (size_t(frame) <= d.scripts.size() && d.scripts[size_t(frame) - 1]) {
-        FrameScript before = d.scripts[size_t(frame) - 1];
-        d.script(frame, [before, fn](Clip& c) {
-            before(c);
-            if (!c.dead()) fn(c);
-        });
-    } else {
-        d.script(frame, std::move(fn));
+namespace {
+
+// The script of a frame made of steps. The game is found once, before the first step: a clip
+// that a step destroyed has no parent left to find it through.
+struct Steps {
+    std::vector<std::function<void(const ClipRef&, Game&)>> list;
+    void operator()(Clip& c) const {
+        Game* gm = gameOf(c);
+        if (!gm) return;
+        ClipRef self = c.ref();
+        for (auto& s : list) s(self, *gm);
     }
+};
+
+Steps& stepsOf(ClipDef& d, int frame) {
+    if (size_t(frame) <= d.scripts.size() && d.scripts[size_t(frame) - 1])
+        if (Steps* s = d.scripts[size_t(frame) - 1].target<Steps>()) return *s;
+    Steps fresh;
+    // a plain script already on the frame runs first, as a step of its clip
+    if (size_t(frame) <= d.scripts.size() && d.scripts[size_t(frame) - 1])
+        fresh.list.push_back([before = d.scripts[size_t(frame) - 1]](const ClipRef& r, Game&) {
+            if (Clip* c = r.get()) before(*c);
+        });
+    d.script(frame, std::move(fresh));
     if (d.frames < frame) d.frames = frame;
+    return *d.scripts[size_t(frame) - 1].target<Steps>();
+}
+
+}  // namespace
+
+void LevelBuilder::step(ClipDef& d, int frame, ClipStep fn) {
+    if (frame < 1) return;
+    stepsOf(d, frame).list.push_back([fn = std::move(fn)](const ClipRef& r, Game& gm) {
+        if (Clip* c = r.get()) fn(*c, gm);
+    });
+}
+
+void LevelBuilder::step(ClipDef& d, int frame, GameStep fn) {
+    if (frame < 1) return;
+    stepsOf(d, frame).list.push_back([fn = std::move(fn)](const ClipRef&, Game& gm) { fn(gm); });
 }
 
 // ---- the root and the game clip ----

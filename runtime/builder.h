@@ -16,8 +16,13 @@ public:
     const ClipDef& root();  // the level root with `gameMc`
     ClipDef& def(const std::string& kind, double w = 0, double h = 0);
 
-    // frame steps: several steps may share a frame; they run in the order added
-    static void step(ClipDef& d, int frame, FrameScript fn);
+    // Frame steps: several may share a frame and run in the order added, all reaching the game
+    // clip found when the frame began. A step may send the game clip to another view, which
+    // destroys the clip itself: the clip's own steps after it are skipped, the game's still run.
+    using ClipStep = std::function<void(Clip& self, Game& game)>;  // runs only while its clip is shown
+    using GameStep = std::function<void(Game& game)>;              // runs even once its clip is gone
+    static void step(ClipDef& d, int frame, ClipStep fn);
+    static void step(ClipDef& d, int frame, GameStep fn);
 
     Placement placementOf(const Piece& piece);
 
@@ -44,6 +49,17 @@ private:
         std::string reward, setFlag;   // offered, and set, on the last frame
     };
     static void opening(ClipDef& d, const Opening& o);
+    // The escape that exit doors, key doors and the ending share: the pointer off and buttons of
+    // the game clip hidden, "win", the pointer back on, and on the last frame a stop with
+    // `gover_fun` 1500 ms later (and the pointer on, when it has no frame of its own).
+    struct Escape {
+        int pointerOff = 2;              // 0 or 1: the pointer stays on
+        std::vector<std::string> hides;  // game-clip buttons hidden with the pointer off
+        int winFrame = 3;                // 0: silent
+        int pointerOn = 0;               // 0: on the last frame, with the escape timer
+        int last = 0;
+    };
+    static void escape(ClipDef& d, const Escape& e);
     // Board slots show only for members placed; returns how many are.
     static int showPlaced(Clip& holder, Game& gm, const std::string& stem, int count);
 

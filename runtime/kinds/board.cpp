@@ -43,13 +43,12 @@ Placement LevelBuilder::board(const BoardPiece& p) {
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
     int count = p.count;
-    step(d, 1, [stem, count](Clip& c) {
+    step(d, 1, [stem, count](Clip& c, Game& gm) {
         c.stop();
-        Game* gm = gameOf(c);
         auto* st = c.stateAs<BoardState>();
-        if (!gm || !st) return;
+        if (!st) return;
         st->leng = count;
-        st->cc = showPlaced(c, *gm, stem, count);
+        st->cc = showPlaced(c, gm, stem, count);
         if (st->cc >= count) c.gotoAndStop("end");
     });
     // A board that completes by a flag keeps the pointer off until that flag is set.

@@ -25,9 +25,9 @@ Placement LevelBuilder::boxBoard(const BoxBoardPiece& p) {
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w - 60, 10, 50, 50}, 5);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
     int count = p.count;
-    d.script(1, [stem, count](Clip& c) {
+    step(d, 1, [stem, count](Clip& c, Game& game) {
         c.stop();
-        Game* gm = gameOf(c);
+        Game* gm = &game;
         Clip* box = c.child("boxmc");
         if (!gm || !box) return;
         if (showPlaced(*box, *gm, stem, count) == count) c.gotoAndStop("end");

@@ -19,9 +19,9 @@ Placement LevelBuilder::click(const ClickPiece& p) {
     d.place({hit, &tap, 1, 1, props(tb)});
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     TapSound sound = p.sound;
-    d.script(1, [hit, sound](Clip& c) {
+    step(d, 1, [hit, sound](Clip& c, Game& game) {
         c.stop();
-        Game* gm = gameOf(c);
+        Game* gm = &game;
         if (gm->var().isSet(hit)) {
             c.gotoAndStop("end");
             return;

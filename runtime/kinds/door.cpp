@@ -28,9 +28,9 @@ Placement LevelBuilder::door(const DoorPiece& p) {
         d.place({p.slots[k], &s, 1, last + 1, props(b)});
     }
     auto cfg = std::make_shared<DoorPiece>(p);
-    d.script(1, [cfg](Clip& c) {
+    step(d, 1, [cfg](Clip& c, Game& game) {
         c.stop();
-        Game* gm = gameOf(c);
+        Game* gm = &game;
         size_t cc = 0;
         for (auto& s : cfg->slots) {
             if (!gm->var().isSet(s + "_hitted")) {
@@ -43,21 +43,11 @@ Placement LevelBuilder::door(const DoorPiece& p) {
         c.setNum("cc", double(cc));
         if (cfg->jumpWhenFull && cc == cfg->slots.size()) c.gotoAndStop("end");
     });
-    step(d, std::max(2, p.pointerOff), [cfg](Clip& c) {
-        Game* gm = gameOf(c);
-        gm->mouse_disable_fun();
-        if (cfg->hidesBack)
-            if (Clip* b = gm->ctl("back_btn")) b->setVisible(false);
-    });
-    if (p.winFrame > 1) step(d, p.winFrame, [](Clip& c) { gameOf(c)->playSound("win"); });
     // The pointer comes back with the escape timer, never before it: leaving the view
     // between the two would lose the escape for good.
-    step(d, last, [](Clip& c) {
-        c.stop();
-        Game* gm = gameOf(c);
-        gm->later(1500, [gm] { gm->gover_fun(); });
-        gm->mouse_enable_fun();
-    });
+    escape(d, {.pointerOff = std::max(2, p.pointerOff),
+               .hides = p.hidesBack ? std::vector<std::string>{"back_btn"} : std::vector<std::string>{},
+               .winFrame = p.winFrame, .pointerOn = last, .last = last});
     d.script(last + 1, [](Clip& c) { c.stop(); });
     return {p.name, &d, 1, 1, props(p.box)};
 }

@@ -16,10 +16,10 @@ Placement LevelBuilder::item(const ItemPiece& p) {
     ClipDef& d = def("item clip", p.box.w, p.box.h);
     d.place({p.item, &itemDef(p.item, p.look, p.box.w, p.box.h), 1, 1, at(0, 0, p.box.w, p.box.h)});
     std::string name = p.item;
-    d.script(1, [name](Clip& c) {
+    step(d, 1, [name](Clip& c, Game& gm) {
         c.stop();
         if (Clip* it = c.child(name))
-            if (Game* gm = gameOf(c)) gm->add_list_fun(*it);
+            gm.add_list_fun(*it);
     });
     return {p.item + "_clip", &d, 1, 1, props(p.box)};
 }
@@ -29,10 +29,10 @@ Placement LevelBuilder::mirror(const MirrorPiece& p) {
     d.look = hasLook(p.look) ? p.look : looks::item(p.item);
     std::string flag = p.item + "_taken";
     bool stops = p.stops;
-    d.script(1, [flag, stops](Clip& c) {
+    step(d, 1, [flag, stops](Clip& c, Game& gm) {
         if (stops) c.stop();
         c.setMouseEnabled(false);
-        if (Game* gm = gameOf(c); gm && gm->var().isSet(flag)) c.setVisible(false);
+        if (gm.var().isSet(flag)) c.setVisible(false);
     });
     return {p.item + "_mirror", &d, 1, 1, props(p.box)};
 }

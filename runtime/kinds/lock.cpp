@@ -80,10 +80,10 @@ Placement LevelBuilder::lock(const LockPiece& p) {
         return true;
     };
     if (counter) {
-        d.script(1, [cfg, gatesHold](Clip& c) {
+        step(d, 1, [cfg, gatesHold](Clip& c, Game& game) {
             c.stop();
             auto* st = c.stateAs<LockState>();
-            Game* gm = gameOf(c);
+            Game* gm = &game;
             st->counts->assign(cfg->answers.size(), 0);
             if (gm->var().isSet(cfg->solved)) {
                 c.gotoAndStop("end");
@@ -113,10 +113,10 @@ Placement LevelBuilder::lock(const LockPiece& p) {
             }
         });
     } else {
-        d.script(1, [cfg, gatesHold](Clip& c) {
+        step(d, 1, [cfg, gatesHold](Clip& c, Game& game) {
             c.stop();
             auto* st = c.stateAs<LockState>();
-            Game* gm = gameOf(c);
+            Game* gm = &game;
             st->arr.assign(1, 0);
             for (int a : cfg->answers) st->arr.push_back(a);
             st->leng = int(cfg->answers.size());

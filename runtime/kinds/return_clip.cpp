@@ -15,13 +15,12 @@ Placement LevelBuilder::returnClip(const ReturnPiece& p) {
     d.place({p.item, &itemDef(p.item, {}, ib.w, ib.h), 2, last - 1, props(ib)});
     std::string name = p.item;
     d.script(1, [](Clip& c) { c.stop(); });
-    step(d, 2, [](Clip& c) { gameOf(c)->mouse_disable_fun(); });
-    step(d, last - 1, [name](Clip& c) {
-        Game* gm = gameOf(c);
-        gm->mouse_enable_fun();
-        if (Clip* it = c.child(name)) gm->inv_fun(*it);
+    step(d, 2, [](Game& gm) { gm.mouse_disable_fun(); });
+    step(d, last - 1, [name](Clip& c, Game& gm) {
+        gm.mouse_enable_fun();
+        if (Clip* it = c.child(name)) gm.inv_fun(*it);
     });
-    step(d, last, [](Clip& c) {
+    step(d, last, [](Clip& c, Game&) {
         c.stop();
         c.gotoAndStop(1);
     });

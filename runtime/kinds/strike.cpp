@@ -15,9 +15,9 @@ Placement LevelBuilder::strike(const StrikePiece& p) {
                                            : captionsFor(hasLook(p.look) ? p.look : looks::board(""), last, "", "...", "broken");
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     std::string flag = p.item + "_hitted";
-    d.script(1, [flag](Clip& c) {
+    step(d, 1, [flag](Clip& c, Game& gm) {
         c.stop();
-        if (gameOf(c)->var().isSet(flag)) c.gotoAndStop("end");
+        if (gm.var().isSet(flag)) c.gotoAndStop("end");
     });
     opening(d, {.sounds = p.blowFrames, .pointerOn = last - 1, .last = last, .reward = p.reward});
     return {p.name, &d, 1, 1, props(p.box)};
