@@ -385,6 +385,8 @@ Placement LevelBuilder::placementOf(const Piece& piece) {
             else if constexpr (std::is_same_v<T, StrikePiece>) return strike(p);
             else if constexpr (std::is_same_v<T, DoorPiece>) return door(p);
             else if constexpr (std::is_same_v<T, LinkPiece>) return link(p);
+            else if constexpr (std::is_same_v<T, KeyDoorPiece>) return keyDoor(p);
+            else if constexpr (std::is_same_v<T, EndingPiece>) return ending(p);
             else return {p.name, p.build ? p.build(*this) : nullptr, 1, 1, props(p.box)};
         },
         piece);

@@ -74,6 +74,8 @@ private:
     Placement strike(const StrikePiece& p);
     Placement door(const DoorPiece& p);
     Placement link(const LinkPiece& p);
+    Placement keyDoor(const KeyDoorPiece& p);
+    Placement ending(const EndingPiece& p);
 
     std::deque<ClipDef> defs_;
     const ClipDef* root_ = nullptr;

@@ -166,8 +166,40 @@ struct CustomPiece {
     std::function<const ClipDef*(class LevelBuilder&)> build;
 };
 
+// Key door: an exit door in two phases, placed twice: as `door1` of the view where its key is
+// dropped (a single-item rule with `play` starts phase one at frame 2), and as `fdoor` of view
+// `jumpTo`, whose `escape` starts phase two at `label`. Frame 1 stops; it shows no slot.
+// The defaults are the runtime's key door; every frame is a frame of this clip.
+struct KeyDoorPiece {
+    std::string name = "door1";      // "door1" for phase one, "fdoor" for phase two
+    int jumpFrame = 9;               // phase one's last frame: stop, send the game clip to p<jumpTo>
+    int jumpTo = 0;                  // the view of phase two; required
+    bool phaseOneTakesPointer = false;  // true: pointer off from frame 2 until the jump, so the view cannot be left
+    std::string label = "start";     // phase two's first frame: jumpTo's `escape.label` must name it
+    int labelFrame = 10;             // after jumpFrame
+    int winFrame = 13;               // "win"; may be jumpFrame (it then sounds after the view change)
+    int pointerOff = 11;             // pointer off and `hides` hidden; 0: none
+    std::vector<std::string> hides{"back_btn"};  // game-clip buttons hidden at pointerOff
+    int pointerOn = 89;              // pointer back on; 0: with the last frame
+    int frames = 90;                 // last frame: stop; `gover_fun` 1500 ms later
+    Box box;
+    Look look;
+};
+
+// Ending clip: the escape that plays by itself as soon as its view shows (no stop on frame 1),
+// for a zoom view without a close. Every frame is a frame of this clip.
+struct EndingPiece {
+    std::string name = "ending";
+    int pointerOff = 2;   // pointer off
+    int winFrame = 3;     // "win"
+    int pointerOn = 87;   // pointer back on; 0: with the last frame
+    int frames = 88;      // last frame: stop; `gover_fun` 1500 ms later
+    Box box;
+    Look look;
+};
+
 using Piece = std::variant<ArtPiece, ItemPiece, MirrorPiece, BoardPiece, BoxBoardPiece, ReturnPiece, LockPiece,
-                           ClickPiece, StrikePiece, DoorPiece, LinkPiece, CustomPiece>;
+                           ClickPiece, StrikePiece, DoorPiece, LinkPiece, CustomPiece, KeyDoorPiece, EndingPiece>;
 
 // ---- views and navigation ----
 

@@ -69,5 +69,7 @@ void check(Checker& c, const std::string& row, const StrikePiece& p);
 void check(Checker& c, const std::string& row, const DoorPiece& p);
 void check(Checker& c, const std::string& row, const LinkPiece& p);
 void check(Checker& c, const std::string& row, const CustomPiece& p);
+void check(Checker& c, const std::string& row, const KeyDoorPiece& p);
+void check(Checker& c, const std::string& row, const EndingPiece& p);
 
 }  // namespace esc::rt::kind
