@@ -201,7 +201,7 @@ struct DoorFrames {
 inline DoorPiece exitDoor(const std::string& name, std::vector<std::string> slots, Box box, std::vector<Box> slotBoxes,
                           const DoorFrames& frames, Look look) {
     return DoorPiece{.name = name, .slots = std::move(slots), .pointerOff = frames.pointerOff, .hidesBack = frames.hidesBack,
-                     .winFrame = frames.win, .pointerOn = frames.last - 1, .frames = frames.last, .box = box,
+                     .winFrame = frames.win, .frames = frames.last, .box = box,
                      .slotBoxes = std::move(slotBoxes), .look = std::move(look)};
 }
 

@@ -319,7 +319,6 @@ void Game::viewScript(const ViewRow& r) {
                     d->gotoAndPlay(r.escape.label);
             }
     }
-    if (r.onEntry && self) r.onEntry(*this, gc);
 }
 
 void Game::goto_right_fun() {
@@ -679,36 +678,31 @@ bool Game::zoomBranch(Clip& item) {
     return false;
 }
 
+// Each zoom view has its own close button, bound to its own close: a close only ever runs on its view.
 void Game::close_fun(const ZoomItem& z) {
     playSound("button");
-    bool here = viewOfLabel(g().currentLabel()) == z.view;
-    if (!z.labelGuard || here) {
-        if (!z.contentFlag.empty() && var().isSet(z.contentFlag))
-            remove_inv_item(z.item);
-        else if (Clip* zm = zomMc.get())
-            zm->setVisible(true);
-    }
+    if (!z.contentFlag.empty() && var().isSet(z.contentFlag))
+        remove_inv_item(z.item);
+    else if (Clip* zm = zomMc.get())
+        zm->setVisible(true);
     if (Clip* cb = ctl("closebtn")) cb->setVisible(false);
     g().gotoAndStop(int(var().cframe));
 }
 
 void Game::close_fun3(const ContainerZoom& z) {
     playSound("button");
-    bool here = viewOfLabel(g().currentLabel()) == z.view;
-    if (!z.labelGuard || here) {
-        Clip* board = ctl("board6");
-        Clip* box = board ? board->child("boxmc") : nullptr;
-        if (var().isSet(z.fullFlag)) {
-            if (!var().isSet("boxmcTaken")) {
-                var().set("boxmcTaken");
-                if (box) inv_fun(*box);
-            } else {
-                for (size_t i = 1; i < invArr.size(); ++i)
-                    if (Clip* c = invArr[i].get(); c && c->name() == z.item) c->setVisible(true);
-            }
-        } else if (box) {
-            inv_fun(*box);
+    Clip* board = ctl("board6");
+    Clip* box = board ? board->child("boxmc") : nullptr;
+    if (var().isSet(z.fullFlag)) {
+        if (!var().isSet("boxmcTaken")) {
+            var().set("boxmcTaken");
+            if (box) inv_fun(*box);
+        } else {
+            for (size_t i = 1; i < invArr.size(); ++i)
+                if (Clip* c = invArr[i].get(); c && c->name() == z.item) c->setVisible(true);
         }
+    } else if (box) {
+        inv_fun(*box);
     }
     if (Clip* cb = ctl("closebtn")) cb->setVisible(false);
     g().gotoAndStop(int(var().cframe));

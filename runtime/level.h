@@ -11,159 +11,185 @@
 
 namespace esc::rt {
 
+// A place: its top left corner and its size, in the space of what holds it. An empty box (w 0) means
+// "the kind's default place" wherever a field says so.
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+// Main views are walked by the arrows; a sub-view is reached by `zoom1`; close-ups by a hotspot; a zoom
+// view by pressing a bar item; a final scene by a rule or a clip, and starts the exit door.
 enum class ViewKind { Main, SubView, CloseUp, Zoom, Final };
 
 // ---- level clips placed in a view ----
+// Frames are counted from 1; frame 1 is where a clip rests when its view is entered. "Pointer off"
+// and "pointer on" are the game clip's mouse_disable_fun and mouse_enable_fun. Boxes of clips are
+// in the 800 x 400 view; boxes of their parts (slots, wheels, keys, rewards) in the clip's own space.
+// A Look left empty takes the kind's default picture.
 
-// A picture without behaviour: a wall, a shelf, a clue written on a note.
+// A picture without behaviour: a wall, a shelf, a clue written on a note. One frame.
 struct ArtPiece {
-    std::string name;
-    Box box;
-    Look look;
-    bool pointer = false;  // false: a fade-overlay-like picture that never takes the pointer
+    std::string name;       // instance name in the view
+    Box box;                // in the view
+    Look look;              // what it shows
+    bool pointer = false;   // false (default): it never takes the pointer, taps go to what lies under it
 };
 
-// Item clip: its one child is the item, named like it.
+// Item clip: its one child is the item, named like it; frame 1 registers it (hidden once `<item>_taken`).
 struct ItemPiece {
-    std::string item;
-    Box box;
-    Look look;  // the item's look; default: the item kind's
+    std::string item;  // the item's name; the clip is `<item>_clip`
+    Box box;           // in the view
+    Look look;         // the item's look, in the view and in the bar; default: the item kind's
 };
 
-// Hidden on creation once the item's `_taken` flag is set.
+// Mirror clip `<item>_mirror`: another picture of an item, hidden on frame 1 once `<item>_taken` is set.
 struct MirrorPiece {
-    std::string item;
-    Box box;
-    Look look;
-    bool stops = false;
+    std::string item;    // the item it pictures
+    Box box;             // in the view
+    Look look;           // default: the item kind's
+    bool stops = false;  // true: stops on frame 1 (false, default: its timeline runs on)
 };
 
-// Receiving board: slots stem1..stemN, opens when full, offers a reward (or sets a flag).
+// Receiving board (`door1` of a family rule): slots stem1..stemN show as they are placed; frame 1 goes
+// to "end" when all are; the rule plays it from frame 2 when the last is placed.
 struct BoardPiece {
-    std::string name = "door1";
-    std::string stem;
-    int count = 0;
-    std::string reward;       // "" for none
-    std::string setFlag;      // set on the last frame, for a board that completes by a flag
-    int frames = 17;          // the last frame, labelled "end"
-    int pointerOff = 2;       // 0: none
-    int soundFrame = 3;       // "dooropen"; 0: silent
-    int pointerOn = 16;       // 0: none
-    Box box;
-    std::vector<Box> slots;   // in the board's own space; empty: laid out in a row
-    Box rewardBox;            // in the board's own space
-    Look look;
+    std::string name = "door1";  // instance name (default `door1`, the drop target)
+    std::string stem;            // the family: slots and items stem1..stemN
+    int count = 0;               // N, at least 1
+    std::string reward;          // the reward item offered on the last frame; "": none
+    std::string setFlag;         // "": none; else set on the last frame, which then also brings the pointer back
+    int frames = 17;             // the last frame, labelled "end" (default 17): stop, reward or flag; at least 2
+    int pointerOff = 2;          // frame of pointer off (default 2); 0: the pointer stays on throughout
+    int soundFrame = 3;          // frame of "dooropen" (default 3), before the last; 0: silent
+    int pointerOn = 16;          // frame of pointer on (default 16), after pointerOff; with setFlag: the last frame
+    Box box;                     // in the view
+    std::vector<Box> slots;      // in the board's space, one per member; empty: laid out in a row
+    Box rewardBox;               // in the board's space; empty: in the middle
+    Look look;                   // default: "<stem> board"
 };
 
-// Box board `board6`: its child `boxmc` holds the slots; opens on frames 2..4, "end" on 5.
+// Box board `board6` of a container view: its child `boxmc` holds the slots; frames 2..4 open it with
+// the pointer on and no sound; frame 5, "end", stops and offers the reward or sets the flag.
 struct BoxBoardPiece {
-    std::string name = "board6";
-    std::string stem;
-    int count = 0;
-    std::string reward;
-    std::string setFlag;  // the container's full flag
-    Box box;
-    Box boxmc;
-    std::vector<Box> slots;  // in boxmc's space
-    Box rewardBox;
-    Look look;
+    std::string name = "board6";  // instance name (default `board6`, the target of a box rule)
+    std::string stem;             // the family: slots stem1..stemN inside `boxmc`
+    int count = 0;                // N, at least 1
+    std::string reward;           // offered on frame 5; "": none
+    std::string setFlag;          // set on frame 5: the container's full flag; "": none
+    Box box;                      // in the view
+    Box boxmc;                    // the box, in the board's space; empty: the board less a 10 px margin
+    std::vector<Box> slots;       // in the box's space; empty: laid out in a row
+    Box rewardBox;                // in the board's space; empty: its top right corner
+    Look look;                    // default: a plain board
 };
 
-// Return-to-bar clip: plays with the dropped item and hands it back to the bar.
+// Return-to-bar clip (`door1` of a single-item rule): each accepted drop plays it from frame 2 (pointer
+// off); one frame before the last the pointer comes back and a fresh item flies to the bar; the last
+// frame goes back to frame 1.
 struct ReturnPiece {
-    std::string name = "door1";
-    std::string item;
-    int frames = 130;  // pointer on and the hand-back one frame before the last
-    Box box;
-    Box itemBox;
-    Look look;
+    std::string name = "door1";  // instance name (default `door1`)
+    std::string item;            // the item dropped on it and handed back
+    int frames = 130;            // the last frame (default 130); at least 4
+    Box box;                     // in the view
+    Box itemBox;                 // the item while it plays, in the clip's space; empty: in the middle
+    Look look;                   // default: a board named after the item
 };
 
 enum class LockKind { Wheel, Grid, Counter };
 
-// Wheel lock, switch grid or counter lock (one row of the level's lock table).
+// Wheel lock (wheels b1..bN), switch grid (cells b1..bN) or counter lock (keys mc1..mcN): one row of the
+// level's lock table. Opening: pointer off at 2, "dooropen" at 3, pointer on at `pointerOn`, and the
+// last frame `pointerOn` + 1, labelled "end": stop and offer the reward.
 struct LockPiece {
-    std::string name;  // instance name in its view
-    LockKind kind = LockKind::Wheel;
-    std::vector<int> answers;  // answer frame per wheel, or tap count per key
-    std::vector<std::string> gates;
-    std::string solved;
-    std::string reward;
-    std::string spends;   // an item taken from the bar when solved
-    int pointerOn = 17;   // the last frame is pointerOn + 1
-    bool silentOpening = false;
-    bool silentPresses = false;
-    bool deferredCheck = false;  // counter lock: check 251 ms after a tap
-    Box box;
-    std::vector<Box> inputs;                   // wheels or keys, in the lock's space; empty: a row
-    std::vector<std::vector<std::string>> symbols;  // captions per wheel frame; wheel i uses symbols[i % size]
-    std::vector<int> wheelFrames;              // frames per wheel; default: its symbols, at least its answer
-    int gridColumns = 0;                       // switch grid layout
-    Box rewardBox;
-    Look look;
+    std::string name;                // instance name in its view
+    LockKind kind = LockKind::Wheel;  // default: a wheel lock
+    std::vector<int> answers;        // per wheel its answer frame (from 1), per key its exact tap count
+    std::vector<std::string> gates;  // flags that must all be set for the check to run; none: always
+    std::string solved;              // the solved flag, set before the opening starts (required)
+    std::string reward;              // offered on the last frame; "": none
+    std::string spends;              // an item taken from the bar when solved, before the flag; "": none
+    int pointerOn = 0;               // 0 (default): the kind's, 17 for a wheel lock or grid, 15 for a counter lock;
+                                     // a wheel lock or grid may give 15; a counter lock has only 15
+    bool silentOpening = false;      // true: no "dooropen" on frame 3
+    bool silentPresses = false;      // true: a wheel press plays no "button" (wheel locks and grids)
+    bool deferredCheck = false;      // counter lock: check 251 ms after a tap instead of at once
+    Box box;                         // in the view
+    std::vector<Box> inputs;         // wheels or keys, in the lock's space; empty: laid out in a grid
+    std::vector<std::vector<std::string>> symbols;  // wheel frame captions; wheel i uses symbols[i % size];
+                                                    // a counter lock's keys are named by symbols[0]
+    std::vector<int> wheelFrames;    // frames per wheel; default: its symbols, at least its answer
+    int gridColumns = 0;             // columns of the default layout; 0: one row
+    Box rewardBox;                   // in the lock's space; empty: in the middle
+    Look look;                       // default: a grey lock
+
+    // The frame of pointer on, the default resolved; the last frame is one more.
+    int pointerOnFrame() const { return pointerOn ? pointerOn : kind == LockKind::Counter ? 15 : 17; }
 };
 
 enum class TapSound { OnTap, None, OnFrame3 };
 
-// Click clip: one tap child `hit<N>` sets the flag of that name and opens the clip.
+// Click clip: one tap child `hit<N>` sets the flag `hit<N>` and plays the clip from frame 2 (pointer off),
+// pointer on one frame before the last, the last frame ("end") stops and offers the reward. A clip of two
+// frames opens at once: frame 2 is its last frame, with no pointer off or on.
 struct ClickPiece {
-    std::string name;
-    int hit = 1;
-    int frames = 8;  // last frame; pointer on one before
-    std::string reward;
-    TapSound sound = TapSound::OnTap;
-    Box box;
-    Box tap;  // in the clip's space
-    Box rewardBox;
-    Look look;
+    std::string name;                  // instance name in its view
+    int hit = 1;                       // N of the tap child and its flag `hit<N>`
+    int frames = 8;                    // the last frame (default 8); at least 2
+    std::string reward;                // offered on the last frame; "": none
+    TapSound sound = TapSound::OnTap;  // "dooropen" on the tap (default), never, or on frame 3
+    Box box;                           // in the view
+    Box tap;                           // the tap child, in the clip's space; empty: the whole clip
+    Box rewardBox;                     // in the clip's space; empty: in the middle
+    Look look;                         // default: a plain board
 };
 
-// Strike target `door1`: a single-item rule plays it; it offers a reward at its end.
+// Strike target (`door1` of a single-item rule): the rule plays it from frame 2 (pointer off); pointer on
+// one frame before the last; the last frame ("end") stops and offers the reward. Rests at "end" once
+// `<item>_hitted` is set.
 struct StrikePiece {
-    std::string name = "door1";
-    std::string item;  // its `_hitted` flag means finished
-    std::vector<int> blowFrames;
-    int frames = 26;
-    std::string reward;
-    Box box;
-    Box rewardBox;
-    Look look;
+    std::string name = "door1";   // instance name (default `door1`)
+    std::string item;             // the item whose drop plays it
+    std::vector<int> blowFrames;  // frames of "dooropen", between 2 and the last; none: silent
+    int frames = 26;              // the last frame (default 26); at least 3
+    std::string reward;           // offered on the last frame; "": none
+    Box box;                      // in the view
+    Box rewardBox;                // in the clip's space; empty: in the middle
+    Look look;                    // default: a plain board; its own frameCaptions are kept as they are
 };
 
-// Exit door: shows its placed slots; once played, the escape follows 1500 ms after its last frame.
+// Exit door: frame 1 shows the slots whose `<item>_hitted` is set. Played from frame 2 (by a rule or by
+// its final scene): pointer off (and the back button hidden) at `pointerOff`, "win" at `winFrame`; on the
+// last frame it stops, the pointer comes back and the escape follows 1500 ms later. "end", one frame
+// after the last, is the still picture of the full door that starts no escape.
 struct DoorPiece {
-    std::string name = "door1";
+    std::string name = "door1";      // `door1` of a view, or `fdoor` of a final scene
     std::vector<std::string> slots;  // item names; a slot shows while its item's `_hitted` is set
-    bool jumpWhenFull = false;
-    int pointerOff = 2;
-    bool hidesBack = false;
-    int winFrame = 3;
-    int pointerOn = 88;
-    int frames = 89;
+    bool jumpWhenFull = false;       // true: frame 1 goes to "end" when every slot is placed (needs slots)
+    int pointerOff = 2;              // frame of pointer off (default 2), from 2 and before the last
+    bool hidesBack = false;          // true: the pointer-off frame also hides the back button
+    int winFrame = 3;                // frame of "win" (default 3), before the last; 0: no "win"
+    int frames = 89;                 // the last frame (default 89); at least 3
     std::vector<std::pair<std::string, int>> labels;  // extra labels ("st", "start") a final scene may start from
-    Box box;
-    std::vector<Box> slotBoxes;  // in the door's space
-    Look look;
+    Box box;                         // in the view
+    std::vector<Box> slotBoxes;      // in the door's space, one per slot; empty: laid out in a row
+    Look look;                       // default: "exit door"
 };
 
-// Link button: opens a sibling game's store page on a press.
+// Link button: opens a sibling game's store page on a press (not on the release).
 struct LinkPiece {
-    std::string name = "linkbtn";
-    int page = 0;  // index into the setting siblingStorePages
-    Box box;
-    Look look;
+    std::string name = "linkbtn";  // instance name (default `linkbtn`)
+    int page = 0;                  // index into the setting siblingStorePages
+    Box box;                       // in the view
+    Look look;                     // default: an "Our games" button
 };
 
-class Game;
-// Behaviour no kind has: the level builds its own definition.
+class LevelBuilder;
+// Behaviour no kind has: the level builds its own definition. No level needs it (every room of the
+// game is made of the kinds above); the runtime's tests use it to build clips with their own steps.
 struct CustomPiece {
-    std::string name;
-    Box box;
-    std::function<const ClipDef*(class LevelBuilder&)> build;
+    std::string name;                                   // instance name in the view
+    Box box;                                            // in the view
+    std::function<const ClipDef*(LevelBuilder&)> build;  // makes the definition, once per load
 };
 
 // Key door: an exit door in two phases, placed twice: as `door1` of the view where its key is
@@ -204,90 +230,90 @@ using Piece = std::variant<ArtPiece, ItemPiece, MirrorPiece, BoardPiece, BoxBoar
 // ---- views and navigation ----
 
 struct Hotspot {
-    std::string name;  // mv1, mv2, ..., zoom1
-    int to = 0;        // target view number
-    Box box;
-    std::string caption;
+    std::string name;     // mv1, mv2, ... (numbered from 1 in a level), or zoom1 for a sub-view
+    int to = 0;           // the view it leads to
+    Box box;              // in the view
+    std::string caption;  // what the place is ("a desk"), written on it
 };
 
 struct EscapeStart {
-    std::vector<std::string> flags;  // all set: the final scene starts `fdoor`
-    std::string label;               // "" : from frame 2
+    std::vector<std::string> flags;  // all set on entry: the final scene starts `fdoor`; none: no escape here
+    std::string label;               // the door label it starts from; "": frame 2
 };
 
 enum class CloseOp { None, Zoom, Container };
 
 struct ViewRow {
-    int view = 0;  // "p" + view
-    ViewKind kind = ViewKind::CloseUp;
-    bool back = false, left = false, right = false;
-    std::vector<Hotspot> hotspots;
-    std::string clue;        // a close-up's clue flag, set on each entry
-    EscapeStart escape;      // final scenes
-    CloseOp close = CloseOp::None;  // zoom views
-    int backTo = 0;          // 0: no back-table entry
-    std::string caption;     // what the picture of the view says
-    Look look;               // the view's background; default per kind
-    std::vector<Piece> clips;
-    std::function<void(Game&, Clip& game)> onEntry;  // rare per-level behaviour, after the standard steps
+    int view = 0;                         // N of the view "pN", on game-clip frame 16 + N
+    ViewKind kind = ViewKind::CloseUp;    // main view, sub-view, close-up (default), zoom view, final scene
+    bool back = false, left = false, right = false;  // the navigation buttons it shows (default: none)
+    std::vector<Hotspot> hotspots;        // main views and sub-views: bound on every entry
+    std::string clue;                     // a close-up's clue flag, set on each entry; "": none
+    EscapeStart escape;                   // any view (a final scene above all): starts `fdoor` on entry
+    CloseOp close = CloseOp::None;        // zoom views: the close button runs the view's zoom item or container
+                                          // close; None: no close button (a zoom view that is never left)
+    int backTo = 0;                       // the back table's entry: the view back leads to; 0: none
+    std::string caption;                  // what the picture of the view says
+    Look look;                            // the view's background; default per kind
+    std::vector<Piece> clips;             // its level clips, in drawing order
 };
 
 // ---- drop rules ----
 
 struct Effect {
     bool show = false;    // single item: the target's slot named like the item is shown
-    std::string set;      // a flag set on completion
+    std::string set;      // a flag set on completion, before play or go; "": none
     bool play = false;    // the target plays from frame 2 (a box rule: board6 plays)
-    int go = 0;           // the game clip goes to view p<go>
+    int go = 0;           // the game clip goes to view p<go>; 0: stays
 };
 
 struct DropRule {
-    int view = 0;
+    int view = 0;       // the view it acts on
     std::string item;   // a single item, or
     std::string stem;   // a family stem with members 1..count
-    int count = 0;
-    bool box = false;   // target board6.boxmc instead of door1
-    Effect effect;
+    int count = 0;      // the family's N; 0 for a single item
+    bool box = false;   // true: the target is board6.boxmc (a box rule), else door1
+    Effect effect;      // for a family, what its completion does
 };
 
 // ---- zoom item and container zoom ----
 
+// A bar item whose press opens its zoom view (a view of kind Zoom whose close is CloseOp::Zoom, or
+// CloseOp::None for a zoom view that is never left). The close runs only on that view.
 struct ZoomItem {
-    std::string item;
-    int view = 0;
-    std::string contentFlag;  // "" : none
-    bool labelGuard = false;
-    bool hasClose = true;
+    std::string item;         // the item pressed in the bar
+    int view = 0;             // its zoom view
+    std::string contentFlag;  // set at the close: the item leaves the bar; clear: it shows again; "": none
 };
 
+// The box `boxmc` of a box board, carried in the bar: it or a member of `stem` opens its container view
+// (a view of kind Zoom whose close is CloseOp::Container). The close runs only on that view.
 struct ContainerZoom {
-    std::string item = "boxmc";
-    std::string stem;
-    int view = 0;
-    std::string fullFlag;
-    bool labelGuard = false;
+    std::string item = "boxmc";  // the bar item (default `boxmc`)
+    std::string stem;            // the family of the view's box rule, whose members also open it
+    int view = 0;                // the container view, holding the box board `board6`
+    std::string fullFlag;        // the box board's setFlag: the box is full
 };
 
 struct LevelOptions {
-    bool moregamesOnScore = false;
-    bool plainPlayAgain = false;
-    std::string rightTrace;  // a trace line written by every right-arrow click
+    bool moregamesOnScore = false;  // the score screen also binds `moregames`
+    bool plainPlayAgain = false;    // `playAgain` is a plain button with up, over and down pictures
+    std::string rightTrace;         // a trace line written by every right-arrow click; "": none
 };
 
 struct LevelData {
-    int number = 0;
-    std::string name;
-    std::string title;
-    std::vector<std::string> instructions;
-    std::vector<std::string> flags;  // declaration order, after Pause, gameScore, cframe
-    std::vector<ViewRow> views;
-    std::vector<int> chain;  // main views in arrow order
-    std::vector<DropRule> rules;
-    std::vector<ZoomItem> zooms;
-    std::vector<ContainerZoom> containers;
+    int number = 0;                          // 1 to 25: the package level-N
+    std::string name;                        // the level's name, in messages
+    std::string title;                       // the title screen's heading
+    std::vector<std::string> instructions;   // lines of the instructions screen
+    std::vector<std::string> flags;          // declaration order, after Pause, gameScore, cframe
+    std::vector<ViewRow> views;              // one row per view; p1 is required
+    std::vector<int> chain;                  // main views in arrow order
+    std::vector<DropRule> rules;             // tested in this order
+    std::vector<ZoomItem> zooms;             // zoom items, one per zoom view
+    std::vector<ContainerZoom> containers;   // container zooms, one per container view
     LevelOptions options;
-    std::vector<std::string> walkthrough;  // lines of the walkthrough panel
-    std::function<void(LevelData&)> finish;  // optional last touches after the tables
+    std::vector<std::string> walkthrough;    // lines of the walkthrough panel
 };
 
 // Helpers for writing flags.

@@ -132,15 +132,30 @@ std::vector<std::string> validate(const LevelData& L) {
                                    std::to_string(rule.count));
                 }
 
+    // zoom views: each close button closes what its view opens, and nothing else
+    for (auto& r : L.views) {
+        if (r.close != CloseOp::None && r.kind != ViewKind::Zoom)
+            c.fail("view table", viewLabel(r.view), "a close operation on a view that is no zoom view");
+        int zooms = 0, containers = 0;
+        for (auto& z : L.zooms) zooms += z.view == r.view;
+        for (auto& z : L.containers) containers += z.view == r.view;
+        if (zooms + containers > 1) c.fail("view table", viewLabel(r.view), "two zoom items or containers open the view");
+        if (r.kind != ViewKind::Zoom) continue;
+        if (r.close == CloseOp::Zoom && !zooms) c.fail("view table", viewLabel(r.view), "its close button closes no zoom item");
+        if (r.close == CloseOp::Container && !containers)
+            c.fail("view table", viewLabel(r.view), "its close button closes no container");
+    }
     for (auto& z : L.zooms) {
         const ViewRow* v = c.view(z.view);
         if (!v || v->kind != ViewKind::Zoom) c.fail("zoom item", z.item, "its zoom view is missing or not a zoom view");
+        else if (v->close == CloseOp::Container) c.fail("zoom item", z.item, "its view closes as a container");
         c.flag("zoom item", z.item, z.item + "_taken");
         c.flag("zoom item", z.item, z.contentFlag);
     }
     for (auto& z : L.containers) {
         const ViewRow* v = c.view(z.view);
         if (!v || v->kind != ViewKind::Zoom) c.fail("container zoom", z.item, "its view is missing or not a zoom view");
+        else if (v->close != CloseOp::Container) c.fail("container zoom", z.item, "its view does not close as a container");
         c.flag("container zoom", z.item, z.fullFlag);
         c.flag("container zoom", z.item, "boxmcTaken");
     }

@@ -130,7 +130,7 @@ const LevelData& brassovel() {
             25, 2, "The colour keys",
             {ArtPiece{"keyshead", {100, 66, 600, 56}, paper("tap each colour once for every candle of that colour in the house", 16)},
              wheelLock({.name = "colourkeys", .kind = LockKind::Counter, .answers = {2, 1, 2, 1, 4, 3}, .gates = numbered("check", 14, 20),
-                        .solved = "check21", .reward = "icon6", .pointerOn = 15,
+                        .solved = "check21", .reward = "icon6",
                         .symbols = {{"red", "blue", "green", "yellow", "white", "black"}}},
                        {.box = {120, 130, 560, 190}, .wheelW = 76, .wheelH = 76, .rewardBox = {245, 60, 70, 70}, .fill = 0x3a3a44})});
 

@@ -95,7 +95,7 @@ const LevelData& carrowen() {
                    {.view = 20, .item = "stone", .effect = {.play = true}},
                    {.view = 27, .stem = "piece", .count = 9, .effect = {.play = true}},
                    {.view = 28, .item = "star1", .effect = {.show = true, .go = 29}}};
-        L.zooms = {{.item = "box1", .view = 20, .contentFlag = "piece3_taken", .labelGuard = true}};
+        L.zooms = {{.item = "box1", .view = 20, .contentFlag = "piece3_taken"}};
 
         // ---- locks and their clues ----
         ViewRow p4 = noteView(4, 3, "A note pinned in the alcove", "for the grey lock", "7 6 5 6 8 4 6 7", "check1");

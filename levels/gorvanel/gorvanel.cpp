@@ -146,7 +146,7 @@ const LevelData& gorvanel() {
                    {.view = 24, .item = "knife", .effect = {.play = true}},
                    {.view = 28, .stem = "rook", .count = 6, .effect = {.play = true}},
                    {.view = 29, .item = "star1", .effect = {.show = true, .go = 30}}};
-        L.zooms = {{.item = "box1", .view = 24, .contentFlag = "rook5_taken", .labelGuard = true}};
+        L.zooms = {{.item = "box1", .view = 24, .contentFlag = "rook5_taken"}};
 
         // ---- locks and their clues ----
         ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");

@@ -126,7 +126,7 @@ const LevelData& ossenby() {
                                        {220, 90, 360, 220}, {"1st", "2nd", "3rd"}));
         ViewRow p24 = closeUp(24, 2, "The knocker box",
                               {wheelLock({.name = "ball3lock", .kind = LockKind::Counter, .answers = {3, 4, 2}, .gates = {"check6"},
-                                          .solved = "check7", .reward = "ball3", .pointerOn = 15,
+                                          .solved = "check7", .reward = "ball3",
                                           .inputs = {{40, 110, 90, 60}, {155, 110, 90, 60}, {270, 110, 90, 60}},
                                           .symbols = {{"circle", "star", "triangle"}}, .look = looks::lock("")},
                                          {.box = {200, 90, 400, 220}})});

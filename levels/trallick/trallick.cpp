@@ -115,7 +115,7 @@ const LevelData& trallick() {
         ViewRow p33 = closeUp(33, 1, "The brass box",
                               {ArtPiece{"hint", {100, 74, 600, 30}, label("Press each key once for every sign of its kind in the paintings.")},
                                wheelLock({.name = "brasslock", .kind = LockKind::Counter, .answers = {5, 3, 9},
-                                          .gates = {"check3", "check4", "check5"}, .solved = "check6", .reward = "icon4", .pointerOn = 15,
+                                          .gates = {"check3", "check4", "check5"}, .solved = "check6", .reward = "icon4",
                                           .symbols = {{"sun", "moon", "star"}}, .look = wood(0x9a7a30)},
                                          {.box = {160, 110, 480, 220}, .wheelW = 110, .wheelH = 80, .wheelY = 60,
                                           .rewardBox = {215, 160, 50, 50}})});

@@ -70,6 +70,18 @@ void checkBoard(Checker& c, const std::string& row, const std::string& name, con
 
 void check(Checker& c, const std::string& row, const BoardPiece& p) {
     checkBoard(c, row, p.name, p.stem, p.count, p.setFlag, p.reward);
+    auto frame = [&](const char* what, int f) {
+        if (f != 0 && (f < 2 || f >= p.frames))
+            c.fail("boards", row, p.name + " " + what + " at frame " + std::to_string(f) + ": it must be from 2 and before the last (0: none)");
+    };
+    if (p.frames < 2) c.fail("boards", row, p.name + ": the last frame must be 2 or later");
+    frame("pointer off", p.pointerOff);
+    frame("\"dooropen\"", p.soundFrame);
+    // pointer on may also be the last frame, with the reward
+    if (p.pointerOn != 0 && (p.pointerOn <= p.pointerOff || p.pointerOn > p.frames))
+        c.fail("boards", row, p.name + " pointer on at frame " + std::to_string(p.pointerOn) + ": it must come after pointer off, by the last frame");
+    if ((p.pointerOff != 0) != (p.pointerOn != 0))
+        c.fail("boards", row, p.name + ": pointer off and pointer on go together (both 0: the pointer stays on)");
 }
 
 }  // namespace kind

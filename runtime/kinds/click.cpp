@@ -48,6 +48,7 @@ namespace kind {
 
 void check(Checker& c, const std::string&, const ClickPiece& p) {
     c.flag("click clips", p.name, "hit" + std::to_string(p.hit));
+    if (p.frames < 2) c.fail("click clips", p.name, "the last frame must be 2 or later");
     if (!p.reward.empty()) c.flag("click clips", p.name, p.reward + "_taken");
 }
 

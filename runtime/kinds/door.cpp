@@ -56,7 +56,14 @@ namespace kind {
 
 void check(Checker& c, const std::string&, const DoorPiece& p) {
     for (auto& s : p.slots) c.flag("doors", p.name, s + "_hitted");
-    if (p.winFrame >= p.frames || p.pointerOff >= p.frames) c.fail("doors", p.name, "its frames do not fit before its last frame");
+    if (p.frames < 3) c.fail("doors", p.name, "the last frame must be 3 or later");
+    if (p.pointerOff < 2 || p.pointerOff >= p.frames)
+        c.fail("doors", p.name, "pointer off at frame " + std::to_string(p.pointerOff) + ": it must be from 2 and before the last");
+    if (p.winFrame == 1 || p.winFrame < 0 || p.winFrame >= p.frames)
+        c.fail("doors", p.name, "\"win\" at frame " + std::to_string(p.winFrame) + ": it must be from 2 and before the last (0: none)");
+    if (p.jumpWhenFull && p.slots.empty()) c.fail("doors", p.name, "a door without slots cannot jump when full");
+    for (auto& [label, frame] : p.labels)
+        if (frame < 1 || frame > p.frames) c.fail("doors", p.name, "label " + label + " stands outside frames 1 to the last");
 }
 
 }  // namespace kind

@@ -19,7 +19,7 @@ struct LockState : ClipState {
 
 Placement LevelBuilder::lock(const LockPiece& p) {
     bool counter = p.kind == LockKind::Counter;
-    int on = p.pointerOn, last = p.pointerOn + 1;
+    int on = p.pointerOnFrame(), last = on + 1;
     ClipDef& d = def(counter ? "counter lock" : p.kind == LockKind::Grid ? "switch grid" : "wheel lock", p.box.w, p.box.h);
     d.frames = last;
     d.label("end", last);
@@ -170,7 +170,12 @@ void check(Checker& c, const std::string&, const LockPiece& p) {
                            std::to_string(a));
         }
     }
-    if (p.pointerOn < 3) c.fail("lock table", p.name, "the opening needs frames up to " + std::to_string(p.pointerOn + 1));
+    // The kinds' openings: a counter lock's pointer comes back at 15, a wheel lock's at 15 or 17.
+    int on = p.pointerOnFrame();
+    if (p.kind == LockKind::Counter ? on != 15 : on != 15 && on != 17)
+        c.fail("lock table", p.name,
+               "pointer on at frame " + std::to_string(on) + ": a " +
+                   (p.kind == LockKind::Counter ? std::string("counter lock turns it on at 15") : std::string("wheel lock at 15 or 17")));
     for (auto& gt : p.gates) c.flag("lock table", p.name, gt);
     c.flag("lock table", p.name, p.solved);
     if (p.solved.empty()) c.fail("lock table", p.name, "no solved flag");

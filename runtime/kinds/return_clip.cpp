@@ -29,7 +29,10 @@ Placement LevelBuilder::returnClip(const ReturnPiece& p) {
 
 namespace kind {
 
-void check(Checker& c, const std::string& row, const ReturnPiece& p) { c.flag("boards", row, p.item + "_taken"); }
+void check(Checker& c, const std::string& row, const ReturnPiece& p) {
+    c.flag("boards", row, p.item + "_taken");
+    if (p.frames < 4) c.fail("boards", row, p.name + ": the last frame must be 4 or later");
+}
 
 }  // namespace kind
 

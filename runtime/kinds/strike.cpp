@@ -27,6 +27,10 @@ namespace kind {
 
 void check(Checker& c, const std::string&, const StrikePiece& p) {
     c.flag("strike targets", p.name, p.item + "_hitted");
+    if (p.frames < 3) c.fail("strike targets", p.name, "the last frame must be 3 or later");
+    for (int b : p.blowFrames)
+        if (b < 2 || b >= p.frames)
+            c.fail("strike targets", p.name, "a blow at frame " + std::to_string(b) + ": blows fall from 2 and before the last");
     if (!p.reward.empty()) c.flag("strike targets", p.name, p.reward + "_taken");
 }
 

@@ -221,7 +221,7 @@ LevelData keptBackDoor() {
     return variant([](LevelData& d) {
         auto& p11 = viewOf(d, 11);
         p11.clips = {DoorPiece{.slots = {"coin", "note"}, .jumpWhenFull = true, .pointerOff = 2, .winFrame = 3,
-                               .pointerOn = 20, .frames = 21, .box = {300, 80, 200, 260}}};
+                               .frames = 21, .box = {300, 80, 200, 260}}};
         for (auto& rule : d.rules)
             if (rule.view == 11) rule.effect = {.show = true, .play = rule.item == "note"};
     });

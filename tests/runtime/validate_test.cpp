@@ -67,5 +67,69 @@ TEST(Validate, BrokenTablesAreRefused) {
     }
 }
 
+// Frames and settings that no clip of its kind can hold are refused, not bent into something else.
+TEST(Validate, ImpossibleFramesAndClosesAreRefused) {
+    auto lock = [](LevelData& d) -> LockPiece& { return std::get<LockPiece>(viewOf(d, 5).clips[0]); };
+    auto keys = [](LevelData& d) -> LockPiece& { return std::get<LockPiece>(viewOf(d, 10).clips[0]); };
+    auto board = [](LevelData& d) -> BoardPiece& { return std::get<BoardPiece>(viewOf(d, 6).clips[0]); };
+    auto door = [](LevelData& d) -> DoorPiece& { return std::get<DoorPiece>(viewOf(d, 14).clips[0]); };
+    struct Case {
+        const char* what;
+        std::function<void(LevelData&)> breakIt;
+        std::vector<const char*> says;
+    } cases[] = {
+        {"a wheel lock whose pointer comes back at 16", [&](LevelData& d) { lock(d).pointerOn = 16; },
+         {"lock table row lock1", "pointer on at frame 16", "15 or 17"}},
+        {"a counter lock at the wheel locks' 17", [&](LevelData& d) { keys(d).pointerOn = 17; },
+         {"lock table row keys", "pointer on at frame 17", "counter lock turns it on at 15"}},
+        {"a counter lock left at the default of a wheel lock", [&](LevelData& d) { keys(d).kind = LockKind::Wheel, keys(d).pointerOn = 2; },
+         {"lock table row keys", "pointer on at frame 2"}},
+        {"a board whose pointer comes back before it goes", [&](LevelData& d) { board(d).pointerOn = 2; },
+         {"boards row p6", "pointer on at frame 2", "after pointer off"}},
+        {"a board whose sound falls on its last frame", [&](LevelData& d) { board(d).soundFrame = 17; },
+         {"boards row p6", "\"dooropen\" at frame 17"}},
+        {"a board with its pointer off for good", [&](LevelData& d) { board(d).pointerOn = 0; },
+         {"boards row p6", "pointer off and pointer on go together"}},
+        {"a board of one frame", [&](LevelData& d) { board(d).frames = 1, board(d).pointerOff = 0, board(d).soundFrame = 0, board(d).pointerOn = 0; },
+         {"boards row p6", "last frame must be 2"}},
+        {"an exit door turning the pointer off on frame 1", [&](LevelData& d) { door(d).pointerOff = 1; },
+         {"doors row fdoor", "pointer off at frame 1"}},
+        {"an exit door playing \"win\" on its last frame", [&](LevelData& d) { door(d).winFrame = 21; },
+         {"doors row fdoor", "\"win\" at frame 21"}},
+        {"an exit door that jumps when full without slots", [&](LevelData& d) { door(d).slots.clear(), door(d).jumpWhenFull = true; },
+         {"doors row fdoor", "without slots"}},
+        {"an exit door label past its frames", [&](LevelData& d) { door(d).labels = {{"st", 30}}; },
+         {"doors row fdoor", "label st"}},
+        {"a click clip of one frame", [](LevelData& d) { std::get<ClickPiece>(viewOf(d, 7).clips[0]).frames = 1; },
+         {"click clips row drawer", "last frame must be 2"}},
+        {"a blow on the strike target's first frame", [](LevelData& d) { std::get<StrikePiece>(viewOf(d, 8).clips[0]).blowFrames = {1}; },
+         {"strike targets row door1", "a blow at frame 1"}},
+        {"a return-to-bar clip too short to hand back", [](LevelData& d) { std::get<ReturnPiece>(viewOf(d, 9).clips[0]).frames = 3; },
+         {"boards row p9", "last frame must be 4"}},
+        {"a close on a close-up", [](LevelData& d) { viewOf(d, 4).close = CloseOp::Zoom; },
+         {"view table row p4", "no zoom view"}},
+        {"a zoom view whose close button closes nothing", [](LevelData& d) { d.zooms.clear(); },
+         {"view table row p12", "closes no zoom item"}},
+        {"a container view closed as a zoom item", [](LevelData& d) { viewOf(d, 13).close = CloseOp::Zoom; },
+         {"container zoom row boxmc", "does not close as a container"}},
+        {"a zoom item opening a container view", [](LevelData& d) { d.zooms[0].view = 13; },
+         {"zoom item row bag", "closes as a container"}},
+        {"two zoom items for one view", [](LevelData& d) { d.zooms.push_back({.item = "lens", .view = 12}); },
+         {"view table row p12", "two zoom items or containers"}},
+    };
+    for (auto& c : cases) {
+        LevelData d = variant(c.breakIt);
+        bool found = false;
+        std::string first;
+        for (auto& p : validate(d)) {
+            bool all = true;
+            for (auto* s : c.says) all = all && p.find(s) != std::string::npos;
+            found = found || all;
+            if (first.empty()) first = p;
+        }
+        EXPECT_TRUE(found) << c.what << ": " << (first.empty() ? std::string("accepted") : first);
+    }
+}
+
 }  // namespace
 }  // namespace esc::rt::test
