@@ -403,16 +403,20 @@ void Game::inv_fun(Clip& item) {
 
 void Game::inv_fun1(ClipRef ref) {
     Clip* item = ref.get();
-    if (item) item->setAlpha(1);
+    auto& st = rt.p.stage;
+    // The flight's tweens can still have their last step due on this frame, after this timer:
+    // zero-length tweens replace them, so nothing undoes the landing.
+    if (item) st.tween(*item, TweenProp::Alpha, 1, 0, Ease::Linear, rt.scope);
     mouse_enable_fun();
     Clip* strip = invMc1.get();
     if (!item || !strip) return;
     strip->addChild(item->removeFromParent());
-    item->setPos(75, 0);
+    st.tween(*item, TweenProp::X, 75, 0, Ease::Linear, rt.scope);
+    st.tween(*item, TweenProp::Y, 0, 0, Ease::Linear, rt.scope);
     item->setNum("vx", 75);
     item->setNum("vy", 0);
-    item->setWidth(50);
-    item->setHeight(50);
+    st.tween(*item, TweenProp::Width, 50, 0, Ease::Linear, rt.scope);
+    st.tween(*item, TweenProp::Height, 50, 0, Ease::Linear, rt.scope);
     invArr.push_back(ref);
     item->setButtonMode(true);
     item->on(EventType::RollOut, "out_fun2", [this](const Event& e) {

@@ -68,6 +68,21 @@ TEST(Bar, PickUpWithThreeInTheBar) {
     EXPECT_EQ(r.p.stage.hitTest(t4->stageBounds().centre()), t4);
 }
 
+// The flight's tweens end on the frame the item lands, or one frame after, depending on where the
+// pick-up falls between frames: whichever comes last, the item rests at full alpha in its slot.
+TEST(Bar, ItemLandsWholeWhereverThePickUpFallsBetweenFrames) {
+    Room r(manyItems());
+    r.toP1();
+    for (int k = 1; k <= 9; ++k) {
+        ASSERT_EQ(r.run("frames " + std::to_string(k) + "\ntap " + t(k) + "\nwait 400"), "");
+        Clip* it = r.inStrip(t(k));
+        ASSERT_NE(it, nullptr) << t(k);
+        EXPECT_EQ(it->alpha(), 1) << t(k);
+        EXPECT_EQ(it->y(), 0) << t(k);
+        EXPECT_EQ(it->width(), 50) << t(k);
+    }
+}
+
 // The strip's target on each frame while an arrow is hovered.
 std::vector<double> hover(Room& r, const std::string& arrow, int frames) {
     std::vector<double> out{r.strip()->num("vx")};
