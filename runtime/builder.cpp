@@ -216,9 +216,9 @@ const ClipDef& LevelBuilder::walkPanel() {
     ClipDef& w = def("walkthrough panel", 700, 380);
     w.autoPlay = false;
     w.makeState = [] { return std::make_unique<WalkState>(); };
+    // the panel's picture takes the pointer, so that a tap on the open panel reaches nothing beneath
     ClipDef& bg = def("panel", 700, 380);
     bg.look = looks::make(Shape::RoundRect, 0xf4ecd8, 0x5a3d10);
-    bg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     w.place({"bg", &bg, 1, 1, at(0, 0)});
     // as tall as its lines: a short walkthrough gives a negative range and moves down with the thumb
     ClipDef& content = def("walkthrough text", 600, 30.0 * double(L.walkthrough.size()) + 20);

@@ -77,6 +77,27 @@ TEST(Walkthrough, OpenTwiceCloseAndReopenKeepsTheScroll) {
     EXPECT_EQ(pn.part("content")->y(), content);
 }
 
+TEST(Walkthrough, TheOpenPanelTakesTheTapsThatLandOnIt) {
+    Room r;
+    r.toP1();
+    ASSERT_EQ(r.run("tap walkthrough\nwait 600"), "");
+    // a hotspot and an item of the room lie under the open panel
+    Point hotspot = r.vis("mv1")->stageBounds().centre(), item = r.vis("gem2")->stageBounds().centre();
+    size_t m = r.mark();
+    for (Point p : {hotspot, item}) {
+        r.p.stage.pointerMove(p.x, p.y);
+        r.p.stage.pointerDown(p.x, p.y);
+        r.tick();
+        r.p.stage.pointerUp(p.x, p.y);
+        r.wait(400);
+    }
+    EXPECT_EQ(r.label(), "p1");
+    EXPECT_TRUE(r.var().isClear("gem2_taken"));
+    EXPECT_TRUE(r.soundsSince(m).empty());
+    // closed, the room answers again
+    ASSERT_EQ(r.run("tap walk.closeBtn\nwait 600\ntap gem2\nwait 400\nexpect flag gem2_taken set\ntap mv1\nexpect label p4"), "");
+}
+
 TEST(Walkthrough, AReleaseAnywhereEndsTheDrag) {
     Room r(walkthroughOf(20));
     r.toP1();
