@@ -53,7 +53,8 @@ Placement LevelBuilder::lock(const LockPiece& p) {
                     if (Clip* k = ref.get()) k->gotoAndStop(1);
                 }, c.scope(), ref);
             });
-            d.place({prefix + std::to_string(k), &key, 1, 1, props(b)});
+            // the keys stay, and stay bound, through the opening and at the end, until the view is left
+            d.place({prefix + std::to_string(k), &key, 1, last, props(b)});
         } else {
             const auto& syms = p.symbols.empty() ? std::vector<std::string>{} : p.symbols[size_t(k - 1) % p.symbols.size()];
             int frames = size_t(k - 1) < p.wheelFrames.size() ? p.wheelFrames[size_t(k - 1)]
@@ -72,7 +73,14 @@ Placement LevelBuilder::lock(const LockPiece& p) {
             d.place({prefix + std::to_string(k), &wheel, 1, 1, props(b)});
         }
     }
-    placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 10, 50, 50}, last);
+    Box rewardAt{p.box.w / 2 - 25, p.box.h / 2 - 10, 50, 50};
+    if (counter && !inputs.empty()) {
+        // the keys stay at the end: the reward goes below them, or above when there is no room
+        double top = inputs[0].y, bottom = 0;
+        for (auto& b : inputs) top = std::min(top, b.y), bottom = std::max(bottom, b.y + b.h);
+        rewardAt.y = bottom + 55 <= p.box.h ? bottom + 5 : std::max(0.0, top - 55);
+    }
+    placeReward(d, p.reward, p.rewardBox, rewardAt, last);
     auto cfg = std::make_shared<LockPiece>(p);
     auto gatesHold = [](Game& gm, const LockPiece& cf) {
         for (auto& gt : cf.gates)
@@ -98,11 +106,14 @@ Placement LevelBuilder::lock(const LockPiece& p) {
                 key->on(EventType::Click, fn, [cfg, gm, lockRef, counts, k, gatesHold](const Event& e) {
                     if (Clip* key = e.currentTarget.get()) key->gotoAndStop(2);
                     ++(*counts)[k - 1];
-                    // checkfun: a deferred check still sets the solved flag after the lock is gone
+                    // checkfun: a deferred check still sets the solved flag after the lock is gone, and
+                    // shows nothing then. Counts only grow, so within a visit they match at one tap
+                    // only; the deferred checks of that tap and of those just before it all see the
+                    // match, and each plays the opening from its start.
                     auto checkfun = [cfg, gm, lockRef, counts, gatesHold] {
                         if (*counts != cfg->answers || !gatesHold(*gm, *cfg)) return;
                         gm->var().set(cfg->solved);
-                        if (Clip* l = lockRef.get(); l && l->currentFrame() == 1) l->gotoAndPlay(2);
+                        if (Clip* l = lockRef.get()) l->gotoAndPlay(2);
                     };
                     if (cfg->deferredCheck)
                         gm->later(251, checkfun);

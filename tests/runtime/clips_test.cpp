@@ -132,7 +132,8 @@ TEST(CounterLock, CountsPastTheTargetNeverMatchUntilReentry) {
     ASSERT_EQ(r.run("tap mc2\ntap mc1\nwait 400\nexpect frame keys 1"), "");
     EXPECT_TRUE(r.var().isClear("check3"));
     size_t m = r.mark();
-    ASSERT_EQ(r.run("tap back_btn\ntap mv7\ntap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\ntap mc3\nwait 300\n"
+    // the completing tap comes when every earlier check has run, so only its own check matches
+    ASSERT_EQ(r.run("tap back_btn\ntap mv7\ntap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 300\ntap mc3\nwait 300\n"
                     "expect flag check3 set\nwait 700\nexpect frame keys 16\nexpect visible note"),
               "");
     EXPECT_EQ(r.count("dooropen", m), 1);
@@ -156,6 +157,74 @@ TEST(CounterLock, DeferredCheckAfterTheViewWasLeft) {
     EXPECT_EQ(r.label(), "p3");
     ASSERT_EQ(r.run("tap mv7\nexpect frame keys 16\ntap note\nwait 400"), "");
     EXPECT_EQ(r.bar(), std::vector<std::string>{"note"});
+}
+
+LevelData counterLock(bool deferred) {
+    return variant([deferred](LevelData& d) { std::get<LockPiece>(viewOf(d, 10).clips[0]).deferredCheck = deferred; });
+}
+
+TEST(CounterLock, KeysStayBoundAfterTheOpeningUntilTheViewIsLeft) {
+    for (bool deferred : {false, true}) {
+        Room r(counterLock(deferred));
+        r.toP1();
+        r.var().set("lens_hitted");
+        r.var().set("hit1");
+        r.go(10);
+        ASSERT_EQ(r.run("tap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 300\ntap mc1\ntap mc3\nwait 1000\nexpect frame keys 16"), "")
+            << deferred;
+        ASSERT_TRUE(r.var().isSet("check3"));
+        size_t m = r.mark();
+        // a further tap counts and sounds, and cannot open the lock again
+        ASSERT_EQ(r.run("expect visible keys.mc2\ntap mc2\nexpect frame mc2 2\nwait 600\nexpect frame mc2 1\nexpect frame keys 16"), "")
+            << deferred;
+        EXPECT_EQ(r.count("button", m), 1) << deferred;
+        EXPECT_EQ(r.count("dooropen", m), 0) << deferred;
+        EXPECT_TRUE(r.var().isSet("check3"));
+        // entered again: the solved lock stands at its end with its keys, binding none
+        m = r.mark();
+        ASSERT_EQ(r.run("tap back_btn\ntap mv7\nexpect frame keys 16\ntap mc1\nexpect frame mc1 1\nwait 600\nexpect frame keys 16"), "")
+            << deferred;
+        EXPECT_EQ(r.count("button", m), 1) << deferred;  // the back button's only
+    }
+}
+
+TEST(CounterLock, EveryDeferredCheckThatMatchesPlaysTheOpeningFromItsStart) {
+    Room r;
+    r.toP1();
+    r.var().set("lens_hitted");
+    r.var().set("hit1");
+    r.go(10);
+    // the check of the second mc3 runs after the completing tap, and so does the completing tap's own
+    ASSERT_EQ(r.run("tap mc1\ntap mc1\ntap mc2\ntap mc3\nwait 300\ntap mc3\nwait 100\ntap mc3"), "");
+    size_t m = r.mark();
+    Clip* lock = r.ctl("keys");
+    std::vector<int> frames;
+    for (int i = 0; i < 40; ++i) {
+        if (frames.empty() || frames.back() != lock->currentFrame()) frames.push_back(lock->currentFrame());
+        r.tick();
+    }
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), 2), 2);
+    EXPECT_EQ(frames.back(), 16);
+    EXPECT_EQ(r.count("dooropen", m), 2);
+    EXPECT_TRUE(r.inputOn());
+    EXPECT_TRUE(r.vis("note"));
+}
+
+TEST(CounterLock, ACheckOfAnEarlierVisitSetsTheFlagAndShowsNothing) {
+    Room r;
+    r.toP1();
+    r.var().set("lens_hitted");
+    r.var().set("hit1");
+    r.go(10);
+    size_t m = r.mark();
+    // the view is left and entered again before the completing tap's check runs
+    ASSERT_EQ(r.run("tap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 400\ntap mc3\ntap back_btn\ntap mv7\nexpect frame keys 1"), "");
+    EXPECT_TRUE(r.var().isClear("check3"));
+    r.wait(400);
+    EXPECT_TRUE(r.var().isSet("check3"));
+    EXPECT_EQ(r.ctl("keys")->currentFrame(), 1);
+    EXPECT_EQ(r.count("dooropen", m), 0);
+    EXPECT_TRUE(r.inputOn());
 }
 
 TEST(CounterLock, GatesUnsetNeverOpen) {
