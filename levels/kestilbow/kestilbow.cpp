@@ -1,0 +1,253 @@
+// Kestilbow: a music room with an alcove behind its screen, and a study. Balls, keys and a bag give
+// three pieces, four wheel locks and the chime keys five more; eight pieces give the star, the star the way out.
+#include <algorithm>
+
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+Look ball(int k) { return looks::make(Shape::Ellipse, 0x3a9ad0, 0x10304a, "ball " + std::to_string(k), 12, 0x101010); }
+Look key(int k) { return looks::make(Shape::RoundRect, 0xd8b040, 0x5a4010, "key " + std::to_string(k), 12); }
+Look bag() { return looks::make(Shape::RoundRect, 0x8a5a2a, 0x3a2010, "bag", 14, 0xf4e8d0); }
+
+// The views' hotspots in two rows, `top` of them above the arrows' band and the rest below it.
+std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
+    std::vector<Hotspot> out;
+    for (size_t i = 0; i < to.size(); ++i) {
+        bool upper = int(i) < top;
+        int n = upper ? top : int(to.size()) - top;
+        Box b = row(n, 640.0 / n - 12, 86, 660, upper ? 72 : 240)[upper ? i : i - size_t(top)];
+        out.push_back({"mv" + std::to_string(first + int(i)), to[i], {70 + b.x, b.y, b.w, b.h}, captions[i]});
+    }
+    return out;
+}
+
+// A faint picture of an item in the corner of the hotspot of the close-up that holds it.
+MirrorPiece glimpse(const std::string& item, const Box& hotspot, const Look& look) {
+    return MirrorPiece{item, corner(hotspot, 34), faint(look, 170)};
+}
+
+// A close-up where one ball, key or the bag lies on a piece of furniture.
+ViewRow resting(int view, int backTo, const std::string& caption, const std::string& item, const Look& look, const Look& furniture) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {210, 216, 380, 114}, furniture},
+                       {item, {355, 136, 90, 76}, look});
+}
+
+// The three boards: four slots to a row, each in a named outline.
+std::vector<Piece> slotBoard(const std::string& stem, int count, const std::string& reward) {
+    std::vector<Box> slots = row(std::min(count, 4), 60, 60, 440, count <= 4 ? 60 : 30);
+    if (count > 4) for (auto& b : row(count - 4, 60, 60, 440, 110)) slots.push_back(b);
+    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {180, 76, 440, 260}, .slots = slots,
+                        .rewardBox = {190, 190, 60, 50}, .look = looks::board("")},
+                       true);
+}
+
+// The wheel locks in a row: as wide as their wheels, the piece above them.
+LockPiece rowLock(LockPiece row, std::vector<std::string> symbols) {
+    const double w = 150 + 100.0 * double(row.answers.size());
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = 76, .wheelH = 86,
+                                      .rewardBox = centred(w, 180, 60, 50)});
+}
+
+// A coloured plate with one large number: one wheel of the plate lock.
+std::vector<Piece> plate(uint32_t fill, const std::string& colour, const std::string& number) {
+    return {ArtPiece{"plate", {310, 90, 180, 200}, looks::make(Shape::Ellipse, fill, 0x202020, number, 84, 0x101010)},
+            ArtPiece{"platename", {300, 296, 200, 30}, label(colour + " plate")}};
+}
+
+// The star slot of p29 and the exit door hold the one star.
+DoorPiece starDoor(const std::string& name, const std::string& caption) {
+    const Box box{280, 76, 240, 270};
+    return exitDoor(name, {"star1"}, box, {centred(box.w, 50, 70, 70)}, {.win = 11, .last = 90}, looks::door(caption));
+}
+
+}  // namespace
+
+namespace esc::rt {
+
+const LevelData& kestilbow() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Kestilbow";
+        L.title = "Kestilbow";
+        L.instructions = instructions("The music master of Kestilbow locked you in.",
+                                      {"Press the bag in the bar to look inside it.",
+                                       "Eight pieces on the piece board give the star that opens the door."});
+        L.options.moregamesOnScore = true;
+
+        // ---- flags ----
+        const auto items = join({family("ball", 1, 4), {"bag"}, family("key", 1, 3), family("piece", 1, 8), {"star1"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 13), {"hit1"}});
+
+        // ---- views ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room"};
+        p1.hotspots = hotspots(1, {4, 5, 13, 17, 18, 21, 22, 27, 2},
+                               {"letter lock", "piano stool", "music stand", "number square", "chime keys", "red plate",
+                                "blue plate", "coat rack", "folding screen"},
+                               4);
+        p1.hotspots[8].name = "zoom1";
+        ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "Behind the folding screen"};
+        p2.hotspots = hotspots(9, {6, 8, 10, 11, 14, 20, 24, 25, 26},
+                               {"drum", "ball board", "square lock", "flute case", "cello", "armchair", "plate order",
+                                "plate lock", "chime sheet"},
+                               5);
+        p2.clips = {glimpse("key2", p2.hotspots[3].box, key(2)), glimpse("key3", p2.hotspots[4].box, key(3)),
+                    glimpse("bag", p2.hotspots[5].box, bag())};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study"};
+        p3.hotspots = hotspots(18, {7, 9, 15, 16, 19, 23, 28, 29},
+                               {"desk", "old letter", "month lock", "key board", "calendar page", "green plate", "piece board",
+                                "star slot"},
+                               4);
+        // the arrows join the music room and the study; the alcove is only behind the screen
+        L.chain = {1, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 8, .stem = "ball", .count = 4, .effect = {.play = true}},
+                   {.view = 16, .stem = "key", .count = 3, .effect = {.play = true}},
+                   {.view = 28, .stem = "piece", .count = 8, .effect = {.play = true}},
+                   {.view = 29, .item = "star1", .effect = {.show = true, .go = 30}}};
+
+        // ---- the bag, pressed in the bar ----
+        L.zooms = {{.item = "bag", .view = 12, .contentFlag = "piece3_taken"}};
+        ViewRow p12{.view = 12, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the bag: tap to look deeper"};
+        p12.clips = {ClickPiece{.name = "bagview",
+                                .hit = 1,
+                                .frames = 2,
+                                .reward = "piece3",
+                                .sound = TapSound::OnTap,
+                                .box = {250, 80, 300, 250},
+                                .tap = {0, 0, 300, 250},
+                                .rewardBox = {120, 100, 60, 50},
+                                .look = thing(Shape::RoundRect, 0x6a4520, "the bag's lining", 16)}};
+
+        // ---- locks and their clues ----
+        // the letter lock and the old letter
+        ViewRow p9 = closeUp(9, 3, "An old letter",
+                             {ArtPiece{"letter", {190, 80, 420, 250}, paper("")},
+                              ArtPiece{"letterhead", {190, 90, 420, 40}, paper("for the letter lock: be", 20)},
+                              ArtPiece{"word", {230, 150, 340, 110}, paper("S  U  R  E", 64)}},
+                             "check1");
+        ViewRow p4 = closeUp(4, 1, "The letter lock: tap a wheel to turn it",
+                             {rowLock({.name = "letterlock", .answers = {19, 21, 18, 5}, .gates = {"check1"}, .solved = "check2",
+                                       .reward = "piece2"},
+                                      lettersFrom('A', 26))});
+        // the square lock and the number square
+        ViewRow p17 = closeUp(17, 1, "A square of numbers",
+                              {ArtPiece{"card", {230, 70, 340, 270}, paper("")},
+                               ArtPiece{"cardhead", {230, 78, 340, 36}, paper("the square lock, row by row", 18)}},
+                              "check3");
+        {
+            const char* digits[] = {"3", "4", "5", "5", "3", "4", "4", "5", "3"};
+            for (int i = 0; i < 9; ++i)
+                p17.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 3, {290, 124, 60, 60}, 80, 70), paper(digits[i], 40)});
+        }
+        std::vector<Box> squareWheels;
+        for (int i = 0; i < 9; ++i) squareWheels.push_back(cell(i, 3, {40, 30, 60, 60}, 80, 76));
+        ViewRow p10 = closeUp(10, 2, "The square lock: tap a wheel to turn it",
+                              {wheelLock({.name = "squarelock", .answers = {3, 4, 5, 5, 3, 4, 4, 5, 3}, .gates = {"check3"},
+                                          .solved = "check4", .reward = "piece5", .inputs = squareWheels, .symbols = {numbersTo(6)}},
+                                         {.box = {250, 76, 300, 270}, .rewardBox = {120, 110, 60, 50}})});
+        // the month lock and the calendar page
+        ViewRow p19 = closeUp(19, 3, "A calendar page",
+                              {ArtPiece{"page", {170, 80, 460, 250}, paper("")},
+                               ArtPiece{"pagehead", {170, 90, 460, 40}, paper("the month lock: a month is its number", 18)},
+                               ArtPiece{"months", {190, 160, 420, 90}, paper("JUNE  JULY  AUGUST", 40)}},
+                              "check5");
+        ViewRow p15 = closeUp(15, 3, "The month lock: tap a wheel to turn it",
+                              {rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",
+                                        .reward = "piece6"},
+                                       numbersTo(12))});
+        // the plate lock: three plates and their order
+        ViewRow p21 = closeUp(21, 1, "A red plate", plate(0xd8342c, "red", "7"), "check7");
+        ViewRow p22 = closeUp(22, 1, "A blue plate", plate(0x3f6fd0, "blue", "4"), "check8");
+        ViewRow p23 = closeUp(23, 3, "A green plate", plate(0x3f9f4f, "green", "10"), "check9");
+        auto coloured = [&](uint32_t fill, const std::string& name) {
+            Look l = swatch(fill, name, 0x101010, 20);
+            l.shape = Shape::Ellipse;
+            return l;
+        };
+        ViewRow p24 = closeUp(24, 2, "The plate order",
+                              spread("order", {coloured(0xd8342c, "red"), coloured(0x3f6fd0, "blue"), coloured(0x3f9f4f, "green")},
+                                     120, 560, 130, 130, 130),
+                              "check10");
+        p24.clips.insert(p24.clips.begin(), ArtPiece{"orderhead", {120, 70, 560, 36}, label("the plate lock, left to right")});
+        ViewRow p25 = closeUp(25, 2, "The plate lock: tap a wheel to turn it",
+                              {rowLock({.name = "platelock", .answers = {7, 4, 10}, .gates = {"check7", "check8", "check9", "check10"},
+                                        .solved = "check11", .reward = "piece7"},
+                                       numbersTo(12))});
+        // the chime keys and their sheet: the keys answer a moment after each tap
+        ViewRow p26 = closeUp(26, 2, "A chime sheet",
+                              {ArtPiece{"sheet", {200, 70, 400, 270}, paper("")},
+                               ArtPiece{"sheethead", {200, 80, 400, 36}, paper("sound each chime exactly so often", 18)},
+                               ArtPiece{"sheet1", {230, 130, 340, 44}, paper("bell   6", 30)},
+                               ArtPiece{"sheet2", {230, 180, 340, 44}, paper("drum   5", 30)},
+                               ArtPiece{"sheet3", {230, 230, 340, 44}, paper("horn   7", 30)},
+                               ArtPiece{"sheet4", {230, 280, 340, 44}, paper("harp   4", 30)}},
+                              "check12");
+        ViewRow p18 = closeUp(18, 1, "The chime keys: tap a key to sound it",
+                              {wheelLock({.name = "chimelock", .kind = LockKind::Counter, .answers = {6, 5, 7, 4}, .gates = {"check12"},
+                                          .solved = "check13", .reward = "piece8", .pointerOn = 15, .deferredCheck = true,
+                                          .symbols = {{"bell", "drum", "horn", "harp"}}},
+                                         {.box = {160, 84, 480, 250}, .wheelW = 90, .wheelH = 90, .rewardBox = {210, 180, 60, 50}})});
+
+        // ---- the other clips ----
+        const Look wood = looks::board("");
+        ViewRow p5 = resting(5, 1, "The piano stool", "ball1", ball(1), thing(Shape::RoundRect, 0x2a2a2e));
+        ViewRow p13 = resting(13, 1, "The music stand", "ball2", ball(2), thing(Shape::Rect, 0x5a5a60));
+        ViewRow p27 = resting(27, 1, "The coat rack", "key1", key(1), wood);
+        ViewRow p6 = resting(6, 2, "The drum", "ball3", ball(3), thing(Shape::Ellipse, 0xb03a2a));
+        ViewRow p11 = resting(11, 2, "The flute case", "key2", key(2), thing(Shape::RoundRect, 0x3a2a20));
+        ViewRow p14 = resting(14, 2, "The cello", "key3", key(3), thing(Shape::Ellipse, 0x9a5a2a));
+        ViewRow p20 = resting(20, 2, "The armchair", "bag", bag(), thing(Shape::RoundRect, 0x6a2a3a));
+        ViewRow p7 = resting(7, 3, "The desk", "ball4", ball(4), wood);
+        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", slotBoard("ball", 4, "piece1"));
+        ViewRow p16 = closeUp(16, 3, "The key board: three keys", slotBoard("key", 3, "piece4"));
+        ViewRow p28 = closeUp(28, 3, "The piece board: eight pieces", slotBoard("piece", 8, "star1"));
+        DoorPiece slot = starDoor("door1", "star slot");
+        ViewRow p29 = closeUp(29, 3, "The star slot: it wants a star",
+                              {slot, ArtPiece{"starsocket", {slot.box.x + slot.box.w / 2 - 39, slot.box.y + 46, 78, 78},
+                                              outline(Shape::Star, 0xf4e070)}});
+        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        p30.clips = {starDoor("fdoor", "the door")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
+                   p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
+
+        // ---- walkthrough ----
+        L.walkthrough = {
+            "1. Take what lies about: in the music room ball 1 (piano stool),",
+            "   ball 2 (music stand) and key 1 (coat rack); behind the screen",
+            "   ball 3 (drum), key 2 (flute case), key 3 (cello) and the bag",
+            "   (armchair); in the study ball 4 (desk).",
+            "2. Behind the screen, ball board: the four balls give piece 1.",
+            "3. Press the bag in the bar; tap inside it for piece 3.",
+            "4. Study, key board: the three keys give piece 4.",
+            "5. Study, old letter: SURE. Music room, letter lock:",
+            "   S U R E for piece 2.",
+            "6. Music room, square of numbers: 3 4 5 / 5 3 4 / 4 5 3.",
+            "   Behind the screen, square lock: the same for piece 5.",
+            "7. Study, calendar page: June, July, August = 6 7 8.",
+            "   Study, month lock: 6 7 8 for piece 6.",
+            "8. Red plate 7, blue plate 4 (music room), green plate 10",
+            "   (study), plate order red, blue, green (behind the screen).",
+            "   Behind the screen, plate lock: 7 4 10 for piece 7.",
+            "9. Behind the screen, chime sheet: bell 6, drum 5, horn 7,",
+            "   harp 4. Music room, chime keys: tap each that often,",
+            "   without a tap too many; it opens a moment later: piece 8.",
+            "10. Study, piece board: the eight pieces give the star.",
+            "11. Study, star slot: set the star in it and walk out.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+}  // namespace esc::rt
+
+ESCAPE_LEVEL_PACKAGE(esc::rt::kestilbow)
