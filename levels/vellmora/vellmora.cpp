@@ -48,7 +48,8 @@ const LevelData& vellmora() {
                    {.view = 24, .stem = "circle", .count = 4, .effect = {.play = true}},
                    {.view = 26, .stem = "piece", .count = 2, .effect = {.play = true}}};
 
-        // ---- locks: all six open with the pointer on at 15, the reward at 16 ----
+        // ---- locks and their clues ----
+        // all six open with the pointer on at 15, the reward at 16
         LockPiece grey = wheelLock({.name = "greylock", .answers = {7, 4, 10, 8}, .gates = {"check1"}, .solved = "check2",
                                     .reward = "sangu1", .pointerOn = 15, .symbols = {numbersTo(10)}},
                                    {.box = {160, 110, 480, 200}, .fill = 0x6a6e74});
