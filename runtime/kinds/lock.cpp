@@ -78,7 +78,7 @@ Placement LevelBuilder::lock(const LockPiece& p) {
         // the keys stay at the end: the reward goes below them, or above when there is no room
         double top = inputs[0].y, bottom = 0;
         for (auto& b : inputs) top = std::min(top, b.y), bottom = std::max(bottom, b.y + b.h);
-        rewardAt.y = bottom + 55 <= p.box.h ? bottom + 5 : std::max(0.0, top - 55);
+        rewardAt.y = bottom + 50 <= p.box.h ? std::min(bottom + 5, p.box.h - 50) : std::max(0.0, top - 55);
     }
     placeReward(d, p.reward, p.rewardBox, rewardAt, last);
     auto cfg = std::make_shared<LockPiece>(p);
