@@ -1,0 +1,198 @@
+// Tervannick: a mill house. Six yellows give a green, four greens a pink; four clue-gated locks give
+// four violets, the violets the second pink; the two pinks on the door lead out.
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+// Each family has its own shape and colour, in the room, in the bar and in its mirror pictures.
+Look gem(const std::string& item) {
+    std::string n = item.substr(item.find_first_of("0123456789"));
+    if (item.rfind("yellow", 0) == 0) return looks::make(Shape::Diamond, 0xf0d040, 0x6a5a10, "yellow " + n, 11);
+    if (item.rfind("green", 0) == 0) return looks::make(Shape::Ellipse, 0x5ab05a, 0x1a4a1a, "green " + n, 11);
+    if (item.rfind("violet", 0) == 0) return looks::make(Shape::Star, 0x9a6ad8, 0x3a2060, "violet " + n, 10, 0xffffff);
+    return looks::make(Shape::Ellipse, 0xf0a0c0, 0x6a2a40, "pink " + n, 11);
+}
+
+Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
+
+// Hotspot grids clear of the arrows, the back button and the top bar.
+Box grid(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 92); }
+
+ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, uint32_t fill) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
+                       {item, {365, 210, 70, 70}, gem(item)});
+}
+
+MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
+    return MirrorPiece{.item = item, .box = corner(hotspot, 32), .look = faint(gem(item), 210)};
+}
+
+// A three-wheel lock with its reward above the wheels.
+LockPiece threeWheels(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {220, 90, 360, 240}, .wheelW = 80, .wheelH = 80, .wheelY = 130,
+                                      .rewardBox = centred(360, 35, 70, 70), .fill = fill});
+}
+
+// A board of `count` slots in a row; its reward shows above them once it opens.
+std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
+    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
+                                  .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},
+                                  .look = wood(0x6b4f2e, caption)},
+                       true);
+}
+
+// A clue card: a heading and large text.
+std::vector<Piece> card(const std::string& head, const std::string& text, int size = 56) {
+    return {ArtPiece{"card", {200, 90, 400, 230}, paper("")}, ArtPiece{"cardhead", {200, 100, 400, 40}, paper(head, 20)},
+            ArtPiece{"cardtext", {220, 160, 360, 120}, paper(text, size)}};
+}
+
+DoorPiece pinkDoor(const std::string& name) {
+    const Box box{280, 70, 240, 280};
+    return exitDoor(name, {"pink1", "pink2"}, box, {{40, 40, 60, 60}, {140, 40, 60, 60}},
+                    {.pointerOff = 3, .hidesBack = true, .win = 5, .last = 90},
+                    looks::door(name == "fdoor" ? "open the door" : "pink door"));
+}
+
+}  // namespace
+
+const LevelData& tervannick() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Tervannick";
+        L.title = "Tervannick";
+        L.instructions = instructions("Escape from the mill house at Tervannick.",
+                                      {"Six yellows give a green; four greens give a pink.",
+                                       "Four violets give the other pink; two pinks open the door."});
+        L.options.moregamesOnScore = false;
+        L.options.plainPlayAgain = false;
+
+        // ---- flags ----
+        L.flags = join({takenAndHitted(join({family("yellow", 1, 6), family("green", 1, 4), family("pink", 1, 2),
+                                             family("violet", 1, 4)})),
+                        numbered("check", 1, 14)});
+
+        // ---- views ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The mill room"};
+        p1.hotspots = {{"mv1", 4, grid(0), "flour sack"},   {"mv2", 5, grid(1), "grain bin"},
+                       {"mv3", 10, grid(2), "yellow board"}, {"mv4", 15, grid(3), "green board"},
+                       {"mv5", 17, grid(4), "a slate"},      {"mv6", 22, grid(5), "a tile"},
+                       {"mv7", 25, grid(6), "iron lock"},    {"mv8", 27, grid(7), "quiet lock"},
+                       {"mv9", 29, grid(8), "pink door"}};
+        p1.clips = {mirrorAt("yellow1", grid(0)), mirrorAt("yellow2", grid(1))};
+
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen"};
+        p2.hotspots = {{"mv10", 6, grid(0), "bread oven"},  {"mv11", 7, grid(1), "copper lock"},
+                       {"mv12", 11, grid(2), "spice rack"}, {"mv13", 14, grid(3), "letter lock"},
+                       {"mv14", 16, grid(4), "a recipe"},   {"mv15", 20, grid(5), "wash tub"},
+                       {"mv16", 21, grid(6), "a tile"},     {"mv17", 24, grid(7), "a sampler"},
+                       {"mv18", 26, grid(8), "a calendar"}};
+        p2.clips = {mirrorAt("yellow3", grid(0)), mirrorAt("yellow6", grid(2)), mirrorAt("green3", grid(5))};
+
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The loft"};
+        p3.hotspots = {{"mv19", 8, grid(0), "hay bale"},   {"mv20", 9, grid(1), "rope coil"},
+                       {"mv21", 12, grid(2), "tile lock"}, {"mv22", 13, grid(3), "a sign"},
+                       {"mv23", 18, grid(4), "tool chest"}, {"mv24", 19, grid(5), "a chalk mark"},
+                       {"mv25", 23, grid(6), "a tile"},    {"mv26", 28, grid(7), "violet board"}};
+        p3.clips = {mirrorAt("yellow4", grid(0)), mirrorAt("yellow5", grid(1)), mirrorAt("green2", grid(4))};
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 10, .stem = "yellow", .count = 6, .effect = {.play = true}},
+                   {.view = 15, .stem = "green", .count = 4, .effect = {.play = true}},
+                   {.view = 28, .stem = "violet", .count = 4, .effect = {.play = true}},
+                   {.view = 29, .stem = "pink", .count = 2, .effect = {.go = 30}}};
+
+        // ---- locks and their clues ----
+        // the letter lock (green 4): the sign in the loft; its middle letter is the wheels' first
+        ViewRow p13 = closeUp(13, 3, "A sign over the loft door", card("the letter lock", "W  A  Y"), "check1");
+        ViewRow p14 = closeUp(14, 2, "The letter lock: tap a wheel to turn it",
+                              {threeWheels({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
+                                            .reward = "green4"}, lettersFrom('A', 26), 0x4a6a4a)});
+        // the iron lock (violet 1): a recipe and a slate, two wheels and one
+        ViewRow p16 = closeUp(16, 2, "A recipe", card("iron lock: first and second", "5   7"), "check3");
+        ViewRow p17 = closeUp(17, 1, "A slate", card("iron lock: third", "9"), "check4");
+        ViewRow p25 = closeUp(25, 1, "The iron lock: tap a wheel to turn it",
+                              {threeWheels({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
+                                            .reward = "violet1"}, numbersTo(9), 0x5a5f66)});
+        // the copper lock (violet 2): a chalk mark in the loft
+        ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", card("copper lock", "4   7   3"), "check6");
+        ViewRow p7 = closeUp(7, 2, "The copper lock: tap a wheel to turn it",
+                             {threeWheels({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
+                                           .reward = "violet2"}, numbersTo(9), 0x9a5a30)});
+        // the tile lock (violet 3): three coloured tiles and the sampler that orders them
+        auto tile = [](uint32_t fill, const std::string& colour, const std::string& digit) {
+            return std::vector<Piece>{ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
+                                      ArtPiece{"tilename", {300, 296, 200, 30}, label(colour + " tile")}};
+        };
+        ViewRow p21 = closeUp(21, 2, "A red tile", tile(0xd03a3a, "red", "4"), "check8");
+        ViewRow p22 = closeUp(22, 1, "A blue tile", tile(0x3f6fd0, "blue", "3"), "check9");
+        ViewRow p23 = closeUp(23, 3, "A white tile", tile(0xf0f0f0, "white", "5"), "check10");
+        ViewRow p24 = closeUp(24, 2, "A sampler",
+                              spread("stitch", {swatch(0xd03a3a, "red", 0x101010, 18), swatch(0x3f6fd0, "blue", 0x101010, 18),
+                                                swatch(0xf0f0f0, "white", 0x101010, 18)},
+                                     160, 480, 140, 120, 150),
+                              "check11");
+        p24.clips.insert(p24.clips.begin(), ArtPiece{"samplerhead", {160, 80, 480, 36}, label("the tile lock, left to right", 20)});
+        ViewRow p12 = closeUp(12, 3, "The tile lock: tap a wheel to turn it",
+                              {threeWheels({.name = "tilelock", .answers = {4, 3, 5},
+                                            .gates = {"check8", "check9", "check10", "check11"}, .solved = "check12",
+                                            .reward = "violet3"}, numbersTo(9), 0x5a3f6f)});
+        // the quiet lock (violet 4): a calendar page; it makes no sound at all
+        ViewRow p26 = closeUp(26, 2, "A calendar page", card("quiet lock", "5   2   4"), "check13");
+        ViewRow p27 = closeUp(27, 1, "The quiet lock: tap a wheel to turn it",
+                              {threeWheels({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
+                                            .reward = "violet4", .silentOpening = true, .silentPresses = true}, numbersTo(9), 0x3a4a5a)});
+
+        // ---- the other clips ----
+        ViewRow p4 = itemSpot(4, 1, "A flour sack", "yellow1", 0xd8c8a0);
+        ViewRow p5 = itemSpot(5, 1, "A grain bin", "yellow2", 0x8a6a40);
+        ViewRow p6 = itemSpot(6, 2, "The bread oven", "yellow3", 0x8a4a30);
+        ViewRow p11 = itemSpot(11, 2, "A spice rack", "yellow6", 0x6b4f2e);
+        ViewRow p20 = itemSpot(20, 2, "A wash tub", "green3", 0x5a7a8a);
+        ViewRow p8 = itemSpot(8, 3, "A hay bale", "yellow4", 0xc8a850);
+        ViewRow p9 = itemSpot(9, 3, "A rope coil", "yellow5", 0x9a7a50);
+        ViewRow p18 = itemSpot(18, 3, "A tool chest", "green2", 0x5a4a3a);
+        ViewRow p10 = closeUp(10, 1, "The yellow board: six yellows", board("yellow", 6, "green1", "yellow board"));
+        ViewRow p15 = closeUp(15, 1, "The green board: four greens", board("green", 4, "pink1", "green board"));
+        ViewRow p28 = closeUp(28, 3, "The violet board: four violets", board("violet", 4, "pink2", "violet board"));
+        ViewRow p29 = closeUp(29, 1, "The pink door: two pinks", {pinkDoor("door1")});
+        for (int k = 1; k <= 2; ++k)
+            p29.clips.push_back(ArtPiece{"socket" + std::to_string(k), {280 + 40 + 100.0 * (k - 1) - 3, 70 + 40 - 3, 66, 66},
+                                         outline(Shape::Rect, 0xc8b48a, "pink " + std::to_string(k), 11)});
+        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"pink1_hitted", "pink2_hitted"}, ""}, .caption = "The way out"};
+        p30.clips = {pinkDoor("fdoor")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
+                   p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
+
+        // ---- walkthrough ----
+        L.walkthrough = {
+            "1. Mill room: yellows in the flour sack and the grain bin. Kitchen: by the",
+            "   bread oven and the spice rack; green 3 by the wash tub. Loft: yellows on",
+            "   the hay bale and the rope coil; green 2 on the tool chest.",
+            "2. Mill room: lay the six yellows on the yellow board; take green 1.",
+            "3. Loft: the sign says WAY. Kitchen: set the letter lock to W A Y (leave",
+            "   the middle wheel on A: if it moves on, leave and come back); take green 4.",
+            "4. Mill room: lay the four greens on the green board; take pink 1.",
+            "5. Kitchen: the recipe gives 5 7; mill room: the slate gives 9.",
+            "   Mill room: set the iron lock to 5 7 9; take violet 1.",
+            "6. Loft: the chalk mark gives 4 7 3. Kitchen: set the copper lock; take violet 2.",
+            "7. Red tile 4 (kitchen), blue tile 3 (mill room), white tile 5 (loft); the",
+            "   kitchen's sampler orders them red, blue, white.",
+            "   Loft: set the tile lock to 4 3 5; take violet 3.",
+            "8. Kitchen: the calendar gives 5 2 4. Mill room: set the quiet lock; take violet 4.",
+            "9. Loft: lay the four violets on the violet board; take pink 2.",
+            "10. Mill room: lay both pinks on the pink door."};
+        return L;
+    }();
+    return L;
+}
+
+ESCAPE_LEVEL_PACKAGE(tervannick)
