@@ -1,0 +1,195 @@
+// Rindevale: a porch, a parlour and a greenhouse. Balls and hearts fill two boards, four wheel locks
+// open on their clues, two leaves lie about; the eight leaves on the door are the way out.
+#include <string>
+#include <vector>
+
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+Look ball(int k) { return looks::make(Shape::Ellipse, 0x3f6fd0, 0x102040, "ball " + std::to_string(k), 12, 0xffffff); }
+Look heart(int k) { return looks::make(Shape::Diamond, 0xe05a8a, 0x501028, "heart " + std::to_string(k), 11, 0xffffff); }
+Look leaf(int k) { return looks::make(Shape::Ellipse, 0x4f9a3a, 0x1f4a10, "leaf " + std::to_string(k), 12); }
+
+// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
+std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
+    std::vector<Hotspot> out;
+    auto rowOf = [&](int from, int k, double y) {
+        double w = (660.0 - (k - 1) * 12) / k;
+        for (int i = 0; i < k; ++i)
+            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
+                           captions[size_t(from + i)]});
+    };
+    rowOf(0, top, 72);
+    rowOf(top, int(to.size()) - top, 240);
+    return out;
+}
+
+// A close-up where one item lies on a piece of furniture.
+ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
+                 const Look& furniture) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {360, 130, 80, 80}, look});
+}
+
+// A receiving board with a named, empty outline over each slot; six hearts take two rows.
+std::vector<Piece> board(const std::string& stem, int count, const std::string& reward) {
+    std::vector<Box> slots = count <= 4 ? row(count, 64, 64, 400, 60) : row(3, 64, 64, 400, 30);
+    if (count > 4)
+        for (auto& b : row(count - 3, 64, 64, 400, 112)) slots.push_back(b);
+    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 270}, .slots = slots,
+                        .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
+                       true);
+}
+
+// A wheel lock in its own colour; `pointerOn` 17 or 15 as the lock table gives, the reward one frame later.
+LockPiece lock(LockPiece row, int pointerOn, std::vector<std::string> symbols, uint32_t fill) {
+    const double w = 130.0 + 90.0 * double(row.answers.size());
+    row.pointerOn = pointerOn;
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
+                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
+}
+
+// A clue written on a sheet: which lock, then its answer in large print.
+std::vector<Piece> note(const std::string& heading, const std::string& body) {
+    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
+            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, 48)}};
+}
+
+// The exit door, eight leaf slots in two rows: at rest as p26's `door1`, played as p27's `fdoor`.
+// Its frame 3 only turns the pointer off: p27 has already hidden the back button.
+DoorPiece leafDoor(const std::string& name) {
+    // the slots in the lower half, clear of the door's caption
+    std::vector<Box> slots = row(4, 56, 56, 320, 150);
+    for (auto& b : row(4, 56, 56, 320, 212)) slots.push_back(b);
+    return exitDoor(name, family("leaf", 1, 8), {240, 70, 320, 276}, slots,
+                    {.pointerOff = 3, .hidesBack = false, .win = 7, .last = 85},
+                    looks::door(name == "fdoor" ? "the door opens" : "leaf door"));
+}
+
+}  // namespace
+
+const LevelData& rindevale() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Rindevale";
+        L.title = "Rindevale";
+        L.instructions = instructions("The house at Rindevale keeps its door shut with eight leaves.",
+                                      {"Balls and hearts fill two boards; four locks open on their clues.",
+                                       "Lay all eight leaves on the door to get out."});
+        L.options.moregamesOnScore = false;
+        L.options.plainPlayAgain = false;
+
+        // ---- flags ----
+        const auto items = join({family("ball", 1, 4), family("heart", 1, 6), family("leaf", 1, 8)});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 8), {"check10"}});
+
+        // ---- views ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch"};
+        p1.hotspots = hotspots(1, {4, 9, 10, 21, 24, 26},
+                               {"bench", "coat hook", "shoe rack", "brown lock", "grey lock", "leaf door"}, 3);
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
+        p2.hotspots = hotspots(7, {5, 6, 8, 11, 12, 16, 17, 20, 22},
+                               {"armchair", "side table", "ball board", "sewing box", "vase", "green note", "fruit bowl",
+                                "grey note", "wooden note"},
+                               5);
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The greenhouse"};
+        p3.hotspots = hotspots(16, {7, 13, 14, 15, 18, 19, 23, 25},
+                               {"flower pot", "watering can", "seed tray", "heart board", "brown note", "green lock",
+                                "potting bench", "wooden lock"},
+                               4);
+        auto mirror = [](const ViewRow& v, int i, const std::string& item, const Look& look) {
+            return MirrorPiece{item, corner(v.hotspots[size_t(i)].box, 28), faint(look, 130)};
+        };
+        p1.clips = {mirror(p1, 1, "heart1", heart(1)), mirror(p1, 2, "heart2", heart(2))};
+        p2.clips = {mirror(p2, 1, "heart3", heart(3)), mirror(p2, 3, "heart4", heart(4)), mirror(p2, 4, "leaf7", leaf(7))};
+        p3.clips = {mirror(p3, 1, "heart5", heart(5)), mirror(p3, 2, "heart6", heart(6)), mirror(p3, 6, "leaf8", leaf(8))};
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 8, .stem = "ball", .count = 4, .effect = {.play = true}},
+                   {.view = 15, .stem = "heart", .count = 6, .effect = {.play = true}},
+                   {.view = 26, .stem = "leaf", .count = 8, .effect = {.set = "check10", .go = 27}}};
+
+        // ---- the four locks and their notes ----
+        ViewRow p16 = closeUp(16, 2, "A green note", note("for the green lock", "7   3   4"), "check1");
+        ViewRow p19 = closeUp(19, 3, "The green lock: tap a wheel to turn it",
+                              {lock({.name = "greenlock", .answers = {7, 3, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "leaf3"},
+                                    17, numbersTo(9), 0x3f7f4f)});
+        ViewRow p18 = closeUp(18, 3, "A brown note", note("for the brown lock", "4   1   3   2"), "check3");
+        ViewRow p21 = closeUp(21, 1, "The brown lock: tap a wheel to turn it",
+                              {lock({.name = "brownlock", .answers = {4, 1, 3, 2}, .gates = {"check3"}, .solved = "check4",
+                                     .reward = "leaf4"},
+                                    17, numbersTo(9), 0x7a5a30)});
+        ViewRow p20 = closeUp(20, 2, "A grey note", note("for the grey lock", "9   7   4   5"), "check5");
+        ViewRow p24 = closeUp(24, 1, "The grey lock: tap a wheel to turn it",
+                              {lock({.name = "greylock", .answers = {9, 7, 4, 5}, .gates = {"check5"}, .solved = "check6",
+                                     .reward = "leaf5"},
+                                    15, numbersTo(9), 0x6a6e74)});
+        ViewRow p22 = closeUp(22, 2, "A wooden note", note("for the wooden lock", "W  O  O  D"), "check7");
+        ViewRow p25 = closeUp(25, 3, "The wooden lock: tap a letter to turn it",
+                              {lock({.name = "woodlock", .answers = {23, 15, 15, 4}, .gates = {"check7"}, .solved = "check8",
+                                     .reward = "leaf6"},
+                                    15, lettersFrom('A', 26), 0x8a6a40)});
+
+        // ---- where the balls, the hearts and two leaves lie ----
+        const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a), clay = thing(Shape::RoundRect, 0xa0522d);
+        ViewRow p4 = itemView(4, 1, "The bench", "ball1", ball(1), wood);
+        ViewRow p9 = itemView(9, 1, "The coat hook", "heart1", heart(1), thing(Shape::Rect, 0x5a4a3a));
+        ViewRow p10 = itemView(10, 1, "The shoe rack", "heart2", heart(2), wood);
+        ViewRow p5 = itemView(5, 2, "The armchair", "ball2", ball(2), cloth);
+        ViewRow p6 = itemView(6, 2, "The side table", "heart3", heart(3), wood);
+        ViewRow p11 = itemView(11, 2, "The sewing box", "heart4", heart(4), thing(Shape::Rect, 0x8a5a7a));
+        ViewRow p12 = itemView(12, 2, "The vase", "leaf7", leaf(7), thing(Shape::RoundRect, 0x3f6f9f));
+        ViewRow p17 = itemView(17, 2, "The fruit bowl", "ball3", ball(3), thing(Shape::Ellipse, 0xc8a060));
+        ViewRow p7 = itemView(7, 3, "The flower pot", "ball4", ball(4), clay);
+        ViewRow p13 = itemView(13, 3, "The watering can", "heart5", heart(5), thing(Shape::RoundRect, 0x5a8a5a));
+        ViewRow p14 = itemView(14, 3, "The seed tray", "heart6", heart(6), thing(Shape::Rect, 0x6a4a2a));
+        ViewRow p23 = itemView(23, 3, "The potting bench", "leaf8", leaf(8), wood);
+
+        // ---- the boards and the door ----
+        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", board("ball", 4, "leaf1"));
+        ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", board("heart", 6, "leaf2"));
+        ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {leafDoor("door1")});
+        {
+            const DoorPiece d = leafDoor("door1");
+            for (size_t k = 0; k < d.slotBoxes.size(); ++k) {
+                const Box& s = d.slotBoxes[k];
+                p26.clips.push_back(ArtPiece{"socket" + std::to_string(k + 1),
+                                             {d.box.x + s.x - 3, d.box.y + s.y - 3, s.w + 6, s.h + 6},
+                                             outline(Shape::Rect, 0xc8e0a0, "leaf " + std::to_string(k + 1), 11)});
+            }
+        }
+        ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out"};
+        p27.clips = {leafDoor("fdoor")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,
+                   p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27};
+
+        L.walkthrough = {
+            "1. Porch: ball 1 (bench), hearts 1 and 2 (coat hook, shoe rack).",
+            "2. Parlour: ball 2 (armchair), heart 3 (side table), heart 4",
+            "   (sewing box), leaf 7 (vase), ball 3 (fruit bowl).",
+            "3. Greenhouse: ball 4 (flower pot), heart 5 (watering can),",
+            "   heart 6 (seed tray), leaf 8 (potting bench).",
+            "4. Parlour ball board: the four balls give leaf 1.",
+            "5. Greenhouse heart board: the six hearts give leaf 2.",
+            "6. Parlour green note: 7 3 4. Greenhouse green lock: leaf 3.",
+            "7. Greenhouse brown note: 4 1 3 2. Porch brown lock: leaf 4.",
+            "8. Parlour grey note: 9 7 4 5. Porch grey lock: leaf 5.",
+            "9. Parlour wooden note: W O O D. Greenhouse wooden lock",
+            "   (letters): leaf 6.",
+            "10. Porch leaf door: lay all eight leaves on it and walk out.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+ESCAPE_LEVEL_PACKAGE(rindevale)
