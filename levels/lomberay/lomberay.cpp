@@ -1,0 +1,195 @@
+// Lomberay: a greenhouse, a parlour and a tower room. Six flowers give the first star, three wheel
+// locks the other three; the four stars give the icon that opens the door.
+#include <array>
+
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+constexpr uint32_t kFlowerFill[6] = {0xe05070, 0xf0a030, 0xa070e0, 0xf0f0f0, 0x60b0f0, 0xf0e040};
+Look flower(int k) { return looks::make(Shape::Star, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 10); }
+
+// The hotspots of a main view: four across, one row above the arrows' band and one below.
+std::vector<Hotspot> places(int first, const std::vector<std::pair<int, std::string>>& to) {
+    std::vector<Hotspot> out;
+    for (size_t i = 0; i < to.size(); ++i)
+        out.push_back({"mv" + std::to_string(first + int(i)), to[i].first, cell(int(i), 4, {75, 72, 150, 86}, 165, 168),
+                       to[i].second});
+    return out;
+}
+
+// A close-up where one flower grows from a pot or lies on something.
+ViewRow flowerView(int view, int backTo, const std::string& caption, int k, const Look& under) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", {250, 226, 300, 104}, under},
+                       {"flower" + std::to_string(k), {364, 140, 72, 72}, flower(k)});
+}
+
+// Lanterns to count for the lantern lock: `counts` of red, yellow and blue.
+const uint32_t kLantern[3] = {0xd8342c, 0xe8c830, 0x3f6fd0};
+std::vector<Piece> lanterns(const std::array<int, 3>& counts) {
+    std::vector<Piece> out{ArtPiece{"wall", {150, 70, 500, 270}, thing(Shape::Rect, 0x3a3028)},
+                           ArtPiece{"wallhead", {150, 76, 500, 34}, label("lanterns: every one in the house counts", 18)}};
+    std::vector<Look> all;
+    for (int c = 0; c < 3; ++c)
+        for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(looks::make(Shape::Ellipse, kLantern[c], 0x201810));
+    add(out, spread("lantern", all, 150, 500, 170, 50, 70));
+    return out;
+}
+
+// The three locks: as wide as their wheels, a name over each wheel, the star above the wheels.
+std::vector<Piece> starLock(LockPiece row, std::vector<std::string> names, uint32_t fill) {
+    const double w = 170 + 110.0 * double(row.answers.size());
+    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 80, w, 256}, .wheelW = 80, .wheelH = 86, .wheelY = 86,
+                                                .rewardBox = centred(w, 190, 60, 50), .fill = fill});
+    std::vector<Look> looks;
+    for (auto& n : names) looks.push_back(label(n, 16));
+    std::vector<Piece> out{lock};
+    add(out, overWheels(lock, lock.name + "name", looks, 130, 30, 20));
+    return out;
+}
+
+// The door of p24, where the icon is laid, and the exit door of p25: one icon slot.
+DoorPiece iconDoor(const std::string& name, const std::string& caption) {
+    const Box box{290, 72, 220, 274};
+    return exitDoor(name, {"icon1"}, box, {centred(box.w, 60, 64, 64)}, {.win = 10, .last = 90}, looks::door(caption));
+}
+
+}  // namespace
+
+namespace esc::rt {
+
+const LevelData& lomberay() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Lomberay";
+        L.title = "Lomberay";
+        L.instructions = instructions("The gardener of Lomberay locked you in his house.",
+                                      {"Six flowers and three locks give four stars;",
+                                       "the four stars give the icon that opens the door."});
+        L.options.moregamesOnScore = true;
+
+        // ---- flags ----
+        const auto items = join({family("flower", 1, 6), family("star", 1, 4), {"icon1"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 12)});
+
+        // ---- views ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse"};
+        p1.hotspots = places(1, {{4, "moon lock"}, {5, "flower pot"}, {13, "bookshelf"}, {15, "lantern hook"},
+                                 {18, "potting bench"}, {24, "the door"}});
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
+        p2.hotspots = places(7, {{6, "vase"}, {7, "sofa"}, {12, "fireplace"}, {14, "window box"}, {16, "corner lamp"},
+                                 {19, "tea table"}, {21, "piano"}, {22, "book lock"}});
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room"};
+        p3.hotspots = places(15, {{8, "lantern lock"}, {9, "hanging basket"}, {10, "flower board"}, {11, "chalk board"},
+                                  {17, "stairs"}, {20, "telescope"}, {23, "star board"}});
+        // flower 6 shows in the hanging basket from across the room
+        p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 34), faint(flower(6), 170)}};
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 10, .stem = "flower", .count = 6, .effect = {.play = true}},
+                   {.view = 23, .stem = "star", .count = 4, .effect = {.play = true}},
+                   {.view = 24, .item = "icon1", .effect = {.show = true, .go = 25}}};
+
+        // ---- locks and their clues ----
+        // the moon lock and the chalk board
+        ViewRow p11 = closeUp(11, 3, "A chalk board",
+                              {ArtPiece{"board", {180, 80, 440, 250}, thing(Shape::Rect, 0x263a2e)},
+                               ArtPiece{"boardhead", {180, 90, 440, 40}, label("for the moon lock, left to right", 20)},
+                               ArtPiece{"boardnumbers", {200, 150, 400, 120}, label("6    4    9", 64)}},
+                              "check1");
+        ViewRow p4 = closeUp(4, 1, "The moon lock: tap a wheel to turn it",
+                             starLock({.name = "moonlock", .answers = {6, 4, 9}, .gates = {"check1"}, .solved = "check2",
+                                       .reward = "star2", .symbols = {numbersTo(9)}},
+                                      {}, 0x2a3a6a));
+        // the book lock and the bookshelf: books to count, shelf by shelf
+        ViewRow p13 = closeUp(13, 1, "A bookshelf",
+                              {ArtPiece{"shelf", {190, 70, 420, 276}, thing(Shape::Rect, 0x6b4f2e)},
+                               ArtPiece{"shelfhead", {190, 74, 420, 30}, label("the book lock: a wheel a shelf, top first", 16)}},
+                              "check3");
+        {
+            const int books[4] = {7, 6, 5, 4};
+            const uint32_t spine[4] = {0x8a2f3a, 0x2f5a8a, 0x3a7a3a, 0x8a7a2f};
+            for (int s = 0; s < 4; ++s)
+                add(p13.clips, spread("book" + std::to_string(s + 1) + "_", std::vector<Look>(size_t(books[s]), thing(Shape::Rect, spine[s])),
+                                      210, 380, 110 + s * 58.0, 30, 50));
+        }
+        ViewRow p22 = closeUp(22, 2, "The book lock: tap a wheel to turn it",
+                              starLock({.name = "booklock", .answers = {7, 6, 5, 4}, .gates = {"check3"}, .solved = "check4",
+                                        .reward = "star3", .symbols = {numbersTo(9)}},
+                                       {"top", "2nd", "3rd", "bottom"}, 0x6a4a2a));
+        // the lantern lock: seven places with lanterns, every one counted by its colour
+        ViewRow p15 = closeUp(15, 1, "A lantern hook", lanterns({2, 1, 1}), "check5");
+        ViewRow p16 = closeUp(16, 2, "A corner lamp", lanterns({1, 2, 2}), "check6");
+        ViewRow p17 = closeUp(17, 3, "The stairs", lanterns({1, 1, 2}), "check7");
+        ViewRow p18 = closeUp(18, 1, "A potting bench", lanterns({2, 1, 1}), "check8");
+        ViewRow p19 = closeUp(19, 2, "A tea table", lanterns({1, 1, 2}), "check9");
+        ViewRow p20 = closeUp(20, 3, "A telescope", lanterns({1, 1, 1}), "check10");
+        ViewRow p21 = closeUp(21, 2, "A piano", lanterns({1, 1, 1}), "check11");
+        ViewRow p8 = closeUp(8, 3, "The lantern lock: tap a wheel to turn it",
+                             starLock({.name = "lanternlock", .answers = {9, 8, 10},
+                                       .gates = {"check5", "check6", "check7", "check8", "check9", "check10", "check11"},
+                                       .solved = "check12", .reward = "star4", .symbols = {numbersTo(12)}},
+                                      {"red", "yellow", "blue"}, 0x4a3a30));
+
+        // ---- the other clips ----
+        ViewRow p5 = flowerView(5, 1, "A flower pot", 1, thing(Shape::RoundRect, 0xa0522d));
+        ViewRow p6 = flowerView(6, 2, "A vase", 2, thing(Shape::RoundRect, 0x3f7fa0));
+        ViewRow p7 = flowerView(7, 2, "The sofa", 3, thing(Shape::RoundRect, 0x6a2a3a));
+        ViewRow p12 = flowerView(12, 2, "The fireplace", 4, thing(Shape::Rect, 0x77706a));
+        ViewRow p14 = flowerView(14, 2, "The window box", 5, thing(Shape::Rect, 0x5a7a3a));
+        ViewRow p9 = flowerView(9, 3, "The hanging basket", 6, thing(Shape::RoundRect, 0xb08a50));
+        ViewRow p10 = closeUp(10, 3, "The flower board: six flowers",
+                              withSockets({.stem = "flower", .count = 6, .reward = "star1", .box = {200, 76, 400, 260},
+                                           .slots = [] {
+                                               auto s = row(3, 60, 60, 400, 30);
+                                               for (auto& b : row(3, 60, 60, 400, 110)) s.push_back(b);
+                                               return s;
+                                           }(),
+                                           .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
+                                          true));
+        ViewRow p23 = closeUp(23, 3, "The star board: four stars",
+                              withSockets({.stem = "star", .count = 4, .reward = "icon1", .box = {200, 76, 400, 260},
+                                           .slots = row(4, 60, 60, 400, 50), .rewardBox = {170, 170, 60, 60},
+                                           .look = looks::board("")},
+                                          true));
+        const DoorPiece door = iconDoor("door1", "the door");
+        ViewRow p24 = closeUp(24, 1, "The door: it wants an icon",
+                              {door, ArtPiece{"iconsocket", {door.box.x + door.slotBoxes[0].x - 3, door.box.y + door.slotBoxes[0].y - 3, 70, 70},
+                                              outline(Shape::Diamond, 0xf4e070)}});
+        ViewRow p25{.view = 25, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
+        p25.clips = {iconDoor("fdoor", "the door")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
+                   p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
+
+        // ---- walkthrough ----
+        L.walkthrough = {
+            "1. Take the six flowers: greenhouse, flower pot (1); parlour,",
+            "   vase (2), sofa (3), fireplace (4) and window box (5); tower",
+            "   room, hanging basket (6).",
+            "2. Tower room, flower board: the six flowers give star 1.",
+            "3. Tower room, chalk board: 6 4 9. Greenhouse, moon lock:",
+            "   6 4 9 for star 2.",
+            "4. Greenhouse, bookshelf: 7, 6, 5 and 4 books, top to bottom.",
+            "   Parlour, book lock: 7 6 5 4 for star 3.",
+            "5. Count the lanterns in seven places: lantern hook and potting",
+            "   bench (greenhouse), corner lamp, tea table and piano",
+            "   (parlour), stairs and telescope (tower room): 9 red,",
+            "   8 yellow, 10 blue. Tower room, lantern lock: 9 8 10 for star 4.",
+            "6. Tower room, star board: the four stars give the icon.",
+            "7. Greenhouse, the door: lay the icon in it and walk out.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+}  // namespace esc::rt
+
+ESCAPE_LEVEL_PACKAGE(esc::rt::lomberay)
