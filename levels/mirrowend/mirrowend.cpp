@@ -1,0 +1,211 @@
+// Mirrowend: a hall, a salon and a gallery. A switch grid and four wheel locks give five pieces,
+// six balls a sixth, three more lie about; nine pieces give the key, and the key the door of the hall.
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+Look ball(int k) { return looks::make(Shape::Ellipse, 0x9ad0e0, 0x204a5a, "ball " + std::to_string(k), 12, 0x101010); }
+Look piece(int k) { return looks::make(Shape::Diamond, 0xc0a0e0, 0x3a2a5a, "piece " + std::to_string(k), 10); }
+
+// Hotspots in a grid of `columns` from `first` box on, the next one `dx` right or `dy` down.
+std::vector<Hotspot> grid(int firstNumber, const std::vector<std::pair<int, std::string>>& to, int columns, Box first, double dx,
+                          double dy) {
+    std::vector<Hotspot> out;
+    for (size_t i = 0; i < to.size(); ++i)
+        out.push_back({"mv" + std::to_string(firstNumber + int(i)), to[i].first, cell(int(i), columns, first, dx, dy), to[i].second});
+    return out;
+}
+
+// A close-up where one ball or piece lies on something.
+ViewRow lyingOn(int view, int backTo, const std::string& caption, const std::string& item, const Look& look, const Look& under) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", {240, 222, 320, 108}, under}, {item, {360, 140, 80, 76}, look});
+}
+
+// The numbered locks in a row: as wide as their wheels, the piece above them, names over the wheels.
+std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill, const std::vector<std::string>& names = {}) {
+    const int n = int(row.answers.size());
+    const double wheel = n > 4 ? 64 : 76, w = 150 + (wheel + 26) * n;
+    row.symbols = {std::move(symbols)};
+    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = wheel, .wheelH = 84, .wheelY = 80,
+                                                .rewardBox = centred(w, 182, 60, 50), .fill = fill});
+    std::vector<Look> looks;
+    for (auto& s : names) looks.push_back(label(s, 16));
+    std::vector<Piece> out{lock};
+    add(out, overWheels(lock, lock.name + "name", looks, 128, 30, 20));
+    return out;
+}
+
+// The cells of the switch grid that must be switched on, row by row: the pattern the clue paints.
+constexpr bool kLit[16] = {true, false, false, true, true, false, true, false, true, true, false, false, true, false, true, false};
+
+// The key door: phase one on p26 where the key is laid, phase two on the hall p1 from "st".
+KeyDoorPiece keyDoor(const std::string& name, Box box) {
+    return KeyDoorPiece{.name = name, .jumpFrame = 23, .jumpTo = 1, .label = "st", .labelFrame = 24, .winFrame = 23,
+                        .pointerOff = 25, .hides = {}, .pointerOn = 89, .frames = 90, .box = box,
+                        .look = looks::door("the key door")};
+}
+
+}  // namespace
+
+namespace esc::rt {
+
+const LevelData& mirrowend() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Mirrowend";
+        L.title = "Mirrowend";
+        L.instructions = instructions("The mirror maker of Mirrowend locked you in.",
+                                      {"Nine pieces on the piece board give the key;",
+                                       "the key opens the door of the hall."});
+        L.options.moregamesOnScore = true;
+
+        // ---- flags ----
+        const auto items = join({family("ball", 1, 6), family("piece", 1, 9), {"key1"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 11)});
+
+        // ---- views ----
+        // the hall: its hotspots on the left, the key door on the right, where phase two plays
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "st"}, .caption = "The hall"};
+        p1.hotspots = grid(1, {{4, "cup lock"}, {5, "side table"}, {11, "tile picture"}, {13, "clock"}, {17, "coat hook"},
+                               {19, "mirror"}, {20, "left portrait"}, {21, "right portrait"}, {26, "the key door"}},
+                           3, {70, 72, 150, 80}, 164, 92);
+        p1.clips = {keyDoor("fdoor", {590, 72, 140, 260})};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon"};
+        p2.hotspots = grid(10, {{6, "sofa"}, {7, "rug"}, {16, "switch grid"}, {18, "tea tray"}, {22, "clock lock"}, {23, "poem"}}, 3,
+                           {95, 72, 190, 86}, 205, 168);
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery"};
+        p3.hotspots = grid(16, {{8, "bench"}, {9, "pedestal"}, {10, "ball board"}, {12, "portrait lock"}, {14, "letter lock"},
+                                {15, "frame"}, {24, "chest"}, {25, "piece board"}},
+                           4, {75, 72, 150, 86}, 165, 168);
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 25, .stem = "piece", .count = 9, .effect = {.play = true}},
+                   {.view = 10, .stem = "ball", .count = 6, .effect = {.play = true}},
+                   {.view = 26, .item = "key1", .effect = {.play = true}}};
+
+        // ---- locks and their clues ----
+        // the switch grid and the tile picture that shows which tiles to switch on
+        ViewRow p11 = closeUp(11, 1, "A tile picture",
+                              {ArtPiece{"picture", {250, 70, 300, 276}, paper("")},
+                               ArtPiece{"picturehead", {250, 76, 300, 30}, paper("the switch grid: these tiles on", 16)}},
+                              "check1");
+        for (int i = 0; i < 16; ++i)
+            p11.clips.push_back(ArtPiece{"tile" + std::to_string(i + 1), cell(i, 4, {290, 116, 48, 48}, 58, 56),
+                                         kLit[i] ? looks::make(Shape::Rect, 0x303848, 0x101010, "X", 24, 0xf4f0e6)
+                                                 : looks::make(Shape::Rect, 0xe8e4d8, 0x8a8070)});
+        std::vector<Box> cells;
+        for (int i = 0; i < 16; ++i) cells.push_back(cell(i, 4, {24, 24, 52, 52}, 62, 58));
+        ViewRow p16 = closeUp(16, 2, "The switch grid: tap a tile to switch it on",
+                              {LockPiece{.name = "switchgrid", .kind = LockKind::Grid,
+                                         .answers = {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1}, .gates = {"check1"},
+                                         .solved = "check2", .reward = "piece2", .box = {260, 76, 280, 262}, .inputs = cells,
+                                         .symbols = {{"-", "X"}}, .gridColumns = 4, .rewardBox = {110, 106, 60, 50},
+                                         .look = lockLook(0x3a4050)}});
+        // the clock lock and the clock
+        ViewRow p13 = closeUp(13, 1, "A clock stopped at the clock lock's numbers",
+                              {ArtPiece{"clock", {270, 80, 260, 250}, looks::make(Shape::Ellipse, 0xf4ecd8, 0x5a3d10)},
+                               ArtPiece{"clockhead", {270, 130, 260, 30}, paper("the clock lock", 16)},
+                               ArtPiece{"clocknumbers", {300, 170, 200, 80}, looks::make(Shape::None, 0, 0, "7  8  9", 48, 0x201408)}},
+                              "check3");
+        ViewRow p22 = closeUp(22, 2, "The clock lock: tap a wheel to turn it",
+                              rowLock({.name = "clocklock", .answers = {7, 8, 9}, .gates = {"check3"}, .solved = "check4",
+                                       .reward = "piece3"},
+                                      numbersTo(12), 0x6a5a3a));
+        // the cup lock, silent, and the tea tray
+        ViewRow p18 = closeUp(18, 2, "A tea tray: count the cups and the spoons",
+                              {ArtPiece{"tray", {160, 90, 480, 240}, thing(Shape::RoundRect, 0xb0b8c0)},
+                               ArtPiece{"cupsname", {170, 120, 100, 30}, label("cups", 16)},
+                               ArtPiece{"spoonsname", {170, 230, 100, 30}, label("spoons", 16)}},
+                              "check5");
+        add(p18.clips, spread("cup", std::vector<Look>(2, thing(Shape::Ellipse, 0xf4f0e6)), 270, 340, 110, 56, 56));
+        add(p18.clips, spread("spoon", std::vector<Look>(4, thing(Shape::RoundRect, 0x9a9aa0)), 270, 340, 222, 30, 60));
+        ViewRow p4 = closeUp(4, 1, "The cup lock: tap a wheel to turn it",
+                             rowLock({.name = "cuplock", .answers = {2, 4}, .gates = {"check5"}, .solved = "check6", .reward = "piece7",
+                                      .silentOpening = true, .silentPresses = true},
+                                     numbersTo(9), 0x5a6a7a, {"cups", "spoons"}));
+        // the portrait lock: its first two numbers on one portrait, the last on the other
+        ViewRow p20 = closeUp(20, 1, "The left portrait",
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x6a4a3a)},
+                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: 7 8 _", 20)}},
+                              "check7");
+        ViewRow p21 = closeUp(21, 1, "The right portrait",
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x3a4a6a)},
+                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: _ _ 5", 20)}},
+                              "check8");
+        ViewRow p12 = closeUp(12, 3, "The portrait lock: tap a wheel to turn it",
+                              rowLock({.name = "portraitlock", .answers = {7, 8, 5}, .gates = {"check7", "check8"}, .solved = "check9",
+                                       .reward = "piece8"},
+                                      numbersTo(9), 0x4a3a5a));
+        // the letter lock and the poem
+        ViewRow p23 = closeUp(23, 2, "A poem",
+                              {ArtPiece{"poem", {170, 80, 460, 250}, paper("")},
+                               ArtPiece{"poemhead", {170, 90, 460, 40}, paper("what the gardener loves opens the letter lock", 16)},
+                               ArtPiece{"word", {200, 150, 400, 110}, paper("F L O W E R", 56)}},
+                              "check10");
+        ViewRow p14 = closeUp(14, 3, "The letter lock: tap a wheel to turn it",
+                              rowLock({.name = "letterlock", .answers = {6, 12, 15, 23, 5, 18}, .gates = {"check10"}, .solved = "check11",
+                                       .reward = "piece9"},
+                                      lettersFrom('A', 26), 0x5a4a30));
+
+        // ---- the other clips ----
+        const Look wood = looks::board("");
+        ViewRow p5 = lyingOn(5, 1, "The side table", "ball1", ball(1), wood);
+        ViewRow p17 = lyingOn(17, 1, "The coat hook", "ball2", ball(2), thing(Shape::Rect, 0x5a4a3a));
+        ViewRow p19 = lyingOn(19, 1, "The mirror", "ball3", ball(3), thing(Shape::Rect, 0xc8d8e0));
+        ViewRow p6 = lyingOn(6, 2, "The sofa", "ball4", ball(4), thing(Shape::RoundRect, 0x6a2a3a));
+        ViewRow p7 = lyingOn(7, 2, "The rug", "ball5", ball(5), thing(Shape::Rect, 0x8a5a2a));
+        ViewRow p8 = lyingOn(8, 3, "The bench", "ball6", ball(6), wood);
+        ViewRow p9 = lyingOn(9, 3, "The pedestal", "piece4", piece(4), thing(Shape::Rect, 0xd8d0c0));
+        ViewRow p15 = lyingOn(15, 3, "The empty frame", "piece5", piece(5), thing(Shape::Rect, 0xb08a30));
+        ViewRow p24 = lyingOn(24, 3, "The chest", "piece6", piece(6), thing(Shape::Rect, 0x7a5a3a));
+        std::vector<Box> balls = row(3, 60, 60, 400, 30);
+        for (auto& b : row(3, 60, 60, 400, 110)) balls.push_back(b);
+        ViewRow p10 = closeUp(10, 3, "The ball board: six balls",
+                              withSockets({.stem = "ball", .count = 6, .reward = "piece1", .box = {200, 76, 400, 260}, .slots = balls,
+                                           .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
+                                          true));
+        std::vector<Box> pieces;
+        for (int i = 0; i < 9; ++i) pieces.push_back(cell(i, 3, {30, 20, 56, 56}, 72, 72));
+        ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces",
+                              withSockets({.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266}, .slots = pieces,
+                                           .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
+                                          true));
+        ViewRow p26 = closeUp(26, 1, "The key door: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
+                   p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26};
+
+        // ---- walkthrough ----
+        L.walkthrough = {
+            "1. Take the balls: hall, side table (1), coat hook (2) and mirror",
+            "   (3); salon, sofa (4) and rug (5); gallery, bench (6). Take the",
+            "   pieces in the gallery: pedestal (4), frame (5) and chest (6).",
+            "2. Gallery, ball board: the six balls give piece 1.",
+            "3. Hall, tile picture; salon, switch grid: switch on the tiles",
+            "   the picture marks X (row by row: X..X / X.X. / XX.. / X.X.):",
+            "   piece 2.",
+            "4. Hall, clock: 7 8 9. Salon, clock lock: 7 8 9 for piece 3.",
+            "5. Salon, tea tray: 2 cups, 4 spoons. Hall, cup lock: 2 4 for",
+            "   piece 7 (it opens without a sound).",
+            "6. Hall, left portrait 7 8 _ and right portrait _ _ 5. Gallery,",
+            "   portrait lock: 7 8 5 for piece 8.",
+            "7. Salon, poem: FLOWER. Gallery, letter lock: F L O W E R",
+            "   for piece 9.",
+            "8. Gallery, piece board: the nine pieces give the key.",
+            "9. Hall, the key door: lay the key on it. The door opens and",
+            "   you walk out through the hall.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+}  // namespace esc::rt
+
+ESCAPE_LEVEL_PACKAGE(esc::rt::mirrowend)
