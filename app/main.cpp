@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "hub/screens/hub.h"
+#include "app/hosts.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -50,45 +50,6 @@ std::string defaultDataDir() {
     if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/escape").string();
     return (fs::path(exeDir()) / "data").string();
 }
-
-// A level run alone: the stage holds the package root and nothing else.
-class LevelHost : public ScriptHost {
-public:
-    std::shared_ptr<LoadedPackage> pkg;
-    std::string error;
-    Clip* game() const { return pkg && pkg->root ? pkg->root->child("gameMc") : nullptr; }
-    std::string label() override {
-        Clip* g = game();
-        return g ? g->currentLabel() : std::string();
-    }
-    std::string screen() override { return ""; }
-    std::optional<bool> flag(const std::string& name) override {
-        if (!pkg || !pkg->instance) return std::nullopt;
-        int f = pkg->instance->flag(name);
-        if (f < 0) return std::nullopt;
-        return f == 1;
-    }
-};
-
-// The hub: its screens, with a level loaded into its level host.
-class HubHost : public ScriptHost {
-public:
-    hub::Hub* hub = nullptr;
-    std::string label() override {
-        std::string l = hub->levelLabel();
-        return l.empty() ? hub->screen() : l;
-    }
-    std::string screen() override { return hub->screen(); }
-    std::optional<bool> flag(const std::string& name) override {
-        auto pkg = hub->package();
-        if (!pkg || !pkg->instance) return std::nullopt;
-        int f = pkg->instance->flag(name);
-        if (f < 0) return std::nullopt;
-        return f == 1;
-    }
-    std::optional<long> coins() override { return long(hub->progress.coinPoint); }
-    bool exited() override { return hub->exitRequested; }
-};
 
 int runHeadless(Platform& p, ScriptHost& host, const Script& script) {
     ScriptRunner runner(p, host, std::cout);
@@ -197,37 +158,19 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (o.level > 0) {
         LevelHost host;
-        loader.load(o.level, [&](std::shared_ptr<LoadedPackage> pkg, const std::string& error) {
-            if (!pkg) {
-                host.error = error;
-                p.trace(error);
-                return;
-            }
-            host.pkg = pkg;
-            p.stage.root().addChild(pkg->root);
-        });
-        // The load completes on a later tick; the game starts once the level is there
-        for (int i = 0; i < 300 && !host.pkg && host.error.empty(); ++i) p.stage.tick();
-        // and its title screen wires its buttons 1 ms after it shows.
-        for (int i = 0; i < 2 && host.pkg; ++i) p.stage.tick();
-        if (!host.pkg) {
-            std::cerr << "escape: " << (host.error.empty() ? "the level did not load" : host.error) << "\n";
+        if (!startLevel(p, loader, host, o.level)) {
+            std::cerr << "escape: " << host.error << "\n";
             return 1;
         }
         rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
         loader.unload(host.pkg);
     } else {
-        hub::HubProgress progress(p.dataDir, p.trace, hub::todayNumber());
-        if (!progress.savesHeldBack().empty())
-            std::cerr << "escape: warning: progress is not saved this session: " << progress.savesHeldBack() << "\n";
-        hub::AdService ads(p.stage, p.settings);
-        hub::AdCycle cycle(p.stage, ads, p.settings, p.trace);
         hub::Connectivity net(p.settings, p.trace);
-        hub::Hub hubObj(p, loader, progress, ads, cycle, &net);
-        HubHost host;
-        host.hub = &hubObj;
-        hubObj.start();
-        rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
+        HubSession session(p, loader, &net);
+        if (!session.progress.savesHeldBack().empty())
+            std::cerr << "escape: warning: progress is not saved this session: " << session.progress.savesHeldBack()
+                      << "\n";
+        rc = o.headless ? runHeadless(p, session.host, *script) : runInWindow(p, session.host, script, o.script);
     }
     p.stage.runDeferred();
     return rc;

@@ -77,6 +77,19 @@ bool readScript(const std::filesystem::path& path, std::string& text, std::strin
     return true;
 }
 
+// "@X,Y": a point of the stage instead of a clip's centre.
+bool point(const std::string& s, double& x, double& y) {
+    if (s.size() < 4 || s[0] != '@') return false;
+    size_t comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    double px = 0, py = 0;
+    if (!number(s.substr(1, comma - 1), px, false) || !number(s.substr(comma + 1), py, false)) return false;
+    if (px > 1e6 || py > 1e6) return false;
+    x = px;
+    y = py;
+    return true;
+}
+
 struct ParseState {
     Script& out;
     int includes = 0;
@@ -99,15 +112,22 @@ bool parseLine(const std::string& raw, const std::string& file, int line, Script
         into = word(rest);
         return !into.empty();
     };
+    // A clip name, or a point "@X,Y" (what random input and recorded runs use).
+    auto needTarget = [&](std::string& into) {
+        if (!needName(into)) return false;
+        double x, y;
+        return into[0] != '@' || point(into, x, y);
+    };
     if (cmd == "tap" || cmd == "press" || cmd == "move") {
         c.kind = cmd == "tap" ? ScriptCommand::Tap : cmd == "press" ? ScriptCommand::Press : ScriptCommand::Move;
-        if (!needName(c.a) || !rest.empty()) return fail(cmd + " takes one clip name");
+        if (!needTarget(c.a) || !rest.empty()) return fail(cmd + " takes one clip name or @X,Y");
     } else if (cmd == "release" || cmd == "dump") {
         c.kind = cmd == "release" ? ScriptCommand::Release : ScriptCommand::Dump;
         if (!rest.empty()) return fail(cmd + " takes nothing");
     } else if (cmd == "drag") {
         c.kind = ScriptCommand::Drag;
-        if (!needName(c.a) || !needName(c.b) || !rest.empty()) return fail("drag takes a clip name and a target name");
+        if (!needTarget(c.a) || !needTarget(c.b) || !rest.empty())
+            return fail("drag takes a clip name and a target name (or @X,Y for either)");
     } else if (cmd == "key") {
         c.kind = ScriptCommand::KeyBack;
         if (word(rest) != "back" || !rest.empty()) return fail("the only key is: key back");
@@ -205,6 +225,7 @@ void ScriptRunner::step() {
 }
 
 bool ScriptRunner::centreOf(const ScriptCommand& c, const std::string& name, double& x, double& y, std::string& msg) {
+    if (point(name, x, y)) return true;
     Clip* clip = p_.stage.findVisible(name);
     if (!clip) {
         msg = c.file + ":" + std::to_string(c.line) + ": expected a visible clip " + name + ", found none (label " +
@@ -234,140 +255,149 @@ static std::string fmt(double v) {
 }
 
 int ScriptRunner::run(const Script& s, std::string& message) {
+    begin();
+    for (const auto& c : s.commands) {
+        if (host_.exited()) return 0;
+        if (int rc = runCommand(c, message); rc != 0) return rc;
+    }
+    return 0;
+}
+
+void ScriptRunner::begin() {
     soundMark_ = p_.sound->calls().size();
     traceMark_ = p_.trace.lines().size();
     linkMark_ = p_.links->opened().size();
-    for (const auto& c : s.commands) {
-        if (host_.exited()) return 0;
-        auto failed = [&](const std::string& expected, const std::string& found) {
-            message = c.file + ":" + std::to_string(c.line) + ": expected " + expected + ", found " + found;
-            return 1;
-        };
-        double x = 0, y = 0, tx = 0, ty = 0;
-        switch (c.kind) {
-            case ScriptCommand::Tap:
-                if (!centreOf(c, c.a, x, y, message)) return 1;
-                p_.stage.pointerMove(x, y);
-                p_.stage.pointerDown(x, y);
-                step();
-                p_.stage.pointerUp(x, y);
-                step();
-                break;
-            case ScriptCommand::Press:
-                if (!centreOf(c, c.a, x, y, message)) return 1;
-                p_.stage.pointerMove(x, y);
-                p_.stage.pointerDown(x, y);
-                step();
-                break;
-            case ScriptCommand::Move:
-                if (!centreOf(c, c.a, x, y, message)) return 1;
-                moveTo(x, y);
-                break;
-            case ScriptCommand::Release: {
-                Point pt = p_.stage.pointer();
-                p_.stage.pointerUp(pt.x, pt.y);
-                step();
-                break;
-            }
-            case ScriptCommand::Drag:
-                if (!centreOf(c, c.a, x, y, message) || !centreOf(c, c.b, tx, ty, message)) return 1;
-                p_.stage.pointerMove(x, y);
-                p_.stage.pointerDown(x, y);
-                step();
-                moveTo(tx, ty);
-                p_.stage.pointerUp(tx, ty);
-                step();
-                break;
-            case ScriptCommand::KeyBack:
-                p_.stage.keyDown(Key::Back);
-                step();
-                break;
-            case ScriptCommand::Wait: {
-                double target = p_.stage.now() + c.n;
-                while (p_.stage.nextTickTime() <= target + 1e-9) step();
-                break;
-            }
-            case ScriptCommand::Frames:
-                for (int i = 0; i < int(c.n); ++i) step();
-                break;
-            case ScriptCommand::ExpectLabel:
-                if (host_.label() != c.a) return failed("label " + c.a, "label " + host_.label());
-                break;
-            case ScriptCommand::ExpectScreen:
-                if (host_.screen() != c.a) return failed("screen " + c.a, "screen " + host_.screen());
-                break;
-            case ScriptCommand::ExpectFlag: {
-                auto f = host_.flag(c.a);
-                if (!f) return failed("flag " + c.a + (c.n ? " set" : " clear"), "no such flag");
-                if (*f != (c.n != 0))
-                    return failed("flag " + c.a + (c.n ? " set" : " clear"), *f ? "set" : "clear");
-                break;
-            }
-            case ScriptCommand::ExpectVisible:
-                if (!p_.stage.findVisible(c.a)) return failed(c.a + " visible", "no visible clip of that name");
-                break;
-            case ScriptCommand::ExpectHidden:
-                if (p_.stage.findVisible(c.a)) return failed(c.a + " hidden", "it visible");
-                break;
-            case ScriptCommand::ExpectFrame: {
-                Clip* clip = p_.stage.findVisible(c.a);
-                if (!clip) return failed(c.a + " on frame " + fmt(c.n), "no visible clip of that name");
-                if (clip->currentFrame() != int(c.n))
-                    return failed(c.a + " on frame " + fmt(c.n), "frame " + std::to_string(clip->currentFrame()));
-                break;
-            }
-            case ScriptCommand::ExpectText: {
-                Clip* clip = p_.stage.findVisible(c.a);
-                if (!clip) return failed(c.a + " showing \"" + c.b + "\"", "no visible clip of that name");
-                if (clip->text() != c.b) return failed(c.a + " showing \"" + c.b + "\"", "\"" + clip->text() + "\"");
-                break;
-            }
-            case ScriptCommand::ExpectSound: {
-                const auto& calls = p_.sound->calls();
-                bool found = false;
-                std::string played;
-                for (size_t i = soundMark_; i < calls.size(); ++i) {
-                    if (calls[i].name == c.a) found = true;
-                    if (!calls[i].name.empty()) played += (played.empty() ? "" : ", ") + calls[i].name;
-                }
-                if (!found) return failed("sound " + c.a, played.empty() ? "no sound" : "sounds " + played);
-                soundMark_ = calls.size();
-                break;
-            }
-            case ScriptCommand::ExpectTrace: {
-                const auto& lines = p_.trace.lines();
-                bool found = false;
-                for (size_t i = std::min(traceMark_, lines.size()); i < lines.size() && !found; ++i)
-                    found = lines[i].find(c.a) != std::string::npos;
-                if (!found) return failed("a trace line with \"" + c.a + "\"", "none");
-                break;
-            }
-            case ScriptCommand::ExpectLink: {
-                const auto& links = p_.links->opened();
-                bool found = false;
-                for (size_t i = linkMark_; i < links.size(); ++i)
-                    if (links[i].rfind(c.a, 0) == 0) found = true;
-                if (!found)
-                    return failed("a link opened starting " + c.a,
-                                  links.size() > linkMark_ ? "only " + links.back() : "no link");
-                linkMark_ = links.size();
-                break;
-            }
-            case ScriptCommand::ExpectCoins: {
-                auto coins = host_.coins();
-                if (!coins) return failed("coins " + fmt(c.n), "no coin balance here");
-                if (*coins != long(c.n)) return failed("coins " + fmt(c.n), "coins " + std::to_string(*coins));
-                break;
-            }
-            case ScriptCommand::Shot:
-                if (Renderer* r = p_.stage.renderer()) {
-                    if (!r->shot(p_.stage, c.a)) p_.trace("shot: could not write " + c.a);
-                } else {
-                    p_.trace("shot: no renderer, " + c.a + " not written");
-                }
-                break;
-            case ScriptCommand::Dump: dumpTree(p_.stage.root(), out_); break;
+}
+
+int ScriptRunner::runCommand(const ScriptCommand& c, std::string& message) {
+    auto failed = [&](const std::string& expected, const std::string& found) {
+        message = c.file + ":" + std::to_string(c.line) + ": expected " + expected + ", found " + found;
+        return 1;
+    };
+    double x = 0, y = 0, tx = 0, ty = 0;
+    switch (c.kind) {
+        case ScriptCommand::Tap:
+            if (!centreOf(c, c.a, x, y, message)) return 1;
+            p_.stage.pointerMove(x, y);
+            p_.stage.pointerDown(x, y);
+            step();
+            p_.stage.pointerUp(x, y);
+            step();
+            break;
+        case ScriptCommand::Press:
+            if (!centreOf(c, c.a, x, y, message)) return 1;
+            p_.stage.pointerMove(x, y);
+            p_.stage.pointerDown(x, y);
+            step();
+            break;
+        case ScriptCommand::Move:
+            if (!centreOf(c, c.a, x, y, message)) return 1;
+            moveTo(x, y);
+            break;
+        case ScriptCommand::Release: {
+            Point pt = p_.stage.pointer();
+            p_.stage.pointerUp(pt.x, pt.y);
+            step();
+            break;
         }
+        case ScriptCommand::Drag:
+            if (!centreOf(c, c.a, x, y, message) || !centreOf(c, c.b, tx, ty, message)) return 1;
+            p_.stage.pointerMove(x, y);
+            p_.stage.pointerDown(x, y);
+            step();
+            moveTo(tx, ty);
+            p_.stage.pointerUp(tx, ty);
+            step();
+            break;
+        case ScriptCommand::KeyBack:
+            p_.stage.keyDown(Key::Back);
+            step();
+            break;
+        case ScriptCommand::Wait: {
+            double target = p_.stage.now() + c.n;
+            while (p_.stage.nextTickTime() <= target + 1e-9) step();
+            break;
+        }
+        case ScriptCommand::Frames:
+            for (int i = 0; i < int(c.n); ++i) step();
+            break;
+        case ScriptCommand::ExpectLabel:
+            if (host_.label() != c.a) return failed("label " + c.a, "label " + host_.label());
+            break;
+        case ScriptCommand::ExpectScreen:
+            if (host_.screen() != c.a) return failed("screen " + c.a, "screen " + host_.screen());
+            break;
+        case ScriptCommand::ExpectFlag: {
+            auto f = host_.flag(c.a);
+            if (!f) return failed("flag " + c.a + (c.n ? " set" : " clear"), "no such flag");
+            if (*f != (c.n != 0))
+                return failed("flag " + c.a + (c.n ? " set" : " clear"), *f ? "set" : "clear");
+            break;
+        }
+        case ScriptCommand::ExpectVisible:
+            if (!p_.stage.findVisible(c.a)) return failed(c.a + " visible", "no visible clip of that name");
+            break;
+        case ScriptCommand::ExpectHidden:
+            if (p_.stage.findVisible(c.a)) return failed(c.a + " hidden", "it visible");
+            break;
+        case ScriptCommand::ExpectFrame: {
+            Clip* clip = p_.stage.findVisible(c.a);
+            if (!clip) return failed(c.a + " on frame " + fmt(c.n), "no visible clip of that name");
+            if (clip->currentFrame() != int(c.n))
+                return failed(c.a + " on frame " + fmt(c.n), "frame " + std::to_string(clip->currentFrame()));
+            break;
+        }
+        case ScriptCommand::ExpectText: {
+            Clip* clip = p_.stage.findVisible(c.a);
+            if (!clip) return failed(c.a + " showing \"" + c.b + "\"", "no visible clip of that name");
+            if (clip->text() != c.b) return failed(c.a + " showing \"" + c.b + "\"", "\"" + clip->text() + "\"");
+            break;
+        }
+        case ScriptCommand::ExpectSound: {
+            const auto& calls = p_.sound->calls();
+            bool found = false;
+            std::string played;
+            for (size_t i = soundMark_; i < calls.size(); ++i) {
+                if (calls[i].name == c.a) found = true;
+                if (!calls[i].name.empty()) played += (played.empty() ? "" : ", ") + calls[i].name;
+            }
+            if (!found) return failed("sound " + c.a, played.empty() ? "no sound" : "sounds " + played);
+            soundMark_ = calls.size();
+            break;
+        }
+        case ScriptCommand::ExpectTrace: {
+            const auto& lines = p_.trace.lines();
+            bool found = false;
+            for (size_t i = std::min(traceMark_, lines.size()); i < lines.size() && !found; ++i)
+                found = lines[i].find(c.a) != std::string::npos;
+            if (!found) return failed("a trace line with \"" + c.a + "\"", "none");
+            break;
+        }
+        case ScriptCommand::ExpectLink: {
+            const auto& links = p_.links->opened();
+            bool found = false;
+            for (size_t i = linkMark_; i < links.size(); ++i)
+                if (links[i].rfind(c.a, 0) == 0) found = true;
+            if (!found)
+                return failed("a link opened starting " + c.a,
+                              links.size() > linkMark_ ? "only " + links.back() : "no link");
+            linkMark_ = links.size();
+            break;
+        }
+        case ScriptCommand::ExpectCoins: {
+            auto coins = host_.coins();
+            if (!coins) return failed("coins " + fmt(c.n), "no coin balance here");
+            if (*coins != long(c.n)) return failed("coins " + fmt(c.n), "coins " + std::to_string(*coins));
+            break;
+        }
+        case ScriptCommand::Shot:
+            if (Renderer* r = p_.stage.renderer()) {
+                if (!r->shot(p_.stage, c.a)) p_.trace("shot: could not write " + c.a);
+            } else {
+                p_.trace("shot: no renderer, " + c.a + " not written");
+            }
+            break;
+        case ScriptCommand::Dump: dumpTree(p_.stage.root(), out_); break;
     }
     return 0;
 }

@@ -69,6 +69,10 @@ public:
     ScriptRunner(Platform& p, ScriptHost& host, std::ostream& out) : p_(p), host_(host), out_(out) {}
     // 0: ran to its end; 1: an expectation failed or a clip was missing (message set).
     int run(const Script& s, std::string& message);
+    // The same one command at a time: begin() once (it marks where sounds, trace lines and
+    // links count from), then runCommand for each.
+    void begin();
+    int runCommand(const ScriptCommand& c, std::string& message);
 
 private:
     void step();

@@ -114,6 +114,11 @@ TEST(ScriptParse, AMalformedLineNamesTheFileAndLine) {
         "frames 3000000000",
         "expect frame door 3000000000",
         "expect coins 1e30",
+        "tap @10",
+        "tap @a,b",
+        "tap @-1,5",
+        "drag @1,2 @3",
+        "move @1,2,3",
     };
     for (const char* line : bad) {
         ScriptError err;
@@ -262,6 +267,12 @@ TEST_F(Runner, TapPressMoveAndReleaseDriveThePointer) {
     log.clear();
     EXPECT_EQ(run("press door\nmove lamp\nrelease\n", msg), 0) << msg;
     EXPECT_EQ(log.lines, (std::vector<std::string>{"press door@120", "over lamp", "release lamp"}));
+    // a point of the stage instead of a name, as recorded random runs use
+    log.clear();
+    EXPECT_EQ(run("tap @105,110\ntap @600,400\npress @310.5,101\nmove @110,130\nrelease\n", msg), 0) << msg;
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"over door@105", "press door@105", "release door@105",
+                                                   "click door@105", "over lamp", "press lamp", "over door@110",
+                                                   "release door@110"}));
 }
 
 TEST_F(Runner, DragCarriesAClipToItsTarget) {
@@ -270,6 +281,9 @@ TEST_F(Runner, DragCarriesAClipToItsTarget) {
     key.on(EventType::Press, "drag", [&](const Event&) { p.stage.startDrag(key); });
     p.stage.on(EventType::StageRelease, "drop", [&](const Event&) { p.stage.stopDrag(); }, 0);
     std::string msg;
+    ASSERT_EQ(run("drag @120,120 @200,60\n", msg), 0) << msg;
+    EXPECT_DOUBLE_EQ(key.stageBounds().centre().x, 200);
+    EXPECT_DOUBLE_EQ(key.stageBounds().centre().y, 60);
     ASSERT_EQ(run("drag key lock\n", msg), 0) << msg;
     EXPECT_EQ(p.stage.dragged(), nullptr);
     EXPECT_DOUBLE_EQ(key.stageBounds().centre().x, 520);

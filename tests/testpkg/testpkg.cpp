@@ -1,4 +1,5 @@
 // A tiny level package for the platform's own end-to-end tests: a title, a button and a view.
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +40,9 @@ public:
             g.stop();
             Clip* b = g.child("playbtn");
             b->on(EventType::Press, "goto_play", [this, &p](const Event&) {
+#ifdef TEST_ABORT_ON_PLAY
+                std::abort();  // a fault for the soak to find
+#endif
                 p.sound->play("button", 1, 1, host_.scope);
                 if (Clip* gm = root_->child("gameMc")) gm->gotoAndStop("p1");
             });

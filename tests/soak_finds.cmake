@@ -1,0 +1,25 @@
+# The soak on a package that aborts when its play button is pressed: it must report the
+# run, name its seed and a script, and that script must crash a replay the same way.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${SOAK} --level 9 --packages ${PACKAGES} --seed 40 --runs 3 --actions 200 --out ${OUT}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "soak exit status ${rc}, expected 1 (findings)")
+endif()
+if(NOT out MATCHES "FINDING in level 9, seed ([0-9]+)[^\n]*crash: signal 6")
+  message(FATAL_ERROR "no crash reported with its seed")
+endif()
+if(NOT out MATCHES "script: ([^\n]+seed-[0-9]+\\.txt)")
+  message(FATAL_ERROR "no script named")
+endif()
+set(script ${CMAKE_MATCH_1})
+file(STRINGS ${script} taps REGEX "^tap @[0-9]+,[0-9]+$")
+if(NOT taps)
+  message(FATAL_ERROR "the script ${script} holds no taps")
+endif()
+execute_process(COMMAND ${SOAK} --level 9 --packages ${PACKAGES} --replay ${script} --out ${OUT}
+                RESULT_VARIABLE replay OUTPUT_QUIET ERROR_QUIET)
+if(replay EQUAL 0)
+  message(FATAL_ERROR "the replay of ${script} did not crash")
+endif()
