@@ -25,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -102,29 +103,33 @@ public:
 
     std::string finding;  // the first broken invariant, else ""
     uint64_t ticks = 0;
+    // How far the run got: the level's labels shown and its flags ever set.
+    std::set<std::string> labels, everSet;
+    size_t flagCount = 0;
 
 private:
     void fail(const std::string& what) {
         if (finding.empty()) finding = what;
     }
 
-    PackageInstance* instance() const {
-        std::shared_ptr<LoadedPackage> pkg = level_ ? level_->pkg : hub_ ? hub_->hub->package() : nullptr;
-        return pkg ? pkg->instance : nullptr;
-    }
-
     void checkFlags() {
-        auto* lp = dynamic_cast<rt::LevelPackage*>(instance());
+        std::shared_ptr<LoadedPackage> pkg = level_ ? level_->pkg : hub_ ? hub_->hub->package() : nullptr;
+        auto* lp = pkg ? dynamic_cast<rt::LevelPackage*>(pkg->instance) : nullptr;
         rt::Game* game = lp ? lp->game() : nullptr;
         if (!game) {
-            seen_ = nullptr;
+            seen_ = 0;
             return;
         }
         const rt::Var& var = game->var();
         std::vector<char> now;
-        for (auto& n : var.names()) now.push_back(var.isSet(n) ? 1 : 0);
+        for (auto& n : var.names()) {
+            now.push_back(var.isSet(n) ? 1 : 0);
+            if (now.back()) everSet.insert(n);
+        }
+        flagCount = var.names().size();
         std::string label = inner_.label();
-        if (seen_ == lp && now.size() == flags_.size()) {
+        labels.insert(label);
+        if (seen_ == pkg->scope && now.size() == flags_.size()) {
             bool allClear = std::all_of(now.begin(), now.end(), [](char c) { return c == 0; });
             // Play again: from the score screen to the title, every flag clear at once.
             bool playAgain = lastLabel_ == "gover" && label == "start" && allClear;
@@ -133,7 +138,7 @@ private:
                     fail("flag " + var.names()[i] + " was cleared without play again (label " + lastLabel_ + " -> " +
                          label + ")");
         }
-        seen_ = lp;
+        seen_ = pkg->scope;  // each load has a scope of its own: a new load starts clear
         flags_ = std::move(now);
         lastLabel_ = label;
     }
@@ -189,7 +194,7 @@ private:
     LevelHost* level_;
     HubHost* hub_;
     std::string dataDir_;
-    const void* seen_ = nullptr;
+    ScopeId seen_ = 0;
     std::vector<char> flags_;
     std::string lastLabel_;
 };
@@ -284,16 +289,37 @@ int countLines(const std::string& file) {
     return n;
 }
 
-// The random actions a run's script holds: its lines after the header and the road's part.
-int actionLines(const std::string& script) {
+// What a run's script tells: its random actions (the lines after the header and the road's
+// part), and the labels and flags its end lines list.
+struct Reach {
+    int actions = 0;
+    std::set<std::string> labels, flags;
+    size_t flagCount = 0;
+};
+
+Reach readRun(const std::string& script) {
     std::ifstream in(script);
-    int n = 0;
+    Reach r;
     bool random = false;
+    auto words = [](const std::string& l, size_t from, std::set<std::string>& into) {
+        std::istringstream w(l.substr(from));
+        for (std::string x; w >> x;) into.insert(x);
+    };
     for (std::string l; std::getline(in, l);) {
-        if (l.rfind("# replay:", 0) == 0 || l == "# random input from here") random = true, n = 0;
-        else if (random && !l.empty() && l[0] != '#') ++n;
+        if (l.rfind("# replay:", 0) == 0 || l == "# random input from here") {
+            random = true;
+            r.actions = 0;
+        } else if (l.rfind("# labels:", 0) == 0) {
+            words(l, 9, r.labels);
+        } else if (l.rfind("# flags set of ", 0) == 0) {
+            size_t colon = l.find(':');
+            r.flagCount = std::strtoul(l.c_str() + 15, nullptr, 10);
+            if (colon != std::string::npos) words(l, colon + 1, r.flags);
+        } else if (random && !l.empty() && l[0] != '#') {
+            ++r.actions;
+        }
     }
-    return n;
+    return r;
 }
 
 std::string replayCommand(const Options& o, const Run& r) {
@@ -317,6 +343,7 @@ int play(const Options& o, const Run& r, const std::function<std::optional<Scrip
     }
     Platform p;
     p.installDir = exeDir();
+    p.links->setFileRoot(p.installDir);
     p.packagesDir = o.packages.empty() ? (fs::path(exeDir()) / "packages").string() : o.packages;
     p.dataDir = r.dataDir;
     PackageLoader loader(p);
@@ -355,7 +382,14 @@ int play(const Options& o, const Run& r, const std::function<std::optional<Scrip
         }
     }
     if (actionsDone) *actionsDone = done;
-    if (record) *record << "# end: " << done << " commands, " << watch.ticks << " frames, label " << watch.label() << "\n";
+    if (record) {
+        *record << "# end: " << done << " commands, " << watch.ticks << " frames, label " << watch.label() << "\n";
+        *record << "# labels:";
+        for (auto& l : watch.labels) *record << " " << l;
+        *record << "\n# flags set of " << watch.flagCount << ":";
+        for (auto& f : watch.everSet) *record << " " << f;
+        *record << "\n";
+    }
     if (level) loader.unload(level->pkg);
     p.stage.runDeferred();
     return rc;
@@ -386,7 +420,7 @@ int soakRun(const Options& o, const Run& r) {
     auto next = [&](Stage& stage) -> std::optional<ScriptCommand> {
         if (nextPrefix < prefix.size()) return prefix[nextPrefix++];
         if (actions++ >= o.actions) return std::nullopt;
-        std::string text = dice.action(stage, o.hub ? 0.01 : 0.03);
+        std::string text = dice.action(stage, o.hub ? 0.003 : 0.03);
         script << text << "\n";
         script.flush();  // the script must be whole even if this action kills the run
         ScriptError err;
@@ -533,6 +567,7 @@ int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
     int findings = 0;
     long actions = 0;
+    Reach all;
     for (int k = 0; k < o.runs; ++k) {
         Run r;
         r.o = &o;
@@ -547,7 +582,11 @@ int main(int argc, char** argv) {
         r.scriptFile = (fs::path(o.out) / ("seed-" + std::to_string(r.seed) + ".txt")).string();
         fs::remove_all(r.dataDir);
         Outcome out = runChild(o, r);
-        actions += actionLines(r.scriptFile);
+        Reach reach = readRun(r.scriptFile);
+        actions += reach.actions;
+        all.labels.insert(reach.labels.begin(), reach.labels.end());
+        all.flags.insert(reach.flags.begin(), reach.flags.end());
+        all.flagCount = std::max(all.flagCount, reach.flagCount);
         if (out.finding.empty()) {
             fs::remove_all(r.dataDir);
             if (!o.keep) fs::remove(r.scriptFile);
@@ -559,7 +598,8 @@ int main(int argc, char** argv) {
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::cout << "soak: " << what << ": " << o.runs << " runs, " << actions << " actions, " << findings
-              << " findings, " << std::lround(secs * 10) / 10.0 << " s\n";
+              << " findings, " << std::lround(secs * 10) / 10.0 << " s; reached " << all.labels.size()
+              << " labels, " << all.flags.size() << " of " << all.flagCount << " flags set\n";
     if (!findings && outIsTemp && !o.keep) fs::remove_all(o.out);
     return findings ? 1 : 0;
 }
