@@ -420,7 +420,7 @@ int soakRun(const Options& o, const Run& r) {
     auto next = [&](Stage& stage) -> std::optional<ScriptCommand> {
         if (nextPrefix < prefix.size()) return prefix[nextPrefix++];
         if (actions++ >= o.actions) return std::nullopt;
-        std::string text = dice.action(stage, o.hub ? 0.003 : 0.03);
+        std::string text = dice.action(stage, o.hub ? 0.001 : 0.03);
         script << text << "\n";
         script.flush();  // the script must be whole even if this action kills the run
         ScriptError err;
@@ -598,7 +598,7 @@ int main(int argc, char** argv) {
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::cout << "soak: " << what << ": " << o.runs << " runs, " << actions << " actions, " << findings
-              << " findings, " << std::lround(secs * 10) / 10.0 << " s; reached " << all.labels.size()
+              << " findings, " << std::lround(secs * 10) / 10.0 << " s; reached " << all.labels.size() << " level"
               << " labels, " << all.flags.size() << " of " << all.flagCount << " flags set\n";
     if (!findings && outIsTemp && !o.keep) fs::remove_all(o.out);
     return findings ? 1 : 0;
