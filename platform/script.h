@@ -64,6 +64,21 @@ public:
     virtual bool exited() { return false; }  // the game asked to end: the script stops there
 };
 
+// A host that passes every question to another, for wrappers that add work after each tick.
+class ForwardingHost : public ScriptHost {
+public:
+    explicit ForwardingHost(ScriptHost& inner) : inner_(inner) {}
+    std::string label() override { return inner_.label(); }
+    std::string screen() override { return inner_.screen(); }
+    std::optional<bool> flag(const std::string& name) override { return inner_.flag(name); }
+    std::optional<long> coins() override { return inner_.coins(); }
+    void afterTick() override { inner_.afterTick(); }
+    bool exited() override { return inner_.exited(); }
+
+protected:
+    ScriptHost& inner_;
+};
+
 class ScriptRunner {
 public:
     ScriptRunner(Platform& p, ScriptHost& host, std::ostream& out) : p_(p), host_(host), out_(out) {}

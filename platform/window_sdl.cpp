@@ -197,14 +197,9 @@ namespace {
 struct WindowClosed {};
 
 // The level's host for the script, with the window's frame work after every tick.
-class PacedHost : public ScriptHost {
+class PacedHost : public ForwardingHost {
 public:
-    PacedHost(ScriptHost& inner, sdl::Window& win, Stage& stage) : inner_(inner), win_(win), stage_(stage) {}
-    std::string label() override { return inner_.label(); }
-    std::string screen() override { return inner_.screen(); }
-    std::optional<bool> flag(const std::string& name) override { return inner_.flag(name); }
-    std::optional<long> coins() override { return inner_.coins(); }
-    bool exited() override { return inner_.exited(); }
+    PacedHost(ScriptHost& inner, sdl::Window& win, Stage& stage) : ForwardingHost(inner), win_(win), stage_(stage) {}
     void afterTick() override {
         inner_.afterTick();
         // Paced to the real clock so it can be watched; the game's own clock stays virtual.
@@ -216,7 +211,6 @@ public:
     }
 
 private:
-    ScriptHost& inner_;
     sdl::Window& win_;
     Stage& stage_;
     double base_ = sdl::realMs() - stage_.now();

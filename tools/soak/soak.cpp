@@ -81,16 +81,11 @@ std::string exeDir() {
 // ---- what must always hold ----
 
 // Wraps the host the scripts drive and checks the invariants on every tick.
-class Watch : public ScriptHost {
+class Watch : public ForwardingHost {
 public:
     Watch(ScriptHost& inner, LevelHost* level, HubHost* hub, std::string dataDir)
-        : inner_(inner), level_(level), hub_(hub), dataDir_(std::move(dataDir)) {}
+        : ForwardingHost(inner), level_(level), hub_(hub), dataDir_(std::move(dataDir)) {}
 
-    std::string label() override { return inner_.label(); }
-    std::string screen() override { return inner_.screen(); }
-    std::optional<bool> flag(const std::string& name) override { return inner_.flag(name); }
-    std::optional<long> coins() override { return inner_.coins(); }
-    bool exited() override { return inner_.exited(); }
     void afterTick() override {
         ++ticks;
         inner_.afterTick();
@@ -190,7 +185,6 @@ private:
                  " after a save that held");
     }
 
-    ScriptHost& inner_;
     LevelHost* level_;
     HubHost* hub_;
     std::string dataDir_;
@@ -333,7 +327,7 @@ std::string replayCommand(const Options& o, const Run& r) {
 // Plays the commands `next` gives, checking after each; 0 held, 3 a finding, 4 the road
 // prefix or a replayed expectation failed. Runs in the child (or in-process for --replay).
 int play(const Options& o, const Run& r, const std::function<std::optional<ScriptCommand>(Stage&)>& next,
-         std::ostream* record, int* actionsDone) {
+         std::ostream* record) {
     if (o.hub && r.coins != 25) {  // the starting balance, written and the store closed before the hub opens it
         fs::create_directories(r.dataDir);
         Trace t;
@@ -381,7 +375,6 @@ int play(const Options& o, const Run& r, const std::function<std::optional<Scrip
             break;
         }
     }
-    if (actionsDone) *actionsDone = done;
     if (record) {
         *record << "# end: " << done << " commands, " << watch.ticks << " frames, label " << watch.label() << "\n";
         *record << "# labels:";
@@ -430,7 +423,7 @@ int soakRun(const Options& o, const Run& r) {
         c.line = ++line;
         return c;
     };
-    return play(o, r, next, &script, nullptr);
+    return play(o, r, next, &script);
 }
 
 // ---- the parent ----
@@ -554,7 +547,7 @@ int main(int argc, char** argv) {
         int rc = play(o, r, [&](Stage&) -> std::optional<ScriptCommand> {
             if (i < s->commands.size()) return s->commands[i++];
             return std::nullopt;
-        }, nullptr, nullptr);
+        }, nullptr);
         std::cout << (rc == 0 ? "soak: the replay held\n" : "soak: the replay found it again\n");
         return rc == 0 ? 0 : 1;
     }
