@@ -208,20 +208,20 @@ struct KeyDoorPiece {
     std::vector<std::string> hides{"back_btn"};  // game-clip buttons hidden at pointerOff
     int pointerOn = 89;              // pointer back on; 0: with the last frame
     int frames = 90;                 // last frame: stop; `gover_fun` 1500 ms later
-    Box box;
-    Look look;
+    Box box;                         // in the view
+    Look look;                       // default: a "key door"
 };
 
 // Ending clip: the escape that plays by itself as soon as its view shows (no stop on frame 1),
 // for a zoom view without a close. Every frame is a frame of this clip.
 struct EndingPiece {
-    std::string name = "ending";
-    int pointerOff = 2;   // pointer off
-    int winFrame = 3;     // "win"
-    int pointerOn = 87;   // pointer back on; 0: with the last frame
-    int frames = 88;      // last frame: stop; `gover_fun` 1500 ms later
-    Box box;
-    Look look;
+    std::string name = "ending";  // instance name in its zoom view (default `ending`)
+    int pointerOff = 2;   // pointer off (default 2)
+    int winFrame = 3;     // "win" (default 3)
+    int pointerOn = 87;   // pointer back on (default 87); 0: with the last frame
+    int frames = 88;      // last frame (default 88): stop; `gover_fun` 1500 ms later
+    Box box;              // in the view
+    Look look;            // default: "the way out"
 };
 
 using Piece = std::variant<ArtPiece, ItemPiece, MirrorPiece, BoardPiece, BoxBoardPiece, ReturnPiece, LockPiece,
@@ -312,7 +312,7 @@ struct LevelData {
     std::vector<DropRule> rules;             // tested in this order
     std::vector<ZoomItem> zooms;             // zoom items, one per zoom view
     std::vector<ContainerZoom> containers;   // container zooms, one per container view
-    LevelOptions options;
+    LevelOptions options;                    // the few per-level differences of the screens
     std::vector<std::string> walkthrough;    // lines of the walkthrough panel
 };
 
