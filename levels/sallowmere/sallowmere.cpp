@@ -175,7 +175,8 @@ const LevelData& sallowmere() {
 
         // ---- walkthrough ----
         L.walkthrough = {
-            "1. Porch: take the snails by the boot rack, the rain barrel and the flower box.",
+            "1. Porch: take the snails by the boot rack, the rain barrel and the",
+            "   flower box.",
             "   Parlour: a snail on the armchair and one in the fireplace; violet 3 on the",
             "   tea table, violet 4 on the bookshelf. Garden room: a snail in the plant",
             "   pots, violet 5 by the watering can.",
@@ -184,7 +185,8 @@ const LevelData& sallowmere() {
             "4. Parlour: read the note (7 5 6); set the porch lock; take violet 1.",
             "5. Parlour: the picture of birds reads 7 8 5 6; set the parlour lock;",
             "   take violet 6.",
-            "6. Garden room: the tree print spells TREE; set the letter lock; take violet 7.",
+            "6. Garden room: the tree print spells TREE; set the letter lock;",
+            "   take violet 7.",
             "7. Garden room: the tally shows 3 shells, 4 leaves, 5 drops, 6 stars. In the",
             "   tally lock tap shell 3 times, leaf 4, drop 5 and star 6; take violet 8.",
             "   A key tapped once too often: leave the lock and start again.",

@@ -204,7 +204,8 @@ const LevelData& wistercombe() {
             "6. Front room: drop the steel bar on the nailed crate: inside, 10 7.",
             "   Back room: set the iron lock to 10 7; take violet 1.",
             "7. Garret: the jar label gives 5 2 4; set the three lock; take violet 2.",
-            "8. Front room: the note gives 2 3 4 5. Back room: set the four lock; take violet 3.",
+            "8. Front room: the note gives 2 3 4 5. Back room: set the four lock;",
+            "   take violet 3.",
             "9. Garret: lay the six balls on the ball board; take violet 4.",
             "10. Front room: lay the four violets on the violet board; take diamond 2.",
             "11. Back room: lay both diamonds on the diamond door."};
