@@ -225,6 +225,27 @@ TEST(Container, FullBoxIsHandedBackOnceThenOnlyShown) {
     EXPECT_EQ(r.bar(), (std::vector<std::string>{"gem2", "boxmc"}));
 }
 
+// The close shows the box by its name: the pointer leaving the stage forgets the item last pressed.
+TEST(Container, FullBoxComesBackAfterThePointerLeftTheStage) {
+    Room r;
+    r.toP1();
+    r.var().set("hammer_hitted");
+    r.go(8);
+    ASSERT_EQ(r.run("tap chip2\nwait 400\ntap back_btn\ntap chip1\nwait 400\npress invMc.mc.chip1\nrelease\n"
+                    "drag invMc.mc.chip1 board6.boxmc\ndrag invMc.mc.chip2 board6.boxmc\nwait 300\ntap closebtn\nwait 400"),
+              "");
+    Clip* box = r.inStrip("boxmc");
+    ASSERT_TRUE(box);
+    ASSERT_EQ(r.run("press invMc.mc.boxmc\nexpect label p13"), "");
+    EXPECT_FALSE(box->visible());
+    r.p.stage.pointerLeave();
+    r.tick();
+    EXPECT_FALSE(r.gm->curMc);
+    ASSERT_EQ(r.run("release\ntap closebtn\nexpect label p3\nwait 400"), "");
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(r.bar(), std::vector<std::string>{"boxmc"});
+}
+
 TEST(Container, OnlyMembersOneToNOpenIt) {
     // chip3 is named like the family, but the box takes chip 1 to 2
     Room r(variant([](LevelData& d) {

@@ -1,0 +1,240 @@
+// Quelbarrow: a hall, a kitchen and a larder. Clues arm four locks for four fruits; the fruits and
+// six diamonds give two papers, which with two more fill the box carried in the bar; the full box
+// arms the switch grid, whose icon opens the way out.
+#include <string>
+#include <vector>
+
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+constexpr uint32_t kDiamondFill[6] = {0x9fe0f0, 0xf0a0c8, 0xb0f0a0, 0xf0e090, 0xc0a8f0, 0xf4f4f4};
+Look diamond(int k) {
+    return looks::make(Shape::Diamond, kDiamondFill[k - 1], 0x2a4a5a, "diamond " + std::to_string(k), 11);
+}
+Look paperLook(int k) { return paper("paper " + std::to_string(k), 12); }
+
+// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
+std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
+    std::vector<Hotspot> out;
+    auto rowOf = [&](int from, int k, double y) {
+        double w = (660.0 - (k - 1) * 12) / k;
+        for (int i = 0; i < k; ++i)
+            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
+                           captions[size_t(from + i)]});
+    };
+    rowOf(0, top, 72);
+    rowOf(top, int(to.size()) - top, 240);
+    return out;
+}
+
+// A close-up where one item lies on a piece of furniture.
+ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
+                 const Look& furniture) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {360, 130, 80, 80}, look});
+}
+
+// A receiving board with a named, empty outline over each slot; six diamonds take two rows.
+std::vector<Piece> board(const std::string& stem, int count, const std::string& reward) {
+    std::vector<Box> slots = count <= 4 ? row(count, 64, 64, 400, 60) : row(3, 64, 64, 400, 30);
+    if (count > 4)
+        for (auto& b : row(count - 3, 64, 64, 400, 112)) slots.push_back(b);
+    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 270}, .slots = slots,
+                        .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
+                       true);
+}
+
+// The locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 15, reward at 16.
+LockPiece lock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
+    const double w = 130.0 + 90.0 * double(row.answers.size());
+    row.pointerOn = 15;
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
+                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
+}
+
+// A clue written on a sheet: which lock, then its answer in large print.
+std::vector<Piece> note(const std::string& heading, const std::string& body, int size = 48) {
+    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
+            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, size)}};
+}
+
+// The switch grid's cells: four by four, read row by row.
+Box gridCell(int i) { return cell(i, 4, {30, 40, 56, 56}, 66, 66); }
+
+// The exit door with the icon's slot: at rest as p28's `door1`, played as p29's `fdoor`.
+// Its frame 3 only turns the pointer off: p29 shows no back button.
+DoorPiece iconDoor(const std::string& name) {
+    return exitDoor(name, {"icon1"}, {280, 70, 240, 276}, {{90, 40, 60, 60}}, {.pointerOff = 3, .hidesBack = false, .win = 4, .last = 85},
+                    looks::door(name == "fdoor" ? "the door opens" : "exit door"));
+}
+
+}  // namespace
+
+const LevelData& quelbarrow() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Quelbarrow";
+        L.title = "Quelbarrow";
+        L.instructions = instructions("Quelbarrow's door has a switch grid for a lock.",
+                                      {"Press a paper or the box in the bar to open the box;",
+                                       "four papers fill it, and the full box wakes the grid."});
+        L.options.moregamesOnScore = false;
+        L.options.plainPlayAgain = false;
+
+        // ---- flags ----
+        const auto items = join({family("diamond", 1, 6), family("paper", 1, 4), family("fruit", 1, 4), {"icon1"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 13), {"option1", "boxmcTaken"}});
+
+        // ---- views ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
+        p1.hotspots = hotspots(1, {4, 5, 10, 12, 13, 14, 25, 27},
+                               {"hat stand", "mirror", "diamond board", "red lock", "first letter", "second letter",
+                                "rug", "switch grid"},
+                               4);
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen"};
+        p2.hotspots = hotspots(9, {6, 7, 15, 18, 19, 20, 21, 23},
+                               {"stove", "bread bin", "third letter", "cupboard", "blue note", "word lock", "key note",
+                                "fruit board"},
+                               4);
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The larder"};
+        p3.hotspots = hotspots(17, {8, 9, 11, 16, 17, 22, 24, 28},
+                               {"sack", "shelf", "red note", "fourth letter", "fifth letter", "blue lock", "key box",
+                                "exit door"},
+                               4);
+        auto mirror = [](const ViewRow& v, int i, int k) {
+            return MirrorPiece{"diamond" + std::to_string(k), corner(v.hotspots[size_t(i)].box, 28), faint(diamond(k), 130)};
+        };
+        p1.clips = {mirror(p1, 0, 1), mirror(p1, 1, 2), mirror(p1, 6, 3)};
+        p2.clips = {mirror(p2, 0, 4), mirror(p2, 1, 5)};
+        p3.clips = {mirror(p3, 0, 6)};
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules and the box carried in the bar ----
+        L.rules = {{.view = 10, .stem = "diamond", .count = 6, .effect = {.play = true}},
+                   {.view = 23, .stem = "fruit", .count = 4, .effect = {.play = true}},
+                   {.view = 26, .stem = "paper", .count = 4, .box = true, .effect = {.play = true}},
+                   {.view = 28, .item = "icon1", .effect = {.show = true, .go = 29}}};
+        L.containers = {{.item = "boxmc", .stem = "paper", .view = 26, .fullFlag = "option1"}};
+
+        // ---- the red lock (fruit 1) and its note ----
+        ViewRow p11 = closeUp(11, 3, "A red note", note("for the red lock", "3   2   4"), "check1");
+        ViewRow p12 = closeUp(12, 1, "The red lock: tap a wheel to turn it",
+                              {lock({.name = "redlock", .answers = {3, 2, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "fruit1"},
+                                    numbersTo(9), 0x9a3a3a)});
+
+        // ---- the word lock (fruit 2): five letters in five places ----
+        ViewRow p13 = closeUp(13, 1, "A card", note("the word lock's first letter", "A", 90), "check3");
+        ViewRow p14 = closeUp(14, 1, "A card", note("the word lock's second letter", "P", 90), "check4");
+        ViewRow p15 = closeUp(15, 2, "A card", note("the word lock's third letter", "P", 90), "check5");
+        ViewRow p16 = closeUp(16, 3, "A card", note("the word lock's fourth letter", "L", 90), "check6");
+        ViewRow p17 = closeUp(17, 3, "A card", note("the word lock's fifth letter", "E", 90), "check7");
+        ViewRow p20 = closeUp(20, 2, "The word lock: tap a letter to turn it",
+                              {lock({.name = "wordlock", .answers = {1, 16, 16, 12, 5},
+                                     .gates = {"check3", "check4", "check5", "check6", "check7"}, .solved = "check8",
+                                     .reward = "fruit2"},
+                                    lettersFrom('A', 26), 0x5a3f6f)});
+
+        // ---- the blue lock (fruit 3) and its note ----
+        ViewRow p19 = closeUp(19, 2, "A blue note", note("for the blue lock", "8   5   4"), "check9");
+        ViewRow p22 = closeUp(22, 3, "The blue lock: tap a wheel to turn it",
+                              {lock({.name = "bluelock", .answers = {8, 5, 4}, .gates = {"check9"}, .solved = "check10",
+                                     .reward = "fruit3"},
+                                    numbersTo(9), 0x3a5a9a)});
+
+        // ---- the key box (fruit 4): tap counts ----
+        ViewRow p21 = closeUp(21, 2, "A note about the key box", note("tap the keys of the key box", "sun 4   moon 2   star 3", 36),
+                              "check11");
+        ViewRow p24 = closeUp(24, 3, "The key box: tap its keys",
+                              {wheelLock({.name = "keybox", .kind = LockKind::Counter, .answers = {4, 2, 3}, .gates = {"check11"},
+                                          .solved = "check12", .reward = "fruit4", .symbols = {{"sun", "moon", "star"}}},
+                                         {.box = {220, 96, 360, 220}, .wheelW = 80, .wheelH = 60, .wheelY = 60,
+                                          .rewardBox = {150, 150, 60, 50}, .fill = 0x6a5a3a})});
+
+        // ---- the switch grid (icon 1): its pattern is drawn in the box's lid ----
+        LockPiece grid{.name = "grid",
+                       .kind = LockKind::Grid,
+                       .answers = {2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1},
+                       .gates = {"option1"},
+                       .solved = "check13",
+                       .reward = "icon1",
+                       .spends = "boxmc",
+                       .pointerOn = 15,
+                       .symbols = {{"", "X"}},
+                       .wheelFrames = std::vector<int>(16, 2)};
+        for (int i = 0; i < 16; ++i) grid.inputs.push_back(gridCell(i));
+        ViewRow p27 = closeUp(27, 1, "The switch grid: tap a cell to switch it",
+                              {wheelLock(grid, {.box = {262, 70, 324, 320}, .rewardBox = {132, 130, 60, 60}, .fill = 0x50565e})});
+
+        // ---- the box, pressed in the bar ----
+        ViewRow p26{.view = 26, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: four papers"};
+        const BoxBoardPiece box{.stem = "paper", .count = 4, .setFlag = "option1", .box = {90, 90, 380, 260},
+                                .boxmc = {20, 40, 340, 200}, .slots = row(4, 60, 60, 340, 70),
+                                .look = looks::board("")};
+        p26.clips = {box};
+        for (int k = 0; k < 4; ++k) {
+            const Box& s = box.slots[size_t(k)];
+            p26.clips.push_back(ArtPiece{"socket" + std::to_string(k + 1),
+                                         {box.box.x + box.boxmc.x + s.x - 3, box.box.y + box.boxmc.y + s.y - 3, s.w + 6, s.h + 6},
+                                         outline(Shape::Rect, 0xc8b48a, "paper " + std::to_string(k + 1), 11)});
+        }
+        p26.clips.push_back(ArtPiece{"lid", {500, 90, 240, 260}, paper("")});
+        p26.clips.push_back(ArtPiece{"lidhead", {500, 96, 240, 30}, paper("the switch grid", 18)});
+        for (int i = 0; i < 16; ++i) {
+            bool on = i == 0 || i == 6 || i == 11;
+            p26.clips.push_back(ArtPiece{"lidcell" + std::to_string(i + 1), cell(i, 4, {530, 136, 40, 40}, 46, 46),
+                                         looks::make(Shape::Rect, on ? 0x201408 : 0xf4ecd8, 0x5a3d10, on ? "X" : "", 18, 0xf4ecd8)});
+        }
+
+        // ---- where the diamonds and two papers lie ----
+        const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a);
+        ViewRow p4 = itemView(4, 1, "The hat stand", "diamond1", diamond(1), wood);
+        ViewRow p5 = itemView(5, 1, "The mirror", "diamond2", diamond(2), thing(Shape::Ellipse, 0xa0b0c0));
+        ViewRow p25 = itemView(25, 1, "The rug", "diamond3", diamond(3), cloth);
+        ViewRow p6 = itemView(6, 2, "The stove", "diamond4", diamond(4), thing(Shape::Rect, 0x3a3a3a));
+        ViewRow p7 = itemView(7, 2, "The bread bin", "diamond5", diamond(5), wood);
+        ViewRow p18 = itemView(18, 2, "The cupboard", "paper2", paperLook(2), wood);
+        ViewRow p8 = itemView(8, 3, "The sack", "diamond6", diamond(6), thing(Shape::RoundRect, 0xb09a70));
+        ViewRow p9 = itemView(9, 3, "The shelf", "paper3", paperLook(3), wood);
+
+        // ---- the boards and the doors ----
+        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", board("diamond", 6, "paper4"));
+        ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", board("fruit", 4, "paper1"));
+        ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon",
+                              {iconDoor("door1"), ArtPiece{"iconsocket", {367, 107, 66, 66}, outline()}});
+        ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
+        p29.clips = {iconDoor("fdoor")};
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
+                   p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
+
+        L.walkthrough = {
+            "1. Hall: diamonds on the hat stand, the mirror and the rug.",
+            "   Kitchen: on the stove and the bread bin. Larder: in the sack.",
+            "2. Hall: the six diamonds on the diamond board give paper 4.",
+            "3. Kitchen cupboard: paper 2. Larder shelf: paper 3.",
+            "4. Larder red note: 3 2 4. Hall red lock: fruit 1.",
+            "5. The five letter cards (hall, kitchen, larder) spell APPLE.",
+            "   Kitchen word lock: A P P L E: fruit 2.",
+            "6. Kitchen blue note: 8 5 4. Larder blue lock: fruit 3.",
+            "7. Kitchen key note: sun 4, moon 2, star 3 taps. Larder key",
+            "   box: tap each key that often: fruit 4.",
+            "8. Kitchen fruit board: the four fruits give paper 1.",
+            "9. Press a paper in the bar: the box opens. Drag the four",
+            "   papers into it; close it and it goes into the bar.",
+            "10. The box's lid shows the switch grid's pattern. Hall switch",
+            "    grid: switch those three cells: the icon.",
+            "11. Larder exit door: set the icon in it and walk out.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+ESCAPE_LEVEL_PACKAGE(quelbarrow)
