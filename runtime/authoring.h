@@ -2,6 +2,7 @@
 // Helpers for writing a level's tables: looks, layouts, flag lists, and the clips that every
 // level builds the same way (locks, exit doors, boards with their sockets, close-ups).
 // A level file uses these and keeps only its own data.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -101,6 +102,31 @@ inline Box cell(int i, int columns, Box first, double dx, double dy) {
     return {first.x + (i % columns) * dx, first.y + (i / columns) * dy, first.w, first.h};
 }
 
+// `count` boxes of w x w in rows of at most `perRow`, each row spread across `width`, the first at
+// height y and the next ones `dy` lower: a board's slots.
+inline std::vector<Box> slotRows(int count, int perRow, double w, double width, double y, double dy) {
+    std::vector<Box> out;
+    for (int first = 0, r = 0; first < count; first += perRow, ++r)
+        for (auto& b : row(std::min(perRow, count - first), w, w, width, y + r * dy)) out.push_back(b);
+    return out;
+}
+
+// Hotspots mv<first>, mv<first + 1>, ... leading to `to`, in two rows of a main view clear of the
+// arrows' band (y 160 to 230): the first `top` above it, the others below.
+inline std::vector<Hotspot> hotspotRows(int first, const std::vector<int>& to, const std::vector<std::string>& captions,
+                                        int top) {
+    std::vector<Hotspot> out;
+    auto rowOf = [&](int from, int k, double y) {
+        double w = (660.0 - (k - 1) * 12) / k;
+        for (int i = 0; i < k; ++i)
+            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
+                           captions[size_t(from + i)]});
+    };
+    rowOf(0, top, 72);
+    rowOf(top, int(to.size()) - top, 240);
+    return out;
+}
+
 // A w x h box centred across `width`, at height y.
 inline Box centred(double width, double y, double w, double h) { return {width / 2 - w / 2, y, w, h}; }
 
@@ -141,6 +167,13 @@ inline ViewRow itemCloseUp(int view, int backTo, const std::string& caption, Pie
     return closeUp(view, backTo, caption, {std::move(furniture), std::move(item)});
 }
 
+// A close-up where one item (80 x 80) lies on a piece of furniture in the middle of the view.
+inline ViewRow itemOnFurniture(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
+                               const Look& furniture) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture},
+                       {item, {360, 130, 80, 80}, look});
+}
+
 // ---- level clips ----
 
 // Adds `more` at the end of `to`.
@@ -157,6 +190,15 @@ inline std::vector<Piece> withSockets(const BoardPiece& board, bool named = fals
                                named ? outline(Shape::Rect, 0xc8b48a, board.stem + " " + n, 11) : outline()});
     }
     return out;
+}
+
+// A receiving board of up to six slots in the middle of the view, with a named outline over each
+// slot: one row up to four, else rows of three. The reward shows below the slots.
+inline std::vector<Piece> namedBoard(const std::string& stem, int count, const std::string& reward) {
+    BoardPiece b{.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 270},
+                 .slots = count <= 4 ? row(count, 64, 64, 400, 60) : slotRows(count, 3, 64, 400, 30, 82),
+                 .rewardBox = {170, 200, 60, 54}, .look = looks::board("")};
+    return withSockets(b, true);
 }
 
 // Where a lock stands and how its parts are laid out: the lock-table row says what it does.

@@ -14,26 +14,6 @@ Look rod(int k) { return looks::make(Shape::Rect, 0xb08a50, 0x4a3010, "rod " + s
 Look keyLook() { return looks::make(Shape::Rect, 0xd8b040, 0x5a4010, "key", 14); }
 Look boxLook() { return looks::make(Shape::RoundRect, 0x8a5a2a, 0x3a2010, "box", 14, 0xf4e8d0); }
 
-// Two rows of hotspots clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
-std::vector<Box> hotspotGrid(int n, int top) {
-    std::vector<Box> out;
-    auto rowOf = [&](int k, double y) {
-        double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i) out.push_back({70 + i * (w + 12), y, w, 86});
-    };
-    rowOf(top, 72);
-    rowOf(n - top, 240);
-    return out;
-}
-
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
-    auto boxes = hotspotGrid(int(to.size()), top);
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i)
-        out.push_back({"mv" + std::to_string(first + int(i)), to[i], boxes[i], captions[i]});
-    return out;
-}
-
 // A faint picture of an item in the arrows' band, under the hotspot of the close-up that holds it.
 MirrorPiece mirror(const std::string& item, const Box& under, const Look& look) {
     return MirrorPiece{item, {under.x + under.w / 2 - 17, 175, 34, 34}, faint(look, 110)};
@@ -113,14 +93,14 @@ const LevelData& gorvanel() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library"};
-        p1.hotspots = hotspots(1, {4, 8, 13, 21, 23, 25, 29},
+        p1.hotspots = hotspotRows(1, {4, 8, 13, 21, 23, 25, 29},
                                {"reading desk", "window sill", "umbrella stand", "old clock", "knife box",
                                 "chess sketch", "star door"},
                                4);
         p1.clips = {mirror("leaf1", p1.hotspots[1].box, leaf(1)), mirror("rod1", p1.hotspots[2].box, rod(1))};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room"};
-        p2.hotspots = hotspots(8, {5, 7, 9, 14, 15, 19, 22, 27, 28},
+        p2.hotspots = hotspotRows(8, {5, 7, 9, 14, 15, 19, 22, 27, 28},
                                {"toy chest", "ball board", "fern pot", "cue rack", "rook box", "coat hook", "rug",
                                 "fireplace", "chessboard"},
                                5);
@@ -129,7 +109,7 @@ const LevelData& gorvanel() {
                     mirror("rod3", p2.hotspots[7].box, rod(3))};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
-        p3.hotspots = hotspots(17, {6, 10, 11, 12, 16, 17, 18, 20, 26},
+        p3.hotspots = hotspotRows(17, {6, 10, 11, 12, 16, 17, 18, 20, 26},
                                {"barrel", "crate", "wine rack", "leaf board", "shelf", "rod rack", "stone block",
                                 "iron chest", "scratched wall"},
                                5);

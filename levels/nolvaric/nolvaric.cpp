@@ -17,38 +17,15 @@ Look orangeLook(int k) { return looks::make(Shape::Ellipse, 0xf08a30, 0x6a3a10, 
 Look iconLook(int k) { return looks::make(Shape::Diamond, 0x8ab0e0, 0x20304a, "icon " + std::to_string(k), 11); }
 Look capLook() { return looks::make(Shape::RoundRect, 0xc03030, 0x401010, "cap", 14, 0xffffff); }
 
-// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
-    std::vector<Box> boxes;
-    auto rowOf = [&](int k, double y) {
-        double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i) boxes.push_back({70 + i * (w + 12), y, w, 86});
-    };
-    rowOf(top, 72);
-    rowOf(int(to.size()) - top, 240);
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i)
-        out.push_back({"mv" + std::to_string(first + int(i)), to[i], boxes[i], captions[i]});
-    return out;
-}
-
 // A faint picture of an item in the corner of the hotspot of the close-up that holds it.
 MirrorPiece mirror(const std::string& item, const Box& hotspot, const Look& look) {
     return MirrorPiece{item, corner(hotspot, 28), faint(look, 130)};
 }
 
-// A close-up with one item clip resting on a piece of furniture.
-ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
-                 const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {355, 130, 90, 80}, look});
-}
-
 // A receiving board with a named, empty outline over each slot; nine papers take two rows.
 std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
-    std::vector<Box> slots = count <= 5 ? row(count, 60, 60, 460, 60) : row(5, 60, 60, 460, 30);
-    if (count > 5)
-        for (auto& b : row(count - 5, 60, 60, 460, 110)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {170, 76, 460, 260}, .slots = slots,
+    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {170, 76, 460, 260},
+                        .slots = slotRows(count, 5, 60, 460, count <= 5 ? 60 : 30, 80),
                         .rewardBox = {200, 190, 60, 50}, .look = looks::board("")},
                        true);
 }
@@ -102,7 +79,7 @@ const LevelData& nolvaric() {
 
         // ---- main views and the sub-view ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The parlour"};
-        p1.hotspots = hotspots(1, {4, 5, 6, 13, 14, 19, 22, 30, 32},
+        p1.hotspots = hotspotRows(1, {4, 5, 6, 13, 14, 19, 22, 30, 32},
                                {"sofa", "tea table", "fireplace", "paper board", "lamp", "orange board",
                                 "wheel lock", "blue-ball board", "star door"},
                                5);
@@ -111,7 +88,7 @@ const LevelData& nolvaric() {
                     mirror("paper2", p1.hotspots[1].box, paperLook(2))};
 
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "The bay window"};
-        p2.hotspots = hotspots(10, {7, 8, 9, 18, 23, 26, 28, 29},
+        p2.hotspots = hotspotRows(10, {7, 8, 9, 18, 23, 26, 28, 29},
                                {"window seat", "curtain", "plant pot", "sill", "cushion", "lock of four",
                                 "cap stand", "pink board"},
                                4);
@@ -121,7 +98,7 @@ const LevelData& nolvaric() {
                     mirror("icon1", p2.hotspots[4].box, iconLook(1))};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workroom"};
-        p3.hotspots = hotspots(18, {10, 11, 12, 15, 16, 17, 20, 21, 24, 25, 27},
+        p3.hotspots = hotspotRows(18, {10, 11, 12, 15, 16, 17, 20, 21, 24, 25, 27},
                                {"desk", "shelf", "drawer", "basket", "toolbox", "calendar", "chalkboard",
                                 "crate", "hat box", "icon board", "music box"},
                                6);
@@ -137,11 +114,11 @@ const LevelData& nolvaric() {
                    stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630), green = looks::make(Shape::RoundRect, 0x4a6a3a, 0x203010);
 
         // ---- the parlour's close-ups ----
-        ViewRow p4 = itemView(4, 1, "The sofa", "paper1", paperLook(1), cloth);
-        ViewRow p5 = itemView(5, 1, "The tea table", "paper2", paperLook(2), wood);
-        ViewRow p6 = itemView(6, 1, "The fireplace", "paper3", paperLook(3), stone);
+        ViewRow p4 = itemOnFurniture(4, 1, "The sofa", "paper1", paperLook(1), cloth);
+        ViewRow p5 = itemOnFurniture(5, 1, "The tea table", "paper2", paperLook(2), wood);
+        ViewRow p6 = itemOnFurniture(6, 1, "The fireplace", "paper3", paperLook(3), stone);
         ViewRow p13 = closeUp(13, 1, "The paper board: nine papers", receivingBoard("paper", 9, "blueball1"));
-        ViewRow p14 = itemView(14, 1, "The lamp", "paper4", paperLook(4), looks::make(Shape::Ellipse, 0xe8d8a0, 0x6a5a20));
+        ViewRow p14 = itemOnFurniture(14, 1, "The lamp", "paper4", paperLook(4), looks::make(Shape::Ellipse, 0xe8d8a0, 0x6a5a20));
         ViewRow p19 = closeUp(19, 1, "The orange board: four oranges", receivingBoard("orange", 4, "blueball2"));
         ViewRow p22 = closeUp(22, 1, "A lock of eight wheels: tap a wheel to turn it",
                               {numberLock({.name = "lock8", .answers = {2, 3, 2, 3, 2, 3, 2, 3}, .gates = {"check1"},
@@ -151,11 +128,11 @@ const LevelData& nolvaric() {
         ViewRow p32 = closeUp(32, 1, "The star door: it wants a star", {starDoor("door1"), ArtPiece{"starsocket", {366, 122, 68, 68}, outline(Shape::Star, 0xf4e070)}});
 
         // ---- the bay window's close-ups ----
-        ViewRow p7 = itemView(7, 2, "The window seat", "paper5", paperLook(5), cloth);
-        ViewRow p8 = itemView(8, 2, "The curtain", "paper6", paperLook(6), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
-        ViewRow p9 = itemView(9, 2, "The plant pot", "orange1", orangeLook(1), green);
-        ViewRow p18 = itemView(18, 2, "The window sill", "orange2", orangeLook(2), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
-        ViewRow p23 = itemView(23, 2, "The cushion", "icon1", iconLook(1), cloth);
+        ViewRow p7 = itemOnFurniture(7, 2, "The window seat", "paper5", paperLook(5), cloth);
+        ViewRow p8 = itemOnFurniture(8, 2, "The curtain", "paper6", paperLook(6), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
+        ViewRow p9 = itemOnFurniture(9, 2, "The plant pot", "orange1", orangeLook(1), green);
+        ViewRow p18 = itemOnFurniture(18, 2, "The window sill", "orange2", orangeLook(2), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
+        ViewRow p23 = itemOnFurniture(23, 2, "The cushion", "icon1", iconLook(1), cloth);
         ViewRow p26 = closeUp(26, 2, "A lock of four wheels: tap a wheel to turn it",
                               {numberLock({.name = "lock4", .answers = {3, 6, 4, 7}, .gates = {"check3"}, .solved = "check4",
                                            .reward = "pink1"})});
@@ -170,15 +147,15 @@ const LevelData& nolvaric() {
         ViewRow p29 = closeUp(29, 2, "The pink board: four pinks", receivingBoard("pink", 4, "blueball3"));
 
         // ---- the workroom's close-ups ----
-        ViewRow p10 = itemView(10, 3, "The desk", "paper7", paperLook(7), wood);
-        ViewRow p11 = itemView(11, 3, "The shelf", "paper8", paperLook(8), wood);
-        ViewRow p12 = itemView(12, 3, "The drawer", "paper9", paperLook(9), wood);
-        ViewRow p15 = itemView(15, 3, "The basket", "orange3", orangeLook(3), looks::make(Shape::RoundRect, 0xb08a50, 0x4a3010));
-        ViewRow p16 = itemView(16, 3, "The toolbox", "icon2", iconLook(2), looks::make(Shape::Rect, 0x3a5a8a, 0x102040));
+        ViewRow p10 = itemOnFurniture(10, 3, "The desk", "paper7", paperLook(7), wood);
+        ViewRow p11 = itemOnFurniture(11, 3, "The shelf", "paper8", paperLook(8), wood);
+        ViewRow p12 = itemOnFurniture(12, 3, "The drawer", "paper9", paperLook(9), wood);
+        ViewRow p15 = itemOnFurniture(15, 3, "The basket", "orange3", orangeLook(3), looks::make(Shape::RoundRect, 0xb08a50, 0x4a3010));
+        ViewRow p16 = itemOnFurniture(16, 3, "The toolbox", "icon2", iconLook(2), looks::make(Shape::Rect, 0x3a5a8a, 0x102040));
         ViewRow p17 = closeUp(17, 3, "A calendar", note("for the lock of eight wheels", "2 3 2 3 2 3 2 3"), "check1");
         ViewRow p20 = closeUp(20, 3, "A chalkboard", note("for the lock of four wheels", "3   6   4   7"), "check3");
-        ViewRow p21 = itemView(21, 3, "The crate", "icon3", iconLook(3), wood);
-        ViewRow p24 = itemView(24, 3, "The hat box", "cap", capLook(), looks::make(Shape::Ellipse, 0x5a4a7a, 0x201030));
+        ViewRow p21 = itemOnFurniture(21, 3, "The crate", "icon3", iconLook(3), wood);
+        ViewRow p24 = itemOnFurniture(24, 3, "The hat box", "cap", capLook(), looks::make(Shape::Ellipse, 0x5a4a7a, 0x201030));
         ViewRow p25 = closeUp(25, 3, "The icon board: three icons", receivingBoard("icon", 3, "pink2"));
         ViewRow p27 = closeUp(27, 3, "A music box: tap its lid",
                               {ClickPiece{.name = "musicbox",

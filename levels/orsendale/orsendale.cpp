@@ -13,20 +13,6 @@ using namespace esc::rt::authoring;
 
 Look red(int k) { return looks::make(Shape::Diamond, 0xd03a3a, 0x501010, "red " + std::to_string(k), 11, 0xffffff); }
 
-// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
-    std::vector<Hotspot> out;
-    auto rowOf = [&](int from, int k, double y) {
-        double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i)
-            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
-                           captions[size_t(from + i)]});
-    };
-    rowOf(0, top, 72);
-    rowOf(top, int(to.size()) - top, 240);
-    return out;
-}
-
 // A close-up where a red piece lies on a piece of furniture.
 ViewRow redView(int view, int backTo, const std::string& caption, int k, const Look& furniture) {
     return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture},
@@ -35,9 +21,8 @@ ViewRow redView(int view, int backTo, const std::string& caption, int k, const L
 
 // The six-slot boards: two rows of three named outlines.
 std::vector<Piece> sixBoard(const std::string& stem, const std::string& reward) {
-    std::vector<Box> slots = row(3, 64, 64, 400, 30);
-    for (auto& b : row(3, 64, 64, 400, 112)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = 6, .reward = reward, .box = {200, 76, 400, 270}, .slots = slots,
+    return withSockets({.stem = stem, .count = 6, .reward = reward, .box = {200, 76, 400, 270},
+                        .slots = slotRows(6, 3, 64, 400, 30, 82),
                         .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
                        true);
 }
@@ -100,17 +85,17 @@ const LevelData& orsendale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = hotspots(1, {4, 9, 10, 11, 17, 21, 24, 27, 30},
+        p1.hotspots = hotspotRows(1, {4, 9, 10, 11, 17, 21, 24, 27, 30},
                                {"red tile", "hall stand", "umbrella pot", "shape lock", "moon picture", "circle jar",
                                 "shape chart", "long note", "exit door"},
                                5);
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The studio"};
-        p2.hotspots = hotspots(10, {5, 6, 8, 12, 13, 16, 18, 20, 22, 28},
+        p2.hotspots = hotspotRows(10, {5, 6, 8, 12, 13, 16, 18, 20, 22, 28},
                                {"green book", "blue vase", "colour strip", "easel", "paint box", "red board",
                                 "sun picture", "colour lock", "square jar", "wall panel"},
                                5);
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
-        p3.hotspots = hotspots(20, {7, 14, 15, 19, 23, 25, 26, 29},
+        p3.hotspots = hotspotRows(20, {7, 14, 15, 19, 23, 25, 26, 29},
                                {"yellow box", "sky lock", "barrel", "star picture", "triangle jar", "lock of six",
                                 "wood pile", "diamond board"},
                                4);

@@ -38,8 +38,9 @@ LevelHelp help_quelbarrow() {
         {"p10", {"Diamond board: all six diamonds,", "in any order. It gives paper 4."}},
         {"p23", {"Fruit board: fruits 1 to 4.", "It gives paper 1."}},
         {"p26", {"Box: papers 1 to 4, in any order.", "Then close the box: it goes into the bar."}},
-        {"p27", {"Switch grid: the first cell of the top row,", "the third of the second row and",
-                 "the last of the third row."}},
+        {"p27", {"Switch grid: tap the first cell of the top row,", "the third of the second row and",
+                 "the last of the third row.", "Row by row (1 blank, 2 X):",
+                 "2 1 1 1 / 1 1 2 1 / 1 1 1 2 / 1 1 1 1."}},
         {"p28", {"Exit door: drag the icon onto it."}},
     };
     h.videos = {

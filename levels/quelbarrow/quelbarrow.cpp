@@ -12,41 +12,8 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-constexpr uint32_t kDiamondFill[6] = {0x9fe0f0, 0xf0a0c8, 0xb0f0a0, 0xf0e090, 0xc0a8f0, 0xf4f4f4};
-Look diamond(int k) {
-    return looks::make(Shape::Diamond, kDiamondFill[k - 1], 0x2a4a5a, "diamond " + std::to_string(k), 11);
-}
+Look diamond(int k) { return looks::make(Shape::Diamond, 0xa8e8f8, 0x1a4a6a, "diamond " + std::to_string(k), 11); }
 Look paperLook(int k) { return paper("paper " + std::to_string(k), 12); }
-
-// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
-    std::vector<Hotspot> out;
-    auto rowOf = [&](int from, int k, double y) {
-        double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i)
-            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
-                           captions[size_t(from + i)]});
-    };
-    rowOf(0, top, 72);
-    rowOf(top, int(to.size()) - top, 240);
-    return out;
-}
-
-// A close-up where one item lies on a piece of furniture.
-ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
-                 const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {360, 130, 80, 80}, look});
-}
-
-// A receiving board with a named, empty outline over each slot; six diamonds take two rows.
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward) {
-    std::vector<Box> slots = count <= 4 ? row(count, 64, 64, 400, 60) : row(3, 64, 64, 400, 30);
-    if (count > 4)
-        for (auto& b : row(count - 3, 64, 64, 400, 112)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 270}, .slots = slots,
-                        .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
-                       true);
-}
 
 // The locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 15, reward at 16.
 LockPiece lock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
@@ -93,17 +60,17 @@ const LevelData& quelbarrow() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = hotspots(1, {4, 5, 10, 12, 13, 14, 25, 27},
+        p1.hotspots = hotspotRows(1, {4, 5, 10, 12, 13, 14, 25, 27},
                                {"hat stand", "mirror", "diamond board", "red lock", "first letter", "second letter",
                                 "rug", "switch grid"},
                                4);
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen"};
-        p2.hotspots = hotspots(9, {6, 7, 15, 18, 19, 20, 21, 23},
+        p2.hotspots = hotspotRows(9, {6, 7, 15, 18, 19, 20, 21, 23},
                                {"stove", "bread bin", "third letter", "cupboard", "blue note", "word lock", "key note",
                                 "fruit board"},
                                4);
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The larder"};
-        p3.hotspots = hotspots(17, {8, 9, 11, 16, 17, 22, 24, 28},
+        p3.hotspots = hotspotRows(17, {8, 9, 11, 16, 17, 22, 24, 28},
                                {"sack", "shelf", "red note", "fourth letter", "fifth letter", "blue lock", "key box",
                                 "exit door"},
                                4);
@@ -194,18 +161,18 @@ const LevelData& quelbarrow() {
 
         // ---- where the diamonds and two papers lie ----
         const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a);
-        ViewRow p4 = itemView(4, 1, "The hat stand", "diamond1", diamond(1), wood);
-        ViewRow p5 = itemView(5, 1, "The mirror", "diamond2", diamond(2), thing(Shape::Ellipse, 0xa0b0c0));
-        ViewRow p25 = itemView(25, 1, "The rug", "diamond3", diamond(3), cloth);
-        ViewRow p6 = itemView(6, 2, "The stove", "diamond4", diamond(4), thing(Shape::Rect, 0x3a3a3a));
-        ViewRow p7 = itemView(7, 2, "The bread bin", "diamond5", diamond(5), wood);
-        ViewRow p18 = itemView(18, 2, "The cupboard", "paper2", paperLook(2), wood);
-        ViewRow p8 = itemView(8, 3, "The sack", "diamond6", diamond(6), thing(Shape::RoundRect, 0xb09a70));
-        ViewRow p9 = itemView(9, 3, "The shelf", "paper3", paperLook(3), wood);
+        ViewRow p4 = itemOnFurniture(4, 1, "The hat stand", "diamond1", diamond(1), wood);
+        ViewRow p5 = itemOnFurniture(5, 1, "The mirror", "diamond2", diamond(2), thing(Shape::Ellipse, 0xa0b0c0));
+        ViewRow p25 = itemOnFurniture(25, 1, "The rug", "diamond3", diamond(3), cloth);
+        ViewRow p6 = itemOnFurniture(6, 2, "The stove", "diamond4", diamond(4), thing(Shape::Rect, 0x3a3a3a));
+        ViewRow p7 = itemOnFurniture(7, 2, "The bread bin", "diamond5", diamond(5), wood);
+        ViewRow p18 = itemOnFurniture(18, 2, "The cupboard", "paper2", paperLook(2), wood);
+        ViewRow p8 = itemOnFurniture(8, 3, "The sack", "diamond6", diamond(6), thing(Shape::RoundRect, 0xb09a70));
+        ViewRow p9 = itemOnFurniture(9, 3, "The shelf", "paper3", paperLook(3), wood);
 
         // ---- the boards and the doors ----
-        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", board("diamond", 6, "paper4"));
-        ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", board("fruit", 4, "paper1"));
+        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", namedBoard("diamond", 6, "paper4"));
+        ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", namedBoard("fruit", 4, "paper1"));
         ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon",
                               {iconDoor("door1"), ArtPiece{"iconsocket", {367, 107, 66, 66}, outline()}});
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};

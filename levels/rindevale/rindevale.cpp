@@ -15,36 +15,6 @@ Look ball(int k) { return looks::make(Shape::Ellipse, 0x3f6fd0, 0x102040, "ball 
 Look heart(int k) { return looks::make(Shape::Diamond, 0xe05a8a, 0x501028, "heart " + std::to_string(k), 11, 0xffffff); }
 Look leaf(int k) { return looks::make(Shape::Ellipse, 0x4f9a3a, 0x1f4a10, "leaf " + std::to_string(k), 12); }
 
-// Hotspots in two rows clear of the arrows' band (y 160..230): `top` boxes above it, the rest below.
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
-    std::vector<Hotspot> out;
-    auto rowOf = [&](int from, int k, double y) {
-        double w = (660.0 - (k - 1) * 12) / k;
-        for (int i = 0; i < k; ++i)
-            out.push_back({"mv" + std::to_string(first + from + i), to[size_t(from + i)], {70 + i * (w + 12), y, w, 86},
-                           captions[size_t(from + i)]});
-    };
-    rowOf(0, top, 72);
-    rowOf(top, int(to.size()) - top, 240);
-    return out;
-}
-
-// A close-up where one item lies on a piece of furniture.
-ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
-                 const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {360, 130, 80, 80}, look});
-}
-
-// A receiving board with a named, empty outline over each slot; six hearts take two rows.
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward) {
-    std::vector<Box> slots = count <= 4 ? row(count, 64, 64, 400, 60) : row(3, 64, 64, 400, 30);
-    if (count > 4)
-        for (auto& b : row(count - 3, 64, 64, 400, 112)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 270}, .slots = slots,
-                        .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
-                       true);
-}
-
 // A wheel lock in its own colour; `pointerOn` 17 or 15 as the lock table gives, the reward one frame later.
 LockPiece lock(LockPiece row, int pointerOn, std::vector<std::string> symbols, uint32_t fill) {
     const double w = 130.0 + 90.0 * double(row.answers.size());
@@ -64,9 +34,7 @@ std::vector<Piece> note(const std::string& heading, const std::string& body) {
 // Its frame 3 only turns the pointer off: p27 has already hidden the back button.
 DoorPiece leafDoor(const std::string& name) {
     // the slots in the lower half, clear of the door's caption
-    std::vector<Box> slots = row(4, 56, 56, 320, 150);
-    for (auto& b : row(4, 56, 56, 320, 212)) slots.push_back(b);
-    return exitDoor(name, family("leaf", 1, 8), {240, 70, 320, 276}, slots,
+    return exitDoor(name, family("leaf", 1, 8), {240, 70, 320, 276}, slotRows(8, 4, 56, 320, 150, 62),
                     {.pointerOff = 3, .hidesBack = false, .win = 7, .last = 85},
                     looks::door(name == "fdoor" ? "the door opens" : "leaf door"));
 }
@@ -91,15 +59,15 @@ const LevelData& rindevale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch"};
-        p1.hotspots = hotspots(1, {4, 9, 10, 21, 24, 26},
+        p1.hotspots = hotspotRows(1, {4, 9, 10, 21, 24, 26},
                                {"bench", "coat hook", "shoe rack", "brown lock", "grey lock", "leaf door"}, 3);
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
-        p2.hotspots = hotspots(7, {5, 6, 8, 11, 12, 16, 17, 20, 22},
+        p2.hotspots = hotspotRows(7, {5, 6, 8, 11, 12, 16, 17, 20, 22},
                                {"armchair", "side table", "ball board", "sewing box", "vase", "green note", "fruit bowl",
                                 "grey note", "wooden note"},
                                5);
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The greenhouse"};
-        p3.hotspots = hotspots(16, {7, 13, 14, 15, 18, 19, 23, 25},
+        p3.hotspots = hotspotRows(16, {7, 13, 14, 15, 18, 19, 23, 25},
                                {"flower pot", "watering can", "seed tray", "heart board", "brown note", "green lock",
                                 "potting bench", "wooden lock"},
                                4);
@@ -140,22 +108,22 @@ const LevelData& rindevale() {
 
         // ---- where the balls, the hearts and two leaves lie ----
         const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a), clay = thing(Shape::RoundRect, 0xa0522d);
-        ViewRow p4 = itemView(4, 1, "The bench", "ball1", ball(1), wood);
-        ViewRow p9 = itemView(9, 1, "The coat hook", "heart1", heart(1), thing(Shape::Rect, 0x5a4a3a));
-        ViewRow p10 = itemView(10, 1, "The shoe rack", "heart2", heart(2), wood);
-        ViewRow p5 = itemView(5, 2, "The armchair", "ball2", ball(2), cloth);
-        ViewRow p6 = itemView(6, 2, "The side table", "heart3", heart(3), wood);
-        ViewRow p11 = itemView(11, 2, "The sewing box", "heart4", heart(4), thing(Shape::Rect, 0x8a5a7a));
-        ViewRow p12 = itemView(12, 2, "The vase", "leaf7", leaf(7), thing(Shape::RoundRect, 0x3f6f9f));
-        ViewRow p17 = itemView(17, 2, "The fruit bowl", "ball3", ball(3), thing(Shape::Ellipse, 0xc8a060));
-        ViewRow p7 = itemView(7, 3, "The flower pot", "ball4", ball(4), clay);
-        ViewRow p13 = itemView(13, 3, "The watering can", "heart5", heart(5), thing(Shape::RoundRect, 0x5a8a5a));
-        ViewRow p14 = itemView(14, 3, "The seed tray", "heart6", heart(6), thing(Shape::Rect, 0x6a4a2a));
-        ViewRow p23 = itemView(23, 3, "The potting bench", "leaf8", leaf(8), wood);
+        ViewRow p4 = itemOnFurniture(4, 1, "The bench", "ball1", ball(1), wood);
+        ViewRow p9 = itemOnFurniture(9, 1, "The coat hook", "heart1", heart(1), thing(Shape::Rect, 0x5a4a3a));
+        ViewRow p10 = itemOnFurniture(10, 1, "The shoe rack", "heart2", heart(2), wood);
+        ViewRow p5 = itemOnFurniture(5, 2, "The armchair", "ball2", ball(2), cloth);
+        ViewRow p6 = itemOnFurniture(6, 2, "The side table", "heart3", heart(3), wood);
+        ViewRow p11 = itemOnFurniture(11, 2, "The sewing box", "heart4", heart(4), thing(Shape::Rect, 0x8a5a7a));
+        ViewRow p12 = itemOnFurniture(12, 2, "The vase", "leaf7", leaf(7), thing(Shape::RoundRect, 0x3f6f9f));
+        ViewRow p17 = itemOnFurniture(17, 2, "The fruit bowl", "ball3", ball(3), thing(Shape::Ellipse, 0xc8a060));
+        ViewRow p7 = itemOnFurniture(7, 3, "The flower pot", "ball4", ball(4), clay);
+        ViewRow p13 = itemOnFurniture(13, 3, "The watering can", "heart5", heart(5), thing(Shape::RoundRect, 0x5a8a5a));
+        ViewRow p14 = itemOnFurniture(14, 3, "The seed tray", "heart6", heart(6), thing(Shape::Rect, 0x6a4a2a));
+        ViewRow p23 = itemOnFurniture(23, 3, "The potting bench", "leaf8", leaf(8), wood);
 
         // ---- the boards and the door ----
-        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", board("ball", 4, "leaf1"));
-        ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", board("heart", 6, "leaf2"));
+        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", namedBoard("ball", 4, "leaf1"));
+        ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", namedBoard("heart", 6, "leaf2"));
         ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {leafDoor("door1")});
         {
             const DoorPiece d = leafDoor("door1");
