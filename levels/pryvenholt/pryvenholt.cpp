@@ -1,0 +1,190 @@
+// Pryvenholt: a hall with the front door, a study and a workshop. Five wheel locks and a switch grid
+// open on their clues, two hidden places open at a tap and three stars fill a board: nine pieces
+// give the key, and the key opens the front door in two phases.
+#include <string>
+#include <vector>
+
+#include "runtime/authoring.h"
+#include "runtime/level_package.h"
+
+namespace {
+using namespace esc;
+using namespace esc::rt;
+using namespace esc::rt::authoring;
+
+Look star(int k) { return looks::make(Shape::Star, 0xf4e070, 0x6a5a10, "star " + std::to_string(k), 11); }
+
+// The locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 17, reward at 18.
+LockPiece lock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
+    const double w = 130.0 + 90.0 * double(row.answers.size());
+    row.pointerOn = 17;
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
+                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
+}
+
+// A clue written on a sheet: which lock, then its answer in large print.
+std::vector<Piece> note(const std::string& heading, const std::string& body, int size = 48) {
+    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
+            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, size)}};
+}
+
+// The switch grid's answer: a Z across seven columns and five rows, read row by row.
+bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 23 || cell >= 29; }
+
+// A click clip: a hiding place that opens at one tap (pointer on at 16, reward at 17).
+ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& caption) {
+    return ClickPiece{.name = name, .hit = hit, .frames = 17, .reward = reward, .sound = TapSound::OnTap,
+                      .box = {260, 90, 280, 230}, .tap = {60, 40, 160, 80}, .rewardBox = {110, 140, 60, 50},
+                      .look = thing(Shape::Rect, 0x8a6a40, caption, 16)};
+}
+
+// The key door, placed twice: phase one on p25 where the key goes in, keeping the pointer, then the
+// jump to the hall at 17; phase two on the hall from "start": "win", pointer off and the right arrow
+// hidden at 19, pointer back at 89, the escape after 90.
+KeyDoorPiece keyDoor(const std::string& name, Box box) {
+    return KeyDoorPiece{.name = name, .jumpFrame = 17, .jumpTo = 1, .phaseOneTakesPointer = false, .label = "start",
+                        .labelFrame = 18, .winFrame = 18, .pointerOff = 19, .hides = {"right_btn"}, .pointerOn = 89,
+                        .frames = 90, .box = box, .look = looks::door(name == "fdoor" ? "the front door" : "the key door")};
+}
+
+}  // namespace
+
+const LevelData& pryvenholt() {
+    static const LevelData L = [] {
+        LevelData L;
+        L.number = ESCAPE_LEVEL_NUMBER;  // from its registration line in levels/CMakeLists.txt
+        L.name = "Pryvenholt";
+        L.title = "Pryvenholt";
+        L.instructions = instructions("The front door of Pryvenholt is locked, and its key is in pieces.",
+                                      {"Read the clues: a lock or grid wakes only once you have seen them.",
+                                       "Nine pieces give the key; the key opens the front door."});
+        L.options.moregamesOnScore = true;
+        L.options.plainPlayAgain = false;
+
+        // ---- flags ----
+        const auto items = join({family("star", 1, 3), family("piece", 1, 9), {"key1"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), {"hit1", "hit2"}, numbered("check", 1, 14)});
+
+        // ---- views: the front door stands in the hall, between its two rows of places ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "start"}, .caption = "The hall"};
+        p1.hotspots = hotspotRows(1, {4, 6, 9, 11, 14, 16, 18, 25},
+                                  {"brass note", "first wheel", "iron lock", "coat rack", "word note", "silver note",
+                                   "switch grid", "door lock"},
+                                  4);
+        p1.clips = {keyDoor("fdoor", {290, 162, 220, 74})};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
+        p2.hotspots = hotspotRows(9, {7, 13, 15, 19, 22},
+                                  {"second wheel", "brass lock", "copper lock", "bookcase", "desk drawer"}, 3);
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
+        p3.hotspots = hotspotRows(14, {5, 8, 10, 12, 17, 20, 21, 23, 24},
+                                  {"tool chest", "third wheel", "copper note", "grid picture", "word lock", "silver lock",
+                                   "star board", "workbench", "piece board"},
+                                  5);
+        auto mirror = [](const ViewRow& v, int i, int k) {
+            return MirrorPiece{"star" + std::to_string(k), corner(v.hotspots[size_t(i)].box, 28), faint(star(k), 130)};
+        };
+        p1.clips.push_back(mirror(p1, 3, 1));
+        p3.clips = {mirror(p3, 0, 2), mirror(p3, 7, 3)};
+        L.chain = {1, 2, 3};
+
+        // ---- drop rules ----
+        L.rules = {{.view = 21, .stem = "star", .count = 3, .effect = {.play = true}},
+                   {.view = 24, .stem = "piece", .count = 9, .effect = {.play = true}},
+                   {.view = 25, .item = "key1", .effect = {.play = true}}};
+
+        // ---- the brass lock (piece 1) ----
+        ViewRow p4 = closeUp(4, 1, "A brass note", note("for the brass lock", "3   5   2   4"), "check1");
+        ViewRow p13 = closeUp(13, 2, "The brass lock: tap a wheel to turn it",
+                              {lock({.name = "brasslock", .answers = {3, 5, 2, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "piece1"},
+                                    numbersTo(9), 0xa08030)});
+
+        // ---- the iron lock (piece 2): one wheel's number under each room ----
+        ViewRow p6 = closeUp(6, 1, "A card", note("the iron lock's first wheel", "4", 90), "check3");
+        ViewRow p7 = closeUp(7, 2, "A card", note("the iron lock's second wheel", "6", 90), "check4");
+        ViewRow p8 = closeUp(8, 3, "A card", note("the iron lock's third wheel", "7", 90), "check5");
+        ViewRow p9 = closeUp(9, 1, "The iron lock: tap a wheel to turn it",
+                             {lock({.name = "ironlock", .answers = {4, 6, 7}, .gates = {"check3", "check4", "check5"},
+                                    .solved = "check6", .reward = "piece2"},
+                                   numbersTo(9), 0x50565e)});
+
+        // ---- the copper lock (piece 3) ----
+        ViewRow p10 = closeUp(10, 3, "A copper note", note("for the copper lock", "8   3   6"), "check7");
+        ViewRow p15 = closeUp(15, 2, "The copper lock: tap a wheel to turn it",
+                              {lock({.name = "copperlock", .answers = {8, 3, 6}, .gates = {"check7"}, .solved = "check8",
+                                     .reward = "piece3"},
+                                    numbersTo(9), 0xb06a3a)});
+
+        // ---- the switch grid (piece 4) and its picture ----
+        ViewRow p12 = closeUp(12, 3, "A picture",
+                              {ArtPiece{"picture", {220, 70, 360, 280}, paper("")},
+                               ArtPiece{"picturehead", {220, 76, 360, 30}, paper("the switch grid: these cells on", 16)}},
+                              "check9");
+        for (int i = 0; i < 35; ++i)
+            p12.clips.push_back(ArtPiece{"picturecell" + std::to_string(i + 1), cell(i, 7, {248, 120, 38, 38}, 44, 44),
+                                         looks::make(Shape::Rect, gridOn(i + 1) ? 0x201408 : 0xf4ecd8, 0x5a3d10)});
+        LockPiece grid{.name = "grid", .kind = LockKind::Grid, .gates = {"check9"}, .solved = "check10", .reward = "piece4",
+                       .pointerOn = 17, .symbols = {{"", "X"}}, .wheelFrames = std::vector<int>(35, 2)};
+        for (int i = 0; i < 35; ++i) {
+            grid.answers.push_back(gridOn(i + 1) ? 2 : 1);
+            grid.inputs.push_back(cell(i, 7, {20, 20, 40, 40}, 46, 46));
+        }
+        ViewRow p18 = closeUp(18, 1, "The switch grid: tap a cell to switch it",
+                              {wheelLock(grid, {.box = {220, 80, 360, 266}, .rewardBox = {150, 100, 60, 50}})});
+
+        // ---- the word lock (piece 5) and the silver lock (piece 6) ----
+        ViewRow p14 = closeUp(14, 1, "A word note", note("for the word lock", "M  E  A  N"), "check11");
+        ViewRow p17 = closeUp(17, 3, "The word lock: tap a letter to turn it",
+                              {lock({.name = "wordlock", .answers = {13, 5, 1, 14}, .gates = {"check11"}, .solved = "check12",
+                                     .reward = "piece5"},
+                                    lettersFrom('A', 26), 0x5a3f6f)});
+        ViewRow p16 = closeUp(16, 1, "A silver note", note("for the silver lock", "3   7   4"), "check13");
+        ViewRow p20 = closeUp(20, 3, "The silver lock: tap a wheel to turn it",
+                              {lock({.name = "silverlock", .answers = {3, 7, 4}, .gates = {"check13"}, .solved = "check14",
+                                     .reward = "piece6"},
+                                    numbersTo(9), 0x9aa0a8)});
+
+        // ---- the stars, the hiding places, the boards and the key door ----
+        const Look wood = looks::board("");
+        ViewRow p11 = itemOnFurniture(11, 1, "The coat rack", "star1", star(1), wood);
+        ViewRow p5 = itemOnFurniture(5, 3, "The tool chest", "star2", star(2), thing(Shape::Rect, 0x9a3a3a));
+        ViewRow p23 = itemOnFurniture(23, 3, "The workbench", "star3", star(3), wood);
+        ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase")});
+        ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk drawer")});
+        ViewRow p21 = closeUp(21, 3, "The star board: three stars", namedBoard("star", 3, "piece7"));
+        // the nine-piece board, as Mirrowend's: three rows of three, the key above them when it opens
+        std::vector<Box> pieces;
+        for (int i = 0; i < 9; ++i) pieces.push_back(cell(i, 3, {30, 20, 56, 56}, 72, 72));
+        ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces",
+                              withSockets({.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266},
+                                           .slots = pieces, .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
+                                          true));
+        ViewRow p25 = closeUp(25, 1, "The door lock: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
+
+        L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
+                   p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
+
+        L.walkthrough = {
+            "1. Stars: hall coat rack, workshop tool chest and workbench.",
+            "   Workshop star board: the three stars give piece 7.",
+            "2. Hall brass note: 3 5 2 4. Study brass lock: piece 1.",
+            "3. Iron lock's wheels: 4 (hall card), 6 (study card),",
+            "   7 (workshop card). Hall iron lock: piece 2.",
+            "4. Workshop copper note: 8 3 6. Study copper lock: piece 3.",
+            "5. Workshop grid picture: a Z. Hall switch grid: switch on",
+            "   the top row's first five, the Z's three middle cells and",
+            "   the whole bottom row: piece 4.",
+            "6. Hall word note: M E A N. Workshop word lock: piece 5.",
+            "7. Hall silver note: 3 7 4. Workshop silver lock: piece 6.",
+            "8. Study: tap the bookcase (piece 8) and the desk drawer",
+            "   (piece 9).",
+            "9. Workshop piece board: the nine pieces give the key.",
+            "10. Hall door lock: put the key in; the front door opens.",
+        };
+        return L;
+    }();
+    return L;
+}
+
+ESCAPE_LEVEL_PACKAGE(pryvenholt)
