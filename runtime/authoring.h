@@ -76,6 +76,12 @@ inline Look faint(Look l, uint8_t alpha = 150) {
     return l;
 }
 
+// A note in the middle of a close-up: a heading over large text (a lock's numbers, a word).
+inline std::vector<Piece> headedNote(const std::string& head, const std::string& text, int size = 52) {
+    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, paper(head, 20)},
+            ArtPiece{"notetext", {180, 160, 440, 120}, paper(text, size)}};
+}
+
 // ---- layout ----
 
 // n boxes of w x h spread evenly across `width`, at height y.
@@ -217,6 +223,17 @@ inline LockPiece wheelLock(LockPiece row, const LockArt& art) {
     if (art.rewardBox.w > 0) row.rewardBox = art.rewardBox;
     if (row.look.shape == Shape::None) row.look = lockLook(art.fill);
     return row;
+}
+
+// A wheel lock alone in its close-up: its wheels in one row, as wide as they need (narrower wheels
+// past six), its reward above them; `symbols` are the faces of every wheel.
+inline LockPiece lockInRow(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
+    const double n = double(row.answers.size());
+    const double wheel = n > 6 ? 64 : 76;
+    const double w = std::min(740.0, 80 + (wheel + 20) * n);
+    row.symbols = {std::move(symbols)};
+    return wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 240}, .wheelW = wheel, .wheelH = 76, .wheelY = 130,
+                                      .rewardBox = centred(w, 35, 70, 70), .fill = fill});
 }
 
 // One picture per wheel of `lock`, in the wheel's column (widened by `pad` each side), at height y of the

@@ -31,25 +31,12 @@ MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
     return MirrorPiece{.item = item, .box = corner(hotspot, 32), .look = faint(gem(item), 210)};
 }
 
-// A three-wheel lock with its reward above the wheels.
-LockPiece threeWheels(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {220, 90, 360, 240}, .wheelW = 80, .wheelH = 80, .wheelY = 130,
-                                      .rewardBox = centred(360, 35, 70, 70), .fill = fill});
-}
-
 // A board of `count` slots in a row; its reward shows above them once it opens.
 std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
     return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
                                   .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},
                                   .look = wood(0x6b4f2e, caption)},
                        true);
-}
-
-// A clue card: a heading and large text.
-std::vector<Piece> card(const std::string& head, const std::string& text, int size = 56) {
-    return {ArtPiece{"card", {200, 90, 400, 230}, paper("")}, ArtPiece{"cardhead", {200, 100, 400, 40}, paper(head, 20)},
-            ArtPiece{"cardtext", {220, 160, 360, 120}, paper(text, size)}};
 }
 
 DoorPiece pinkDoor(const std::string& name) {
@@ -111,20 +98,20 @@ const LevelData& tervannick() {
 
         // ---- locks and their clues ----
         // the letter lock (green 4): the sign in the loft; its middle letter is the wheels' first
-        ViewRow p13 = closeUp(13, 3, "A sign over the loft door", card("the letter lock", "W  A  Y"), "check1");
+        ViewRow p13 = closeUp(13, 3, "A sign over the loft door", headedNote("the letter lock", "W  A  Y"), "check1");
         ViewRow p14 = closeUp(14, 2, "The letter lock: tap a wheel to turn it",
-                              {threeWheels({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
+                              {lockInRow({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
                                             .reward = "green4"}, lettersFrom('A', 26), 0x4a6a4a)});
         // the iron lock (violet 1): a recipe and a slate, two wheels and one
-        ViewRow p16 = closeUp(16, 2, "A recipe", card("iron lock: first and second", "5   7"), "check3");
-        ViewRow p17 = closeUp(17, 1, "A slate", card("iron lock: third", "9"), "check4");
+        ViewRow p16 = closeUp(16, 2, "A recipe", headedNote("iron lock: first and second", "5   7"), "check3");
+        ViewRow p17 = closeUp(17, 1, "A slate", headedNote("iron lock: third", "9"), "check4");
         ViewRow p25 = closeUp(25, 1, "The iron lock: tap a wheel to turn it",
-                              {threeWheels({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
+                              {lockInRow({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
                                             .reward = "violet1"}, numbersTo(9), 0x5a5f66)});
         // the copper lock (violet 2): a chalk mark in the loft
-        ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", card("copper lock", "4   7   3"), "check6");
+        ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", headedNote("copper lock", "4   7   3"), "check6");
         ViewRow p7 = closeUp(7, 2, "The copper lock: tap a wheel to turn it",
-                             {threeWheels({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
+                             {lockInRow({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
                                            .reward = "violet2"}, numbersTo(9), 0x9a5a30)});
         // the tile lock (violet 3): three coloured tiles and the sampler that orders them
         auto tile = [](uint32_t fill, const std::string& colour, const std::string& digit) {
@@ -141,13 +128,13 @@ const LevelData& tervannick() {
                               "check11");
         p24.clips.insert(p24.clips.begin(), ArtPiece{"samplerhead", {160, 80, 480, 36}, label("the tile lock, left to right", 20)});
         ViewRow p12 = closeUp(12, 3, "The tile lock: tap a wheel to turn it",
-                              {threeWheels({.name = "tilelock", .answers = {4, 3, 5},
+                              {lockInRow({.name = "tilelock", .answers = {4, 3, 5},
                                             .gates = {"check8", "check9", "check10", "check11"}, .solved = "check12",
                                             .reward = "violet3"}, numbersTo(9), 0x5a3f6f)});
         // the quiet lock (violet 4): a calendar page; it makes no sound at all
-        ViewRow p26 = closeUp(26, 2, "A calendar page", card("quiet lock", "5   2   4"), "check13");
+        ViewRow p26 = closeUp(26, 2, "A calendar page", headedNote("quiet lock", "5   2   4"), "check13");
         ViewRow p27 = closeUp(27, 1, "The quiet lock: tap a wheel to turn it",
-                              {threeWheels({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
+                              {lockInRow({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
                                             .reward = "violet4", .silentOpening = true, .silentPresses = true}, numbersTo(9), 0x3a4a5a)});
 
         // ---- the other clips ----

@@ -22,20 +22,6 @@ ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::st
                        {item, {365, 210, 70, 70}, std::move(look)});
 }
 
-// A wheel lock as wide as its wheels, the reward above them.
-LockPiece lockOf(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    const double n = double(row.answers.size());
-    const double w = 80 + 96 * n;
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 240}, .wheelW = 76, .wheelH = 76, .wheelY = 130,
-                                      .rewardBox = centred(w, 35, 70, 70), .fill = fill});
-}
-
-std::vector<Piece> note(const std::string& head, const std::string& text, int size = 52) {
-    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, paper(head, 20)},
-            ArtPiece{"notetext", {180, 160, 440, 120}, paper(text, size)}};
-}
-
 // A row of n marks of one kind with its name in front: one line of the counter lock's tally.
 std::vector<Piece> tally(const std::string& name, Shape s, uint32_t fill, int n, double y) {
     std::vector<Piece> out{ArtPiece{name + "name", {110, y, 120, 44}, paper(name, 22)}};
@@ -126,7 +112,7 @@ const LevelData& wistercombe() {
                               ArtPiece{"word", {240, 170, 320, 60}, paper("S  T  O  N  E", 36)}},
                              "check3");
         ViewRow p9 = closeUp(9, 2, "The letter lock: tap a wheel to turn it",
-                             {lockOf({.name = "letterlock", .answers = {19, 20, 15, 14, 5}, .gates = {"check3"}, .solved = "check4",
+                             {lockInRow({.name = "letterlock", .answers = {19, 20, 15, 14, 5}, .gates = {"check3"}, .solved = "check4",
                                       .reward = "pink2"}, lettersFrom('A', 26), 0x4a6a4a)});
         // the pink grid (pink 3) and the drawing of its sixteen cells
         ViewRow p8 = closeUp(8, 3, "A drawing of sixteen squares",
@@ -155,16 +141,16 @@ const LevelData& wistercombe() {
                               {StrikePiece{.name = "door1", .item = "steel1", .blowFrames = {}, .frames = 17, .box = {230, 90, 340, 240},
                                            .look = crate}});
         ViewRow p13 = closeUp(13, 2, "The iron lock: tap a wheel to turn it",
-                              {lockOf({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
+                              {lockInRow({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
                                        .reward = "violet1"}, numbersTo(12), 0x5a5f66)});
         // the three lock (violet 2) and its label; the four lock (violet 3) and its note
-        ViewRow p14 = closeUp(14, 3, "A label on a jar", note("the three lock", "5   2   4"), "check8");
+        ViewRow p14 = closeUp(14, 3, "A label on a jar", headedNote("the three lock", "5   2   4"), "check8");
         ViewRow p16 = closeUp(16, 3, "The three lock: tap a wheel to turn it",
-                              {lockOf({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
+                              {lockInRow({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
                                        .reward = "violet2"}, numbersTo(9), 0x6a4a5a)});
-        ViewRow p17 = closeUp(17, 1, "A note", note("the four lock", "2   3   4   5"), "check10");
+        ViewRow p17 = closeUp(17, 1, "A note", headedNote("the four lock", "2   3   4   5"), "check10");
         ViewRow p18 = closeUp(18, 2, "The four lock: tap a wheel to turn it",
-                              {lockOf({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
+                              {lockInRow({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
                                        .reward = "violet3"}, numbersTo(9), 0x3a5a6a)});
 
         // ---- items, boards and the door ----
