@@ -17,12 +17,6 @@ Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::Round
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid4(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
 
-// A close-up where one item lies on a piece of furniture.
-ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, Look look, uint32_t fill) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
-                       {item, {365, 210, 70, 70}, std::move(look)});
-}
-
 // A snail's mirror picture, still on its first frame, in the corner of the hotspot that leads to it.
 MirrorPiece snailMirror(int k, const Box& hotspot) {
     return MirrorPiece{.item = "snail" + std::to_string(k), .box = corner(hotspot, 34), .look = faint(snail(k), 200), .stops = true};
@@ -137,15 +131,15 @@ const LevelData& sallowmere() {
                               {ClickPiece{.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3,
                                           .box = {250, 90, 300, 240}, .tap = {90, 150, 120, 60}, .rewardBox = {115, 60, 70, 70},
                                           .look = wood(0x7a5a3a, "dresser: pull the drawer")}});
-        ViewRow p5 = itemSpot(5, 1, "A boot rack", "snail1", snail(1), 0x5a4a3a);
-        ViewRow p6 = itemSpot(6, 1, "A rain barrel", "snail2", snail(2), 0x4a6a7a);
-        ViewRow p15 = itemSpot(15, 1, "A flower box", "snail3", snail(3), 0x7a5a3a);
-        ViewRow p8 = itemSpot(8, 2, "An armchair", "snail4", snail(4), 0x8a3a3a);
-        ViewRow p9 = itemSpot(9, 2, "A tea table", "violet3", violet(3), 0x9a7a50);
-        ViewRow p17 = itemSpot(17, 2, "The fireplace", "snail5", snail(5), 0x6a4a40);
-        ViewRow p19 = itemSpot(19, 2, "A bookshelf", "violet4", violet(4), 0x6b4f2e);
-        ViewRow p10 = itemSpot(10, 3, "Plant pots", "snail6", snail(6), 0x9a5a30);
-        ViewRow p22 = itemSpot(22, 3, "A watering can", "violet5", violet(5), 0x5a7a8a);
+        ViewRow p5 = itemOnFurniture(5, 1, "A boot rack", "snail1", snail(1), wood(0x5a4a3a));
+        ViewRow p6 = itemOnFurniture(6, 1, "A rain barrel", "snail2", snail(2), wood(0x4a6a7a));
+        ViewRow p15 = itemOnFurniture(15, 1, "A flower box", "snail3", snail(3), wood(0x7a5a3a));
+        ViewRow p8 = itemOnFurniture(8, 2, "An armchair", "snail4", snail(4), wood(0x8a3a3a));
+        ViewRow p9 = itemOnFurniture(9, 2, "A tea table", "violet3", violet(3), wood(0x9a7a50));
+        ViewRow p17 = itemOnFurniture(17, 2, "The fireplace", "snail5", snail(5), wood(0x6a4a40));
+        ViewRow p19 = itemOnFurniture(19, 2, "A bookshelf", "violet4", violet(4), wood(0x6b4f2e));
+        ViewRow p10 = itemOnFurniture(10, 3, "Plant pots", "snail6", snail(6), wood(0x9a5a30));
+        ViewRow p22 = itemOnFurniture(22, 3, "A watering can", "violet5", violet(5), wood(0x5a7a8a));
         ViewRow p12 = closeUp(12, 3, "The snail board: six snails",
                               withSockets(BoardPiece{.stem = "snail", .count = 6, .reward = "violet2", .box = {130, 100, 540, 230},
                                                      .slots = row(6, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},

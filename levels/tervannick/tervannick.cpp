@@ -23,8 +23,7 @@ Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::Round
 Box grid(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 92); }
 
 ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, uint32_t fill) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
-                       {item, {365, 210, 70, 70}, gem(item)});
+    return itemOnFurniture(view, backTo, caption, item, gem(item), wood(fill));
 }
 
 MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {

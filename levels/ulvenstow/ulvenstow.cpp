@@ -16,8 +16,7 @@ Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::Round
 Box grid(int i) { return cell(i, 4, {75, 72, 150, 70}, 170, 84); }
 
 ViewRow eyeSpot(int view, int backTo, const std::string& caption, int k, uint32_t fill) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
-                       {"eye" + std::to_string(k), {365, 210, 70, 70}, eye(k)});
+    return itemOnFurniture(view, backTo, caption, "eye" + std::to_string(k), eye(k), wood(fill));
 }
 
 std::vector<Piece> colourTile(uint32_t fill, const std::string& colour, const std::string& digit) {

@@ -16,8 +16,7 @@ Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::Round
 Box grid(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 92); }
 
 ViewRow pinSpot(int view, int backTo, const std::string& caption, int k, uint32_t fill) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
-                       {"pin" + std::to_string(k), {365, 210, 70, 70}, pin(k)});
+    return itemOnFurniture(view, backTo, caption, "pin" + std::to_string(k), pin(k), wood(fill));
 }
 
 MirrorPiece pinMirror(int k, const Box& hotspot) {

@@ -17,11 +17,6 @@ Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::Round
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
 
-ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, Look look, uint32_t fill) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 190, 360, 150}, wood(fill)},
-                       {item, {365, 210, 70, 70}, std::move(look)});
-}
-
 // A row of n marks of one kind with its name in front: one line of the counter lock's tally.
 std::vector<Piece> tally(const std::string& name, Shape s, uint32_t fill, int n, double y) {
     std::vector<Piece> out{ArtPiece{name + "name", {110, y, 120, 44}, paper(name, 22)}};
@@ -154,13 +149,13 @@ const LevelData& wistercombe() {
                                        .reward = "violet3"}, numbersTo(9), 0x3a5a6a)});
 
         // ---- items, boards and the door ----
-        ViewRow p19 = itemSpot(19, 1, "A tool rack", "steel1", steel(), 0x5a4a3a);
-        ViewRow p20 = itemSpot(20, 1, "A rocking chair", "ball1", ball(1), 0x7a5a3a);
-        ViewRow p21 = itemSpot(21, 2, "A laundry basket", "ball2", ball(2), 0xb09a60);
-        ViewRow p22 = itemSpot(22, 2, "A coal scuttle", "ball3", ball(3), 0x303030);
-        ViewRow p5 = itemSpot(5, 3, "An old trunk", "ball4", ball(4), 0x6b4f2e);
-        ViewRow p23 = itemSpot(23, 3, "A hat box", "ball5", ball(5), 0x8a5a6a);
-        ViewRow p24 = itemSpot(24, 3, "A toy shelf", "ball6", ball(6), 0x9a7a50);
+        ViewRow p19 = itemOnFurniture(19, 1, "A tool rack", "steel1", steel(), wood(0x5a4a3a));
+        ViewRow p20 = itemOnFurniture(20, 1, "A rocking chair", "ball1", ball(1), wood(0x7a5a3a));
+        ViewRow p21 = itemOnFurniture(21, 2, "A laundry basket", "ball2", ball(2), wood(0xb09a60));
+        ViewRow p22 = itemOnFurniture(22, 2, "A coal scuttle", "ball3", ball(3), wood(0x303030));
+        ViewRow p5 = itemOnFurniture(5, 3, "An old trunk", "ball4", ball(4), wood(0x6b4f2e));
+        ViewRow p23 = itemOnFurniture(23, 3, "A hat box", "ball5", ball(5), wood(0x8a5a6a));
+        ViewRow p24 = itemOnFurniture(24, 3, "A toy shelf", "ball6", ball(6), wood(0x9a7a50));
         ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", board("pink", 3, "diamond1", "pink board"));
         ViewRow p25 = closeUp(25, 3, "The ball board: six balls", board("ball", 6, "violet4", "ball board"));
         ViewRow p26 = closeUp(26, 1, "The violet board: four violets", board("violet", 4, "diamond2", "violet board"));
