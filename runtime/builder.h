@@ -1,6 +1,7 @@
 #pragma once
 // Turns a level's tables into clip definitions, made anew for every load.
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     Placement boxBoard(const BoxBoardPiece& p);
     Placement returnClip(const ReturnPiece& p);
     Placement lock(const LockPiece& p);
+    // A lock's inputs and their behaviour on frame 1: wheels or cells, or counter keys.
+    void wheels(ClipDef& d, std::shared_ptr<const LockPiece> cfg, const std::vector<Box>& inputs, int last);
+    void counterLock(ClipDef& d, std::shared_ptr<const LockPiece> cfg, const std::vector<Box>& inputs, int last);
     Placement click(const ClickPiece& p);
     Placement strike(const StrikePiece& p);
     Placement door(const DoorPiece& p);

@@ -30,6 +30,13 @@ inline std::vector<Box> rowOf(int n, const Box& area, double size) {
     return out;
 }
 
+// A lock's gates: every flag of its row set.
+inline bool gatesHold(Game& gm, const LockPiece& p) {
+    for (auto& g : p.gates)
+        if (!gm.var().isSet(g)) return false;
+    return true;
+}
+
 // The validator's findings for one level; a kind reports against its table and row.
 struct Checker {
     const LevelData& L;
