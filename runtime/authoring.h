@@ -225,17 +225,6 @@ inline LockPiece wheelLock(LockPiece row, const LockArt& art) {
     return row;
 }
 
-// A wheel lock alone in its close-up: its wheels in one row, as wide as they need (narrower wheels
-// past six), its reward above them; `symbols` are the faces of every wheel.
-inline LockPiece lockInRow(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    const double n = double(row.answers.size());
-    const double wheel = n > 6 ? 64 : 76;
-    const double w = std::min(740.0, 80 + (wheel + 20) * n);
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 240}, .wheelW = wheel, .wheelH = 76, .wheelY = 130,
-                                      .rewardBox = centred(w, 35, 70, 70), .fill = fill});
-}
-
 // One picture per wheel of `lock`, in the wheel's column (widened by `pad` each side), at height y of the
 // view: the wheels' names, or the clues that give them in wheel order. Named stem + wheel number.
 inline std::vector<Piece> overWheels(const LockPiece& lock, const std::string& stem, const std::vector<Look>& pictures,
@@ -245,6 +234,39 @@ inline std::vector<Piece> overWheels(const LockPiece& lock, const std::string& s
         const Box& w = lock.inputs[i];
         out.push_back(ArtPiece{stem + std::to_string(i + 1), {lock.box.x + w.x - pad, y, w.w + 2 * pad, h}, pictures[i]});
     }
+    return out;
+}
+
+// A wheel lock alone in its close-up, its wheels in one row: centred in the view and as wide as
+// they need (each wheel wheelW + gap, narrowW wide past `narrowPast` wheels; the lock `margin`
+// more, at most maxW), its reward centred across it. `symbols` are the faces of every wheel; over
+// each wheel stands its name where `names` gives one (a clue that names a wheel, not its place).
+struct RowLockArt {
+    double y = 90, h = 240;                            // the lock's top and height in the view
+    double wheelW = 76, wheelH = 76;                   // its wheels ...
+    double wheelY = 130;                               // ... at this height of its own space
+    int narrowPast = 6;                                // more wheels than this ...
+    double narrowW = 64;                               // ... are this wide
+    double gap = 20, margin = 80, maxW = 740;          // the lock's width
+    double rewardY = 35, rewardW = 70, rewardH = 70;   // the reward, in the lock's space
+    double namesY = 95;                                // the names' top (30 high), in the lock's space
+    int nameSize = 18;
+    uint32_t fill = 0x50565e;                          // the lock's colour (unless the row gives its `look`)
+};
+
+inline std::vector<Piece> lockInRow(LockPiece row, std::vector<std::string> symbols, const RowLockArt& art = {},
+                                    const std::vector<std::string>& names = {}) {
+    const double n = double(row.answers.size());
+    const double wheel = n > art.narrowPast ? art.narrowW : art.wheelW;
+    const double w = std::min(art.maxW, art.margin + (wheel + art.gap) * n);
+    row.symbols = {std::move(symbols)};
+    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, art.y, w, art.h}, .wheelW = wheel, .wheelH = art.wheelH,
+                                                .wheelY = art.wheelY, .rewardBox = centred(w, art.rewardY, art.rewardW, art.rewardH),
+                                                .fill = art.fill});
+    std::vector<Look> pictures;
+    for (auto& name : names) pictures.push_back(label(name, art.nameSize));
+    std::vector<Piece> out{lock};
+    add(out, overWheels(lock, lock.name + "name", pictures, art.y + art.namesY, 30, 20));
     return out;
 }
 

@@ -23,15 +23,10 @@ BoardPiece sixBoard(const std::string& stem, const std::string& reward, const st
 // The four wheel locks stand alike: as wide as their wheels, numbered wheels of 80 x 80, the reward above them.
 // Names under the wheels tell them apart where a clue names a wheel rather than a place in the row.
 std::vector<Piece> numberLock(LockPiece row, uint32_t fill, const std::vector<std::string>& wheelNames = {}) {
-    const double w = 150 + 110.0 * double(row.answers.size());
-    row.symbols = {numbersTo(9)};
-    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 230}, .wheelW = 80, .wheelH = 80,
-                                                .rewardBox = centred(w, 70, 70, 70), .fill = fill});
-    std::vector<Look> names;
-    for (auto& n : wheelNames) names.push_back(label(n));
-    std::vector<Piece> out{lock};
-    add(out, overWheels(lock, lock.name + "name", names, 248, 30, 20));
-    return out;
+    return lockInRow(std::move(row), numbersTo(9),
+                     {.y = 90, .h = 230, .wheelW = 80, .wheelH = 80, .wheelY = 70, .gap = 30, .margin = 150, .maxW = 700,
+                      .rewardY = 70, .namesY = 158, .fill = fill},
+                     wheelNames);
 }
 
 // The star door of p28 and the exit door of p29 hold the one star slot.

@@ -38,15 +38,10 @@ std::vector<Piece> fruitBoard(const std::string& stem, int count, const std::str
 
 // The four wheel locks: as wide as their wheels, the cherry above the wheels, names over them where a clue names them.
 std::vector<Piece> cherryLock(LockPiece row, std::vector<std::string> symbols, const std::vector<std::string>& wheelNames = {}) {
-    const double w = 150 + 100.0 * double(row.answers.size());
-    row.symbols = {std::move(symbols)};
-    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = 76, .wheelH = 86, .wheelY = 80,
-                                                .rewardBox = centred(w, 180, 60, 50)});
-    std::vector<Look> names;
-    for (auto& n : wheelNames) names.push_back(label(n));
-    std::vector<Piece> out{lock};
-    add(out, overWheels(lock, lock.name + "name", names, 128, 30, 20));
-    return out;
+    return lockInRow(std::move(row), std::move(symbols),
+                     {.y = 84, .h = 250, .wheelH = 86, .wheelY = 80, .gap = 24, .margin = 150, .rewardY = 180, .rewardW = 60,
+                      .rewardH = 50, .namesY = 44},
+                     wheelNames);
 }
 
 // A tin with a colour name and one large number: one wheel of the colour lock.

@@ -1,7 +1,5 @@
 // Jorrendal: a hall, a study and a workshop. Seven coloured locks, a tile grid and two targets give
 // ten balls; the balls give the icon, the icon the lamp, and the lamp, pressed in the bar, the way out.
-#include <algorithm>
-
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -36,14 +34,12 @@ constexpr Colour kGreen{"green", 0x3f9f4f, 0x101010}, kRed{"red", 0xc83a3a, 0xff
     kPurple{"purple", 0x7a4a9a, 0xffffff};
 
 ViewRow colourLock(int view, int backTo, const Colour& c, LockPiece row) {
-    const int n = int(row.answers.size());
-    const double wheel = n > 5 ? 60 : 72, w = std::min(700.0, 100 + (wheel + 24) * n);
     row.pointerOn = 15;
-    row.symbols = {numbersTo(9)};
     std::string title = std::string("The ") + c.name + " lock";
     return closeUp(view, backTo, title + ": tap a wheel to turn it",
-                   {wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = wheel, .wheelH = 80, .wheelY = 60,
-                                               .rewardBox = centred(w, 165, 60, 50), .fill = c.fill})});
+                   lockInRow(std::move(row), numbersTo(9),
+                             {.y = 84, .h = 250, .wheelW = 72, .wheelH = 80, .wheelY = 60, .narrowPast = 5, .narrowW = 60, .gap = 24,
+                              .margin = 100, .maxW = 700, .rewardY = 165, .rewardW = 60, .rewardH = 50, .fill = c.fill}));
 }
 
 // A note in a lock's colour with its numbers, wheel by wheel.

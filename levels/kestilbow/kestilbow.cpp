@@ -47,11 +47,10 @@ std::vector<Piece> slotBoard(const std::string& stem, int count, const std::stri
 }
 
 // The wheel locks in a row: as wide as their wheels, the piece above them.
-LockPiece rowLock(LockPiece row, std::vector<std::string> symbols) {
-    const double w = 150 + 100.0 * double(row.answers.size());
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = 76, .wheelH = 86,
-                                      .rewardBox = centred(w, 180, 60, 50)});
+std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols) {
+    return lockInRow(std::move(row), std::move(symbols),
+                     {.y = 84, .h = 250, .wheelH = 86, .wheelY = 70, .gap = 24, .margin = 150, .rewardY = 180, .rewardW = 60,
+                      .rewardH = 50});
 }
 
 // A coloured plate with one large number: one wheel of the plate lock.
@@ -134,9 +133,9 @@ const LevelData& kestilbow() {
                               ArtPiece{"word", {230, 150, 340, 110}, paper("S  U  R  E", 64)}},
                              "check1");
         ViewRow p4 = closeUp(4, 1, "The letter lock: tap a wheel to turn it",
-                             {rowLock({.name = "letterlock", .answers = {19, 21, 18, 5}, .gates = {"check1"}, .solved = "check2",
+                             rowLock({.name = "letterlock", .answers = {19, 21, 18, 5}, .gates = {"check1"}, .solved = "check2",
                                        .reward = "piece2"},
-                                      lettersFrom('A', 26))});
+                                      lettersFrom('A', 26)));
         // the square lock and the number square
         ViewRow p17 = closeUp(17, 1, "A square of numbers",
                               {ArtPiece{"card", {230, 70, 340, 270}, paper("")},
@@ -160,9 +159,9 @@ const LevelData& kestilbow() {
                                ArtPiece{"months", {190, 160, 420, 90}, paper("JUNE  JULY  AUGUST", 40)}},
                               "check5");
         ViewRow p15 = closeUp(15, 3, "The month lock: tap a wheel to turn it",
-                              {rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",
+                              rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",
                                         .reward = "piece6"},
-                                       numbersTo(12))});
+                                       numbersTo(12)));
         // the plate lock: three plates and their order
         ViewRow p21 = closeUp(21, 1, "A red plate", plate(0xd8342c, "red", "7"), "check7");
         ViewRow p22 = closeUp(22, 1, "A blue plate", plate(0x3f6fd0, "blue", "4"), "check8");
@@ -178,9 +177,9 @@ const LevelData& kestilbow() {
                               "check10");
         p24.clips.insert(p24.clips.begin(), ArtPiece{"orderhead", {120, 70, 560, 36}, label("the plate lock, left to right")});
         ViewRow p25 = closeUp(25, 2, "The plate lock: tap a wheel to turn it",
-                              {rowLock({.name = "platelock", .answers = {7, 4, 10}, .gates = {"check7", "check8", "check9", "check10"},
+                              rowLock({.name = "platelock", .answers = {7, 4, 10}, .gates = {"check7", "check8", "check9", "check10"},
                                         .solved = "check11", .reward = "piece7"},
-                                       numbersTo(12))});
+                                       numbersTo(12)));
         // the chime keys and their sheet: the keys answer a moment after each tap
         ViewRow p26 = closeUp(26, 2, "A chime sheet",
                               {ArtPiece{"sheet", {200, 70, 400, 270}, paper("")},

@@ -41,15 +41,11 @@ std::vector<Piece> lanterns(const std::array<int, 3>& counts) {
 }
 
 // The three locks: as wide as their wheels, a name over each wheel, the star above the wheels.
-std::vector<Piece> starLock(LockPiece row, std::vector<std::string> names, uint32_t fill) {
-    const double w = 170 + 110.0 * double(row.answers.size());
-    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 80, w, 256}, .wheelW = 80, .wheelH = 86, .wheelY = 86,
-                                                .rewardBox = centred(w, 190, 60, 50), .fill = fill});
-    std::vector<Look> looks;
-    for (auto& n : names) looks.push_back(label(n, 16));
-    std::vector<Piece> out{lock};
-    add(out, overWheels(lock, lock.name + "name", looks, 130, 30, 20));
-    return out;
+std::vector<Piece> starLock(LockPiece row, std::vector<std::string> symbols, std::vector<std::string> names, uint32_t fill) {
+    return lockInRow(std::move(row), std::move(symbols),
+                     {.y = 80, .h = 256, .wheelW = 80, .wheelH = 86, .wheelY = 86, .gap = 30, .margin = 170, .maxW = 700,
+                      .rewardY = 190, .rewardW = 60, .rewardH = 50, .namesY = 50, .nameSize = 16, .fill = fill},
+                     names);
 }
 
 // The door of p24, where the icon is laid, and the exit door of p25: one icon slot.
@@ -105,7 +101,8 @@ const LevelData& lomberay() {
                               "check1");
         ViewRow p4 = closeUp(4, 1, "The moon lock: tap a wheel to turn it",
                              starLock({.name = "moonlock", .answers = {6, 4, 9}, .gates = {"check1"}, .solved = "check2",
-                                       .reward = "star2", .symbols = {numbersTo(9)}},
+                                       .reward = "star2"},
+                                      numbersTo(9),
                                       {}, 0x2a3a6a));
         // the book lock and the bookshelf: books to count, shelf by shelf
         ViewRow p13 = closeUp(13, 1, "A bookshelf",
@@ -121,7 +118,8 @@ const LevelData& lomberay() {
         }
         ViewRow p22 = closeUp(22, 2, "The book lock: tap a wheel to turn it",
                               starLock({.name = "booklock", .answers = {7, 6, 5, 4}, .gates = {"check3"}, .solved = "check4",
-                                        .reward = "star3", .symbols = {numbersTo(9)}},
+                                        .reward = "star3"},
+                                      numbersTo(9),
                                        {"top", "2nd", "3rd", "bottom"}, 0x6a4a2a));
         // the lantern lock: seven places with lanterns, every one counted by its colour
         ViewRow p15 = closeUp(15, 1, "A lantern hook", lanterns({2, 1, 1}), "check5");
@@ -134,7 +132,8 @@ const LevelData& lomberay() {
         ViewRow p8 = closeUp(8, 3, "The lantern lock: tap a wheel to turn it",
                              starLock({.name = "lanternlock", .answers = {9, 8, 10},
                                        .gates = {"check5", "check6", "check7", "check8", "check9", "check10", "check11"},
-                                       .solved = "check12", .reward = "star4", .symbols = {numbersTo(12)}},
+                                       .solved = "check12", .reward = "star4"},
+                                      numbersTo(12),
                                       {"red", "yellow", "blue"}, 0x4a3a30));
 
         // ---- the other clips ----

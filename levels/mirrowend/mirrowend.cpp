@@ -27,16 +27,10 @@ ViewRow lyingOn(int view, int backTo, const std::string& caption, const std::str
 
 // The numbered locks in a row: as wide as their wheels, the piece above them, names over the wheels.
 std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill, const std::vector<std::string>& names = {}) {
-    const int n = int(row.answers.size());
-    const double wheel = n > 4 ? 64 : 76, w = 150 + (wheel + 26) * n;
-    row.symbols = {std::move(symbols)};
-    LockPiece lock = wheelLock(std::move(row), {.box = {400 - w / 2, 84, w, 250}, .wheelW = wheel, .wheelH = 84, .wheelY = 80,
-                                                .rewardBox = centred(w, 182, 60, 50), .fill = fill});
-    std::vector<Look> looks;
-    for (auto& s : names) looks.push_back(label(s, 16));
-    std::vector<Piece> out{lock};
-    add(out, overWheels(lock, lock.name + "name", looks, 128, 30, 20));
-    return out;
+    return lockInRow(std::move(row), std::move(symbols),
+                     {.y = 84, .h = 250, .wheelH = 84, .wheelY = 80, .narrowPast = 4, .gap = 26, .margin = 150, .rewardY = 182,
+                      .rewardW = 60, .rewardH = 50, .namesY = 44, .nameSize = 16, .fill = fill},
+                     names);
 }
 
 // The cells of the switch grid that must be switched on, row by row: the pattern the clue paints.

@@ -99,19 +99,19 @@ const LevelData& tervannick() {
         // the letter lock (green 4): the sign in the loft; its middle letter is the wheels' first
         ViewRow p13 = closeUp(13, 3, "A sign over the loft door", headedNote("the letter lock", "W  A  Y"), "check1");
         ViewRow p14 = closeUp(14, 2, "The letter lock: tap a wheel to turn it",
-                              {lockInRow({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
-                                            .reward = "green4"}, lettersFrom('A', 26), 0x4a6a4a)});
+                              lockInRow({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
+                                            .reward = "green4"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the iron lock (violet 1): a recipe and a slate, two wheels and one
         ViewRow p16 = closeUp(16, 2, "A recipe", headedNote("iron lock: first and second", "5   7"), "check3");
         ViewRow p17 = closeUp(17, 1, "A slate", headedNote("iron lock: third", "9"), "check4");
         ViewRow p25 = closeUp(25, 1, "The iron lock: tap a wheel to turn it",
-                              {lockInRow({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
-                                            .reward = "violet1"}, numbersTo(9), 0x5a5f66)});
+                              lockInRow({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
+                                            .reward = "violet1"}, numbersTo(9), {.fill = 0x5a5f66}));
         // the copper lock (violet 2): a chalk mark in the loft
         ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", headedNote("copper lock", "4   7   3"), "check6");
         ViewRow p7 = closeUp(7, 2, "The copper lock: tap a wheel to turn it",
-                             {lockInRow({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
-                                           .reward = "violet2"}, numbersTo(9), 0x9a5a30)});
+                             lockInRow({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
+                                           .reward = "violet2"}, numbersTo(9), {.fill = 0x9a5a30}));
         // the tile lock (violet 3): three coloured tiles and the sampler that orders them
         auto tile = [](uint32_t fill, const std::string& colour, const std::string& digit) {
             return std::vector<Piece>{ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
@@ -127,14 +127,14 @@ const LevelData& tervannick() {
                               "check11");
         p24.clips.insert(p24.clips.begin(), ArtPiece{"samplerhead", {160, 80, 480, 36}, label("the tile lock, left to right", 20)});
         ViewRow p12 = closeUp(12, 3, "The tile lock: tap a wheel to turn it",
-                              {lockInRow({.name = "tilelock", .answers = {4, 3, 5},
+                              lockInRow({.name = "tilelock", .answers = {4, 3, 5},
                                             .gates = {"check8", "check9", "check10", "check11"}, .solved = "check12",
-                                            .reward = "violet3"}, numbersTo(9), 0x5a3f6f)});
+                                            .reward = "violet3"}, numbersTo(9), {.fill = 0x5a3f6f}));
         // the quiet lock (violet 4): a calendar page; it makes no sound at all
         ViewRow p26 = closeUp(26, 2, "A calendar page", headedNote("quiet lock", "5   2   4"), "check13");
         ViewRow p27 = closeUp(27, 1, "The quiet lock: tap a wheel to turn it",
-                              {lockInRow({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
-                                            .reward = "violet4", .silentOpening = true, .silentPresses = true}, numbersTo(9), 0x3a4a5a)});
+                              lockInRow({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
+                                            .reward = "violet4", .silentOpening = true, .silentPresses = true}, numbersTo(9), {.fill = 0x3a4a5a}));
 
         // ---- the other clips ----
         ViewRow p4 = itemSpot(4, 1, "A flour sack", "yellow1", 0xd8c8a0);

@@ -92,8 +92,8 @@ const LevelData& ulvenstow() {
         // the eight lock (plus 1) and the letter; two of its wheels stay on 1
         ViewRow p13 = closeUp(13, 2, "A letter", headedNote("the eight lock, left to right", "3 5 1 7 7 1 5 3", 44), "check1");
         ViewRow p23 = closeUp(23, 1, "The eight lock: tap a wheel to turn it",
-                              {lockInRow({.name = "eightlock", .answers = {3, 5, 1, 7, 7, 1, 5, 3}, .gates = {"check1"},
-                                       .solved = "check2", .reward = "plus1"}, numbersTo(9), 0x4a5a6a)});
+                              lockInRow({.name = "eightlock", .answers = {3, 5, 1, 7, 7, 1, 5, 3}, .gates = {"check1"},
+                                       .solved = "check2", .reward = "plus1"}, numbersTo(9), {.fill = 0x4a5a6a}));
         // the colour lock (plus 2): three tiles and the strip that orders them
         ViewRow p15 = closeUp(15, 1, "A red tile", colourTile(0xd03a3a, "red", "10"), "check3");
         ViewRow p16 = closeUp(16, 2, "A green tile", colourTile(0x3f9f4f, "green", "4"), "check4");
@@ -105,31 +105,31 @@ const LevelData& ulvenstow() {
                               "check6");
         p18.clips.insert(p18.clips.begin(), ArtPiece{"striphead", {160, 80, 480, 36}, label("the colour lock, left to right", 20)});
         ViewRow p19 = closeUp(19, 2, "The colour lock: tap a wheel to turn it",
-                              {lockInRow({.name = "colourlock", .answers = {10, 4, 7}, .gates = {"check3", "check4", "check5", "check6"},
-                                       .solved = "check7", .reward = "plus2"}, numbersTo(12), 0x5a3f6f)});
+                              lockInRow({.name = "colourlock", .answers = {10, 4, 7}, .gates = {"check3", "check4", "check5", "check6"},
+                                       .solved = "check7", .reward = "plus2"}, numbersTo(12), {.fill = 0x5a3f6f}));
         // the chart lock (plus 3): a diary, a net and a chart
         ViewRow p20 = closeUp(20, 2, "A diary", headedNote("chart lock: first and second", "4   7"), "check8");
         ViewRow p21 = closeUp(21, 3, "A net with a tag", headedNote("chart lock: third", "5"), "check9");
         ViewRow p22 = closeUp(22, 1, "A chart", headedNote("chart lock: fourth", "10"), "check10");
         ViewRow p9 = closeUp(9, 3, "The chart lock: tap a wheel to turn it",
-                             {lockInRow({.name = "chartlock", .answers = {4, 7, 5, 10}, .gates = {"check8", "check9", "check10"},
-                                      .solved = "check11", .reward = "plus3"}, numbersTo(12), 0x3a5a6a)});
+                             lockInRow({.name = "chartlock", .answers = {4, 7, 5, 10}, .gates = {"check8", "check9", "check10"},
+                                      .solved = "check11", .reward = "plus3"}, numbersTo(12), {.fill = 0x3a5a6a}));
         // the anchor lock (plus 4) and the postcard
         ViewRow p24 = closeUp(24, 2, "A postcard", headedNote("the anchor lock", "4   3   2"), "check12");
         ViewRow p27 = closeUp(27, 1, "The anchor lock: tap a wheel to turn it",
-                              {lockInRow({.name = "anchorlock", .answers = {4, 3, 2}, .gates = {"check12"}, .solved = "check13",
-                                       .reward = "plus4"}, numbersTo(9), 0x5a5f66)});
+                              lockInRow({.name = "anchorlock", .answers = {4, 3, 2}, .gates = {"check12"}, .solved = "check13",
+                                       .reward = "plus4"}, numbersTo(9), {.fill = 0x5a5f66}));
         // the letter lock (plus 5) and the bottle's label
         ViewRow p26 = closeUp(26, 2, "A bottle with a label", headedNote("the letter lock", "W  A  T  E  R"), "check14");
         ViewRow p10 = closeUp(10, 3, "The letter lock: tap a wheel to turn it",
-                              {lockInRow({.name = "letterlock", .answers = {23, 1, 20, 5, 18}, .gates = {"check14"}, .solved = "check15",
-                                       .reward = "plus5"}, lettersFrom('A', 26), 0x4a6a4a)});
+                              lockInRow({.name = "letterlock", .answers = {23, 1, 20, 5, 18}, .gates = {"check14"}, .solved = "check15",
+                                       .reward = "plus5"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the flag lock (plus 6): a flag and a buoy
         ViewRow p28 = closeUp(28, 2, "A flag", headedNote("flag lock: left wheel", "8"), "check16");
         ViewRow p29 = closeUp(29, 1, "A buoy", headedNote("flag lock: right wheel", "5"), "check17");
         ViewRow p14 = closeUp(14, 3, "The flag lock: tap a wheel to turn it",
-                              {lockInRow({.name = "flaglock", .answers = {8, 5}, .gates = {"check16", "check17"}, .solved = "check18",
-                                       .reward = "plus6"}, numbersTo(9), 0x8a4a4a)});
+                              lockInRow({.name = "flaglock", .answers = {8, 5}, .gates = {"check16", "check17"}, .solved = "check18",
+                                       .reward = "plus6"}, numbersTo(9), {.fill = 0x8a4a4a}));
 
         // ---- the hatch (plus 7), the eyes, the boards and the key door ----
         ViewRow p31 = closeUp(31, 1, "A floor hatch: it is stuck",

@@ -94,32 +94,32 @@ const LevelData& vardelmoor() {
         // the copper lock (icon 2) and the letter in the hall
         ViewRow p13 = closeUp(13, 1, "A letter", headedNote("for the copper lock", "6   2   7"), "check1");
         ViewRow p9 = closeUp(9, 2, "The copper lock: tap a wheel to turn it",
-                             {lockInRow({.name = "copperlock", .answers = {6, 2, 7}, .gates = {"check1"}, .solved = "check2",
-                                      .reward = "icon2"}, numbersTo(9), 0x9a5a30)});
+                             lockInRow({.name = "copperlock", .answers = {6, 2, 7}, .gates = {"check1"}, .solved = "check2",
+                                      .reward = "icon2"}, numbersTo(9), {.fill = 0x9a5a30}));
         // the brass lock (icon 3): a postcard and a print, one wheel and two
         ViewRow p15 = closeUp(15, 2, "A postcard", headedNote("brass lock: first wheel", "6"), "check3");
         ViewRow p16 = closeUp(16, 3, "A print on the wall", headedNote("brass lock: second and third", "5   4"), "check4");
         // a pin is stuck in the print's corner
         p16.clips.push_back(ItemPiece{"pin8", {560, 250, 60, 60}, pin(8)});
         ViewRow p21 = closeUp(21, 1, "The brass lock: tap a wheel to turn it",
-                              {lockInRow({.name = "brasslock", .answers = {6, 5, 4}, .gates = {"check3", "check4"}, .solved = "check5",
-                                       .reward = "icon3"}, numbersTo(9), 0xa08a30)});
+                              lockInRow({.name = "brasslock", .answers = {6, 5, 4}, .gates = {"check3", "check4"}, .solved = "check5",
+                                       .reward = "icon3"}, numbersTo(9), {.fill = 0xa08a30}));
         // the nine lock (icon 4) and the clock face
         ViewRow p18 = closeUp(18, 2, "A clock face with nine hands", headedNote("the nine lock, left to right", "2 7 8 3 6 9 4 5 1", 44),
                               "check6");
         ViewRow p14 = closeUp(14, 3, "The nine lock: tap a wheel to turn it",
-                              {lockInRow({.name = "ninelock", .answers = {2, 7, 8, 3, 6, 9, 4, 5, 1}, .gates = {"check6"},
-                                       .solved = "check7", .reward = "icon4"}, numbersTo(9), 0x4a5a6a)});
+                              lockInRow({.name = "ninelock", .answers = {2, 7, 8, 3, 6, 9, 4, 5, 1}, .gates = {"check6"},
+                                       .solved = "check7", .reward = "icon4"}, numbersTo(9), {.fill = 0x4a5a6a}));
         // the six lock (icon 8) and the map
         ViewRow p23 = closeUp(23, 1, "A map of the moor", headedNote("six paths: the six lock", "8  7  4  5  6  3", 48), "check8");
         ViewRow p19 = closeUp(19, 3, "The six lock: tap a wheel to turn it",
-                              {lockInRow({.name = "sixlock", .answers = {8, 7, 4, 5, 6, 3}, .gates = {"check8"}, .solved = "check9",
-                                       .reward = "icon8"}, numbersTo(9), 0x5a6a4a)});
+                              lockInRow({.name = "sixlock", .answers = {8, 7, 4, 5, 6, 3}, .gates = {"check8"}, .solved = "check9",
+                                       .reward = "icon8"}, numbersTo(9), {.fill = 0x5a6a4a}));
         // the letter lock (icon 9) and the seed packet; its wheels run from A to S
         ViewRow p25 = closeUp(25, 1, "A seed packet", headedNote("for the letter lock", "S  E  E  D  S"), "check10");
         ViewRow p17 = closeUp(17, 2, "The letter lock: tap a wheel to turn it",
-                              {lockInRow({.name = "letterlock", .answers = {19, 5, 5, 4, 19}, .gates = {"check10"}, .solved = "check11",
-                                       .reward = "icon9"}, lettersFrom('A', 19), 0x4a6a4a)});
+                              lockInRow({.name = "letterlock", .answers = {19, 5, 5, 4, 19}, .gates = {"check10"}, .solved = "check11",
+                                       .reward = "icon9"}, lettersFrom('A', 19), {.fill = 0x4a6a4a}));
 
         // ---- the click clips: two hiding places give icon 5, whichever is opened first ----
         ViewRow p24 = closeUp(24, 1, "An old chest: its lid is stuck",

@@ -107,8 +107,8 @@ const LevelData& wistercombe() {
                               ArtPiece{"word", {240, 170, 320, 60}, paper("S  T  O  N  E", 36)}},
                              "check3");
         ViewRow p9 = closeUp(9, 2, "The letter lock: tap a wheel to turn it",
-                             {lockInRow({.name = "letterlock", .answers = {19, 20, 15, 14, 5}, .gates = {"check3"}, .solved = "check4",
-                                      .reward = "pink2"}, lettersFrom('A', 26), 0x4a6a4a)});
+                             lockInRow({.name = "letterlock", .answers = {19, 20, 15, 14, 5}, .gates = {"check3"}, .solved = "check4",
+                                      .reward = "pink2"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the pink grid (pink 3) and the drawing of its sixteen cells
         ViewRow p8 = closeUp(8, 3, "A drawing of sixteen squares",
                              {ArtPiece{"paper", {230, 60, 340, 290}, paper("")},
@@ -136,17 +136,17 @@ const LevelData& wistercombe() {
                               {StrikePiece{.name = "door1", .item = "steel1", .blowFrames = {}, .frames = 17, .box = {230, 90, 340, 240},
                                            .look = crate}});
         ViewRow p13 = closeUp(13, 2, "The iron lock: tap a wheel to turn it",
-                              {lockInRow({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
-                                       .reward = "violet1"}, numbersTo(12), 0x5a5f66)});
+                              lockInRow({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
+                                       .reward = "violet1"}, numbersTo(12), {.fill = 0x5a5f66}));
         // the three lock (violet 2) and its label; the four lock (violet 3) and its note
         ViewRow p14 = closeUp(14, 3, "A label on a jar", headedNote("the three lock", "5   2   4"), "check8");
         ViewRow p16 = closeUp(16, 3, "The three lock: tap a wheel to turn it",
-                              {lockInRow({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
-                                       .reward = "violet2"}, numbersTo(9), 0x6a4a5a)});
+                              lockInRow({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
+                                       .reward = "violet2"}, numbersTo(9), {.fill = 0x6a4a5a}));
         ViewRow p17 = closeUp(17, 1, "A note", headedNote("the four lock", "2   3   4   5"), "check10");
         ViewRow p18 = closeUp(18, 2, "The four lock: tap a wheel to turn it",
-                              {lockInRow({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
-                                       .reward = "violet3"}, numbersTo(9), 0x3a5a6a)});
+                              lockInRow({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
+                                       .reward = "violet3"}, numbersTo(9), {.fill = 0x3a5a6a}));
 
         // ---- items, boards and the door ----
         ViewRow p19 = itemOnFurniture(19, 1, "A tool rack", "steel1", steel(), wood(0x5a4a3a));
