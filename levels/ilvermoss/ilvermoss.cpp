@@ -11,7 +11,8 @@ using namespace esc::rt::authoring;
 Look apple(int k) { return looks::make(Shape::Ellipse, 0xd8342c, 0x5a1010, "apple " + std::to_string(k), 12, 0xffffff); }
 Look ball(int k) { return looks::make(Shape::Ellipse, 0x3a6ad0, 0x10204a, "ball " + std::to_string(k), 12, 0xffffff); }
 Look banana(int k) { return looks::make(Shape::RoundRect, 0xf0d040, 0x6a5a10, "banana " + std::to_string(k), 12); }
-Look cherry(int k) { return looks::make(Shape::Ellipse, 0x9a1030, 0x3a0010, "cherry " + std::to_string(k), 11, 0xffffff); }
+// cherry 8 lies about; the other seven are rewards: all eight look as a reward does, so the bar shows one kind
+Look cherry(int k) { return looks::item("cherry" + std::to_string(k)); }
 
 // The main views' hotspots: five across, a row above the arrows' band and a row below it.
 std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions) {

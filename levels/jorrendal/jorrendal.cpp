@@ -8,7 +8,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look hammer() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "hammer", 14); }
+Look hammer() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "hammer", 11); }
 Look stick() { return looks::make(Shape::RoundRect, 0x8a6a3a, 0x3a2a10, "stick", 14, 0xf4e8d0); }
 
 // The hotspots of a main view: `top` across above the arrows' band, the rest below it.
@@ -138,10 +138,10 @@ const LevelData& jorrendal() {
                                          .look = lockLook(0x4a4a52)},
                                ArtPiece{"pattern", {450, 80, 230, 260}, paper("")},
                                ArtPiece{"patternhead", {450, 86, 230, 30}, paper("the tiles, row by row", 16)},
-                               ArtPiece{"pattern1", {450, 130, 230, 46}, paper("1 2 2 3", 34)},
-                               ArtPiece{"pattern2", {450, 180, 230, 46}, paper("2 1 3 4", 34)},
-                               ArtPiece{"pattern3", {450, 230, 230, 46}, paper("4 3 1 2", 34)},
-                               ArtPiece{"pattern4", {450, 280, 230, 46}, paper("3 4 4 1", 34)}});
+                               ArtPiece{"pattern1", {450, 130, 230, 46}, looks::make(Shape::None, 0, 0, "1 2 2 3", 34, 0x201408)},
+                               ArtPiece{"pattern2", {450, 180, 230, 46}, looks::make(Shape::None, 0, 0, "2 1 3 4", 34, 0x201408)},
+                               ArtPiece{"pattern3", {450, 230, 230, 46}, looks::make(Shape::None, 0, 0, "4 3 1 2", 34, 0x201408)},
+                               ArtPiece{"pattern4", {450, 280, 230, 46}, looks::make(Shape::None, 0, 0, "3 4 4 1", 34, 0x201408)}});
 
         // ---- the other clips ----
         ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {320, 200, 160, 130}, thing(Shape::RoundRect, 0x3f5f6f)},

@@ -28,7 +28,7 @@ std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::
 
 // A faint picture of an item in the corner of the hotspot of the close-up that holds it.
 MirrorPiece glimpse(const std::string& item, const Box& hotspot, const Look& look) {
-    return MirrorPiece{item, corner(hotspot, 34), faint(look, 170)};
+    return MirrorPiece{item, corner(hotspot, 26), faint(look, 170)};
 }
 
 // A close-up where one ball, key or the bag lies on a piece of furniture.
@@ -156,7 +156,7 @@ const LevelData& kestilbow() {
         ViewRow p19 = closeUp(19, 3, "A calendar page",
                               {ArtPiece{"page", {170, 80, 460, 250}, paper("")},
                                ArtPiece{"pagehead", {170, 90, 460, 40}, paper("the month lock: a month is its number", 18)},
-                               ArtPiece{"months", {190, 160, 420, 90}, paper("JUNE  JULY  AUGUST", 40)}},
+                               ArtPiece{"months", {190, 160, 420, 90}, paper("JUNE  JULY  AUGUST", 34)}},
                               "check5");
         ViewRow p15 = closeUp(15, 3, "The month lock: tap a wheel to turn it",
                               rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",

@@ -11,7 +11,7 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 constexpr uint32_t kFlowerFill[6] = {0xe05070, 0xf0a030, 0xa070e0, 0xf0f0f0, 0x60b0f0, 0xf0e040};
-Look flower(int k) { return looks::make(Shape::Star, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 10); }
+Look flower(int k) { return looks::make(Shape::Ellipse, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 11, 0x201408); }
 
 // The hotspots of a main view: four across, one row above the arrows' band and one below.
 std::vector<Hotspot> places(int first, const std::vector<std::pair<int, std::string>>& to) {
@@ -84,7 +84,7 @@ const LevelData& lomberay() {
         p3.hotspots = places(15, {{8, "lantern lock"}, {9, "hanging basket"}, {10, "flower board"}, {11, "chalk board"},
                                   {17, "stairs"}, {20, "telescope"}, {23, "star board"}});
         // flower 6 shows in the hanging basket from across the room
-        p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 34), faint(flower(6), 170)}};
+        p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 26), faint(flower(6), 170)}};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----

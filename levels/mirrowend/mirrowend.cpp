@@ -9,7 +9,8 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 Look ball(int k) { return looks::make(Shape::Ellipse, 0x9ad0e0, 0x204a5a, "ball " + std::to_string(k), 12, 0x101010); }
-Look piece(int k) { return looks::make(Shape::Diamond, 0xc0a0e0, 0x3a2a5a, "piece " + std::to_string(k), 10); }
+// pieces 4 to 6 lie about, the other six are rewards: all nine look as a reward does
+Look piece(int k) { return looks::item("piece" + std::to_string(k)); }
 
 // Hotspots in a grid of `columns` from `first` box on, the next one `dx` right or `dy` down.
 std::vector<Hotspot> grid(int firstNumber, const std::vector<std::pair<int, std::string>>& to, int columns, Box first, double dx,
@@ -66,7 +67,7 @@ const LevelData& mirrowend() {
         // the hall: its hotspots on the left, the key door on the right, where phase two plays
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "st"}, .caption = "The hall"};
         p1.hotspots = grid(1, {{4, "cup lock"}, {5, "side table"}, {11, "tile picture"}, {13, "clock"}, {17, "coat hook"},
-                               {19, "mirror"}, {20, "left portrait"}, {21, "right portrait"}, {26, "the key door"}},
+                               {19, "mirror"}, {20, "left portrait"}, {21, "right portrait"}, {26, "key door lock"}},
                            3, {70, 72, 150, 80}, 164, 92);
         p1.clips = {keyDoor("fdoor", {590, 72, 140, 260})};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon"};
@@ -104,7 +105,7 @@ const LevelData& mirrowend() {
         // the clock lock and the clock
         ViewRow p13 = closeUp(13, 1, "A clock stopped at the clock lock's numbers",
                               {ArtPiece{"clock", {270, 80, 260, 250}, looks::make(Shape::Ellipse, 0xf4ecd8, 0x5a3d10)},
-                               ArtPiece{"clockhead", {270, 130, 260, 30}, paper("the clock lock", 16)},
+                               ArtPiece{"clockhead", {270, 130, 260, 30}, looks::make(Shape::None, 0, 0, "the clock lock", 16, 0x201408)},
                                ArtPiece{"clocknumbers", {300, 170, 200, 80}, looks::make(Shape::None, 0, 0, "7  8  9", 48, 0x201408)}},
                               "check3");
         ViewRow p22 = closeUp(22, 2, "The clock lock: tap a wheel to turn it",
@@ -114,8 +115,8 @@ const LevelData& mirrowend() {
         // the cup lock, silent, and the tea tray
         ViewRow p18 = closeUp(18, 2, "A tea tray: count the cups and the spoons",
                               {ArtPiece{"tray", {160, 90, 480, 240}, thing(Shape::RoundRect, 0xb0b8c0)},
-                               ArtPiece{"cupsname", {170, 120, 100, 30}, label("cups", 16)},
-                               ArtPiece{"spoonsname", {170, 230, 100, 30}, label("spoons", 16)}},
+                               ArtPiece{"cupsname", {170, 120, 100, 30}, looks::make(Shape::None, 0, 0, "cups", 16, 0x202020)},
+                               ArtPiece{"spoonsname", {170, 230, 100, 30}, looks::make(Shape::None, 0, 0, "spoons", 16, 0x202020)}},
                               "check5");
         add(p18.clips, spread("cup", std::vector<Look>(2, thing(Shape::Ellipse, 0xf4f0e6)), 270, 340, 110, 56, 56));
         add(p18.clips, spread("spoon", std::vector<Look>(4, thing(Shape::RoundRect, 0x9a9aa0)), 270, 340, 222, 30, 60));
@@ -126,11 +127,11 @@ const LevelData& mirrowend() {
         // the portrait lock: its first two numbers on one portrait, the last on the other
         ViewRow p20 = closeUp(20, 1, "The left portrait",
                               {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x6a4a3a)},
-                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: 7 8 _", 20)}},
+                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: 7 8 _", 17)}},
                               "check7");
         ViewRow p21 = closeUp(21, 1, "The right portrait",
                               {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x3a4a6a)},
-                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: _ _ 5", 20)}},
+                               ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: _ _ 5", 17)}},
                               "check8");
         ViewRow p12 = closeUp(12, 3, "The portrait lock: tap a wheel to turn it",
                               rowLock({.name = "portraitlock", .answers = {7, 8, 5}, .gates = {"check7", "check8"}, .solved = "check9",
@@ -192,7 +193,7 @@ const LevelData& mirrowend() {
             "7. Salon, poem: FLOWER. Gallery, letter lock: F L O W E R",
             "   for piece 9.",
             "8. Gallery, piece board: the nine pieces give the key.",
-            "9. Hall, the key door: lay the key on it. The door opens and",
+            "9. Hall, the key door lock: lay the key on it. The door opens and",
             "   you walk out through the hall.",
         };
         return L;
