@@ -45,6 +45,9 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h);  // the back buffer, RGBA rows
     Fit fit() const;  // the output in pixels
     size_t cachedTexts() const { return texts_.size(); }
+    size_t cachedTextBytes() const;
+    uint64_t framesDrawn() const { return presented_; }  // frames presented by draw()
+    void forget() {}  // the next frame is drawn from nothing (every frame is, for now)
 
 private:
     struct Text {
@@ -79,7 +82,7 @@ private:
     };
     std::vector<Edge> edges_;
     std::vector<size_t> active_, next_, crossing_;
-    uint64_t frame_ = 0;
+    uint64_t frame_ = 0, presented_ = 0;
 };
 
 // A window on a stage: owns the SDL video subsystem, the window and its renderer.

@@ -1,7 +1,10 @@
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/window_sdl.h"
@@ -62,6 +65,14 @@ int segmentsFor(Shape s, double w, double h) {
     return 1;
 }
 
+// For tools/perf_figures.sh: one byte to ESCAPE_FRAME_FD when the first frame is on screen.
+void markFirstFrame() {
+    if (const char* fd = std::getenv("ESCAPE_FRAME_FD")) {
+        char c = 'f';
+        if (write(std::atoi(fd), &c, 1) != 1) std::perror("escape: frame mark");
+    }
+}
+
 SDL_Rect pixelRect(const Rect& b, const Fit& f) {
     int x0 = int(std::lround(b.x * f.sx())), y0 = int(std::lround(b.y * f.sy()));
     int x1 = int(std::lround((b.x + b.w) * f.sx())), y1 = int(std::lround((b.y + b.h) * f.sy()));
@@ -100,6 +111,13 @@ Fit SdlRenderer::fit() const {
 void SdlRenderer::draw(Stage& stage) {
     render(stage);
     SDL_RenderPresent(r_);
+    if (++presented_ == 1) markFirstFrame();
+}
+
+size_t SdlRenderer::cachedTextBytes() const {
+    size_t n = 0;
+    for (auto& [k, t] : texts_) n += size_t(t.w) * size_t(t.h) * 4;
+    return n;
 }
 
 void SdlRenderer::render(Stage& stage) {

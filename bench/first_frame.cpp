@@ -1,0 +1,77 @@
+// Times a program from its start to its first presented frame, which it reports by writing
+// one byte to the descriptor named in ESCAPE_FRAME_FD. Also counts the shared objects it has
+// mapped at that moment. The program is then ended.
+//   first_frame RUNS -- PROGRAM ARGS...
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+size_t sharedObjects(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        size_t slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        std::string path = line.substr(slash);
+        if (path.find(".so") != std::string::npos) objects.insert(path);
+    }
+    return objects.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 || std::string(argv[2]) != "--") {
+        std::fprintf(stderr, "usage: first_frame RUNS -- PROGRAM ARGS...\n");
+        return 2;
+    }
+    int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<double> ms;
+    size_t objects = 0;
+    for (int i = 0; i < runs; ++i) {
+        int fds[2];
+        if (pipe(fds) != 0) return 1;
+        double t0 = nowMs();
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            setenv("ESCAPE_FRAME_FD", std::to_string(fds[1]).c_str(), 1);
+            execvp(argv[3], argv + 3);
+            _exit(127);
+        }
+        close(fds[1]);
+        char c = 0;
+        bool got = read(fds[0], &c, 1) == 1;
+        double t1 = nowMs();
+        if (got) objects = sharedObjects(pid);
+        close(fds[0]);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (!got) {
+            std::fprintf(stderr, "first_frame: %s ended without a frame\n", argv[3]);
+            return 1;
+        }
+        ms.push_back(t1 - t0);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%.1f ms to the first frame (median of %d, fastest %.1f), %zu shared objects\n", ms[ms.size() / 2],
+                runs, ms.front(), objects);
+    return 0;
+}

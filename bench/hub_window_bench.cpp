@@ -1,0 +1,273 @@
+// The game's window figures beside a bare SDL2 frame, under SDL's dummy video driver and the
+// software renderer, on the virtual clock: an idle level inside the hub, each level view drawn
+// from nothing, a map-scroll frame, the text cache after ten levels, and our own heap
+// allocations per frame (a counting operator new).
+// Arguments of each benchmark: the window's width and height.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <new>
+
+#include "hub/screens/hub.h"
+#include "platform/script.h"
+#include "platform/window_sdl.h"
+#include "runtime/package.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(size_t n) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+using namespace esc;
+using namespace esc::hub;
+
+namespace {
+
+// Our own allocations while fn runs.
+template <class F> long allocationsIn(F&& fn) {
+    allocations = 0;
+    counting = true;
+    fn();
+    counting = false;
+    return allocations.load();
+}
+
+void useDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+struct NoHost : ScriptHost {
+    Hub* hub = nullptr;
+    std::string label() override {
+        std::string l = hub->levelLabel();
+        return l.empty() ? hub->screen() : l;
+    }
+    std::string screen() override { return hub->screen(); }
+    std::optional<bool> flag(const std::string&) override { return std::nullopt; }
+};
+
+// The hub with the shipped levels, shown in a dummy window of the given size.
+struct HubWindow {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()));
+    Platform p;
+    PackageLoader loader{p};
+    HubProgress progress;
+    AdService ads{p.stage, p.settings};
+    AdCycle cycle{p.stage, ads, p.settings, p.trace};
+    Hub hub{p, loader, progress, ads, cycle, nullptr};
+    std::unique_ptr<sdl::Window> win;
+    NoHost host;
+
+    HubWindow(int w, int h) : progress((useDummyDrivers(), data.string()), p.trace, 20270105) {
+        p.packagesDir = PACKAGES_DIR;
+        std::string err;
+        win = sdl::Window::open(p.stage, err, w, h);
+        if (!win) return;
+        p.stage.setRenderer(&win->renderer());
+        host.hub = &hub;
+        hub.start();
+    }
+    ~HubWindow() {
+        p.stage.setRenderer(nullptr);
+        std::filesystem::remove_all(data);
+    }
+    bool run(const std::string& text) {
+        ScriptError err;
+        auto s = parseScriptText(text, "bench", err);
+        std::string message;
+        ScriptRunner r(p, host, std::cerr);
+        if (s && r.run(*s, message) == 0) return true;
+        std::cerr << "bench script: " << (s ? message : err.message) << "\n";
+        return false;
+    }
+    rt::Game* game() const {
+        auto pkg = hub.package();
+        return pkg && pkg->instance ? static_cast<rt::LevelPackage*>(pkg->instance)->game() : nullptr;
+    }
+    // Level N through the map, past its title screen to its first view.
+    bool enterLevel(int n) {
+        hub.progress.lev = n;
+        hub.progress.levelopen_[size_t(n)] = true;
+        hub.main()->gotoAndStop("game");
+        for (int i = 0; i < 300 && hub.levelLabel() != "start"; ++i) p.stage.tick();
+        for (int i = 0; i < 3; ++i) p.stage.tick();
+        rt::Game* g = game();
+        if (!g) return false;
+        g->goto_play();
+        p.stage.tick();
+        g->goto_nexts();
+        for (int i = 0; i < 3; ++i) p.stage.tick();
+        return hub.levelLabel() != "start";
+    }
+    void leaveLevel() {
+        hub.levelSelectfun();
+        for (int i = 0; i < 90; ++i) {
+            ads.closeInterstitial();
+            p.stage.tick();
+        }
+    }
+};
+
+// Ten seconds of the virtual clock inside level 1, the player doing nothing.
+void BM_IdleLevelInHub(benchmark::State& st) {
+    HubWindow a(int(st.range(0)), int(st.range(1)));
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm") || !a.enterLevel(1)) return st.SkipWithError("level 1 did not open");
+    a.run("wait 2000");
+    uint64_t draws = 0;
+    double ms = 0;
+    for (auto _ : st) {
+        uint64_t d0 = a.win->renderer().framesDrawn();
+        double t0 = sdl::realMs();
+        for (int i = 0; i < 300; ++i) a.p.stage.tick();
+        ms += sdl::realMs() - t0;
+        draws += a.win->renderer().framesDrawn() - d0;
+    }
+    st.counters["redraws_per_10s"] = double(draws) / double(st.iterations());
+    // the share of one core that the ticks of ten real seconds would take
+    st.counters["core_pct"] = ms / double(st.iterations()) / 10000 * 100;
+}
+BENCHMARK(BM_IdleLevelInHub)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+
+// Every view of level 1 drawn from nothing (as after a view change), and the slowest of them.
+void BM_LevelViewFromNothing(benchmark::State& st) {
+    HubWindow a(int(st.range(0)), int(st.range(1)));
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm") || !a.enterLevel(1)) return st.SkipWithError("level 1 did not open");
+    rt::Game* g = a.game();
+    std::vector<int> views;
+    for (auto& v : g->rt.data.views) views.push_back(v.view);
+    double slowest = 0, total = 0;
+    long allocs = 0, draws = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        for (int v : views) {
+            g->gotoView(v);
+            for (int i = 0; i < 3; ++i) a.p.stage.tick();
+            double t0 = sdl::realMs();
+            const int n = 5;
+            for (int i = 0; i < n; ++i) {
+                a.win->renderer().forget();
+                allocs += allocationsIn([&] { a.p.stage.redrawNow(); });
+                ++draws;
+            }
+            double ms = (sdl::realMs() - t0) / n;
+            total += ms;
+            slowest = std::max(slowest, ms);
+        }
+        st.ResumeTiming();
+    }
+    st.counters["views"] = double(views.size());
+    st.counters["ms_per_view"] = total / double(st.iterations() * views.size());
+    st.counters["ms_slowest_view"] = slowest;
+    st.counters["allocs_per_draw"] = double(allocs) / double(draws);
+}
+BENCHMARK(BM_LevelViewFromNothing)->Args({800, 480})->Args({2400, 1080})->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One frame of the level map scrolling: the strip moved, the tick run, the frame drawn.
+void BM_MapScrollFrame(benchmark::State& st) {
+    HubWindow a(int(st.range(0)), int(st.range(1)));
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm\nwait 500")) return st.SkipWithError("no level map");
+    Clip* strip = a.hub.find("comm1.commonlevel1");
+    if (!strip) return st.SkipWithError("no map strip");
+    double lowest = -(strip->height() - Stage::kHeight);
+    int i = 0;
+    long allocs = 0;
+    for (auto _ : st) {
+        strip->setY(-double(i++ % 200) * 3.7 * (lowest < 0 ? 1 : 0));
+        allocs += allocationsIn([&] { a.p.stage.tick(); });
+    }
+    st.counters["allocs_per_frame"] = double(allocs) / double(st.iterations());
+}
+BENCHMARK(BM_MapScrollFrame)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMicrosecond);
+
+// A level's steady frame that redraws: its clock text changing, nothing else (one a second in play).
+void BM_SteadyRedrawAllocations(benchmark::State& st) {
+    HubWindow a(800, 480);
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm") || !a.enterLevel(1)) return st.SkipWithError("level 1 did not open");
+    a.run("wait 3000");
+    long allocs = 0, draws = 0;
+    for (auto _ : st) {
+        // a second of play: the clock moves once
+        uint64_t d0 = a.win->renderer().framesDrawn();
+        allocs += allocationsIn([&] {
+            for (int i = 0; i < 30; ++i) a.p.stage.tick();
+        });
+        draws += long(a.win->renderer().framesDrawn() - d0);
+    }
+    st.counters["allocs_per_second"] = double(allocs) / double(st.iterations());
+    st.counters["redraws_per_second"] = double(draws) / double(st.iterations());
+}
+BENCHMARK(BM_SteadyRedrawAllocations)->Unit(benchmark::kMillisecond);
+
+// Every view of levels 1 to 10 drawn once: the most the text cache held meanwhile.
+void BM_TextCacheAfterTenLevels(benchmark::State& st) {
+    HubWindow a(int(st.range(0)), int(st.range(1)));
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm")) return st.SkipWithError("no level map");
+    size_t peak = 0, peakTexts = 0;
+    for (auto _ : st) {
+        for (int n = 1; n <= 10; ++n) {
+            if (!a.enterLevel(n)) return st.SkipWithError("a level did not open");
+            rt::Game* g = a.game();
+            for (auto& v : g->rt.data.views) {
+                g->gotoView(v.view);
+                for (int i = 0; i < 3; ++i) a.p.stage.tick();
+                peak = std::max(peak, a.win->renderer().cachedTextBytes());
+                peakTexts = std::max(peakTexts, a.win->renderer().cachedTexts());
+            }
+            a.leaveLevel();
+        }
+    }
+    st.counters["texts_at_most"] = double(peakTexts);
+    st.counters["text_MiB_at_most"] = double(peak) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_TextCacheAfterTenLevels)->Args({800, 480})->Args({2400, 1080})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a bare SDL2 program's animated frame, a cleared screen and one moving text.
+void BM_BareAnimatedFrame(benchmark::State& st) {
+    useDummyDrivers();
+    int w = int(st.range(0)), h = int(st.range(1));
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    TTF_Init();
+    SDL_Window* win = SDL_CreateWindow("bare", 0, 0, w, h, 0);
+    SDL_Renderer* r = SDL_CreateRenderer(win, -1, 0);
+    TTF_Font* font = TTF_OpenFont(sdl::kFontPath, 14);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, "Escape", SDL_Color{0, 0, 0, 255});
+    SDL_Texture* text = SDL_CreateTextureFromSurface(r, s);
+    SDL_Rect dst{0, h / 2, s->w, s->h};
+    SDL_FreeSurface(s);
+    int i = 0;
+    for (auto _ : st) {
+        dst.x = i++ % (w - dst.w);
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, text, nullptr, &dst);
+        SDL_RenderPresent(r);
+    }
+    SDL_DestroyTexture(text);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BareAnimatedFrame)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
