@@ -112,7 +112,7 @@ void Clip::attach(ClipPtr c, size_t index) {
     c->parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + long(index), c);
-    stage_->invalidate();
+    stage_->changed(*c);
     if (!wasOnStage && onStage()) c->fireAdded();
 }
 
@@ -131,10 +131,10 @@ void Clip::addChildAt(ClipPtr c, size_t index) {
 ClipPtr Clip::removeFromParent() {
     ClipPtr self = shared_from_this();
     if (parent_) {
+        stage_->changed(*this);
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
         parent_ = nullptr;
-        stage_->invalidate();
     }
     return self;
 }
@@ -167,28 +167,24 @@ void Clip::fireAdded() {
 
 // geometry
 
-void Clip::setX(double v) {
-    if (!dead_ && v != x_) x_ = v, stage_->invalidate();
-}
-void Clip::setY(double v) {
-    if (!dead_ && v != y_) y_ = v, stage_->invalidate();
-}
+// Every change asks the stage for a redraw where the clip could be seen, before or after it.
+#define ESC_CHANGE(cond, assign)       \
+    if (!dead_ && (cond)) {            \
+        stage_->changed(*this);        \
+        assign;                        \
+        stage_->changed(*this);        \
+    }
+
+void Clip::setX(double v) { ESC_CHANGE(v != x_, x_ = v) }
+void Clip::setY(double v) { ESC_CHANGE(v != y_, y_ = v) }
 void Clip::setPos(double x, double y) {
     setX(x);
     setY(y);
 }
-void Clip::setWidth(double v) {
-    if (!dead_ && v != w_) w_ = v, stage_->invalidate();
-}
-void Clip::setHeight(double v) {
-    if (!dead_ && v != h_) h_ = v, stage_->invalidate();
-}
-void Clip::setAlpha(double v) {
-    if (!dead_ && v != alpha_) alpha_ = v, stage_->invalidate();
-}
-void Clip::setVisible(bool v) {
-    if (!dead_ && v != visible_) visible_ = v, stage_->invalidate();
-}
+void Clip::setWidth(double v) { ESC_CHANGE(v != w_, w_ = v) }
+void Clip::setHeight(double v) { ESC_CHANGE(v != h_, h_ = v) }
+void Clip::setAlpha(double v) { ESC_CHANGE(v != alpha_, alpha_ = v) }
+void Clip::setVisible(bool v) { ESC_CHANGE(v != visible_, visible_ = v) }
 
 Point Clip::localToStage(Point p) const {
     Point q{x_ + p.x * scaleX(), y_ + p.y * scaleY()};
@@ -219,29 +215,23 @@ bool Clip::takesPointer() const {
     return true;
 }
 
-void Clip::setLook(const Look& l) {
-    if (!dead_ && !(l == look_)) look_ = l, stage_->invalidate();
-}
+void Clip::setLook(const Look& l) { ESC_CHANGE(!(l == look_), look_ = l) }
 
 void Clip::setText(const std::string& t) {
-    if (dead_) return;
-    if (look_.caption != t || !look_.frameCaptions.empty()) {
-        look_.caption = t;
-        look_.frameCaptions.clear();
-        stage_->invalidate();
-    }
+    ESC_CHANGE(look_.caption != t || !look_.frameCaptions.empty(), look_.caption = t; look_.frameCaptions.clear())
 }
 
-void Clip::setFilters(std::vector<Glow> f) {
-    if (!dead_ && f != filters_) filters_ = std::move(f), stage_->invalidate();
-}
+void Clip::setFilters(std::vector<Glow> f) { ESC_CHANGE(f != filters_, filters_ = std::move(f)) }
+
+#undef ESC_CHANGE
 
 void Clip::setMask(Clip* m) {
     if (dead_) return;
+    stage_->changed(*this);
     if (Clip* old = mask_.get()) old->isMask_ = false;
     if (m) m->isMask_ = true;
     mask_ = m ? m->ref() : ClipRef();
-    stage_->invalidate();
+    stage_->changed(*this);
 }
 
 // timeline
@@ -292,7 +282,7 @@ void Clip::arrive(int frame, bool play) {
     frame_ = frame;
     shownEpoch_ = stage_->advanceEpoch();
     setPlaying(play);
-    stage_->invalidate();
+    stage_->changed(*this);
     std::vector<ClipRef> created;
     reconcile(from, frame, created);
     runNewScripts(created);

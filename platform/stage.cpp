@@ -246,6 +246,70 @@ Clip* Stage::findVisible(const std::string& path) {
     return findIn(*root_, parts);
 }
 
+// ---- what a change can show ----
+
+namespace {
+
+// How far a caption may stand out of its clip's box, in the clip's parent's units: an upper
+// bound of the renderer's layout (no glyph wider than an em, lines no taller than 1.3 em,
+// greedy wrapping that fills every two lines past the box's width).
+Point captionOverhang(const Look& look, const std::string& text, double w, double h) {
+    if (text.empty() || !look.textColor.visible()) return {0, 0};
+    double em = std::max(1, look.fontSize) * 1.05 + 1;
+    bool wraps = w >= look.fontSize;
+    double widest = 0, lines = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        double chars = 0;
+        for (size_t i = start; i < end; ++i) chars += (uint8_t(text[i]) & 0xC0) != 0x80;
+        double width = chars * em;
+        if (wraps && width > w) {
+            lines += 2 * std::ceil(width / w) + 1;
+            widest = std::max(widest, w + em);
+        } else {
+            lines += 1;
+            widest = std::max(widest, width);
+        }
+        start = end + 1;
+    }
+    double tall = lines * em * 1.3;
+    return {std::max(0.0, (widest - w) / 2), std::max(0.0, (tall - h) / 2)};
+}
+
+}  // namespace
+
+bool Stage::shows(const Clip& c) const {
+    const Clip* top = &c;
+    if (c.isMask_) {
+        while (top->parent_) top = top->parent_;
+        return top == root_.get();
+    }
+    for (const Clip* a = &c; a; a = a->parent_) {
+        if (!a->visible_ || a->alpha_ <= 0) return false;
+        top = a;
+    }
+    return top == root_.get() && reachesScreen(c);
+}
+
+bool Stage::reachesScreen(const Clip& c) const {
+    Rect b = c.stageBounds();
+    // in stage units: the parents' scale applies to the clip's caption and its glow
+    double sx = 1, sy = 1;
+    for (const Clip* a = c.parent_; a; a = a->parent_) sx *= std::abs(a->scaleX()), sy *= std::abs(a->scaleY());
+    double mx = 1, my = 1;  // pixel rounding at the edges
+    for (const Glow& g : c.filters_) mx = std::max(mx, g.blurX / 2 * sx + 1), my = std::max(my, g.blurY / 2 * sy + 1);
+    Point over = captionOverhang(c.look_, c.look_.captionAt(c.frame_), c.w_, c.h_);
+    mx += over.x * sx, my += over.y * sy;
+    Rect reach{b.x - mx, b.y - my, b.w + 2 * mx, b.h + 2 * my};
+    if (reach.overlaps({0, 0, kWidth, kHeight})) return true;
+    for (auto& k : c.children_)
+        if ((k->visible_ && k->alpha_ > 0) || k->isMask_)
+            if (reachesScreen(*k)) return true;
+    return false;
+}
+
 // ---- timers ----
 
 TimerId Stage::addTimer(double ms, double interval, std::function<void()> fn, ScopeId scope, ClipRef owner) {

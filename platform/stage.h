@@ -102,6 +102,13 @@ public:
     void setRenderer(Renderer* r) { renderer_ = r; }
     Renderer* renderer() const { return renderer_; }
     void invalidate() { dirty_ = true; }
+    // A change to c: a redraw is due only if c can be seen (see shows).
+    void changed(const Clip& c) {
+        if (!dirty_ && shows(c)) dirty_ = true;
+    }
+    // c is on the stage, visible through every ancestor, and what it and its children draw
+    // (captions and glows included) reaches the design screen. A mask counts wherever it is.
+    bool shows(const Clip& c) const;
     bool dirty() const { return dirty_; }
     void redrawNow();  // an immediate redraw, for a drag that must not wait for the frame
     uint64_t draws() const { return draws_; }
@@ -159,6 +166,7 @@ private:
     void updateHover(Point p);
     void moveDrag();
     Clip* hitIn(Clip& c, Point p);
+    bool reachesScreen(const Clip& c) const;
     Clip* findIn(Clip& c, const std::vector<std::string>& path);
 
     Trace& trace_;

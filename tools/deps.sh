@@ -3,7 +3,8 @@
 # As root it runs apt-get; as anyone else it prints the apt-get line and stops.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsqlite3-dev libcurl4-openssl-dev libpng-dev)
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsqlite3-dev libcurl4-openssl-dev libpng-dev
+          xvfb xdotool)  # the last two: window shots and tools/perf_figures.sh under a virtual display
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -70,10 +70,10 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
                     ss.look.frameCaptions[i] = joined(list[i].lines);
                     continue;
                 }
-                // a video solution: its steps one after the other, again and again
+                // a video solution: its steps one after the other, again and again, while
+                // its panel is on show (showPanel starts them; parked, they stay still)
                 const auto& steps = list[i].lines;
                 ClipDef& v = k.def("video steps", 520, 220);
-                v.autoPlay = true;
                 v.frames = std::max(1, int(steps.size()) * kStepFrames);
                 v.look = box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6);
                 for (size_t s = 0; s < steps.size(); ++s)
@@ -252,6 +252,7 @@ void Hub::panelClose(HelpKind k) {
     help_.panelSlot[int(k)] = 0;
     Clip* panel = find(in.panel);
     if (!panel) return;
+    if (Clip* steps = panel->find("ss.steps")) steps->stop();
     if (in.moves)
         centreAt(*panel, kParkedX, kParkedY);
     else

@@ -121,8 +121,7 @@ void Hub::checkLastFrame() {
     Clip* child = host_.pkg->root->child("gameMc");
     if (!child) return;
     // the help buttons show only while their lookup finds an entry for the view shown
-    for (const char* n : {"hint_mc", "puzzle_mc", "video_mc"})
-        if (Clip* c = find(n)) c->setVisible(false);
+    // (each set once a frame: a button that stays as it is costs no redraw)
     mycheckpanel = puzzlecheckpanel = videocheckpanel = 0;
     hintcheckfun();
     puzzlecheckfun();

@@ -426,6 +426,11 @@ TEST(HubHelp, VideoSolutionShowsItsStepsOneAfterTheOther) {
     EXPECT_NE(steps->text().find("set 3 2"), std::string::npos) << steps->text();
     r.run("tap videopanel.close_bt");
     EXPECT_FALSE(r.shown("videopanel"));
+    // put away, its steps stand still until it shows again
+    int parkedAt = steps->currentFrame();
+    r.waitMs(2500);
+    EXPECT_EQ(steps->currentFrame(), parkedAt);
+    EXPECT_FALSE(steps->isPlaying());
 }
 
 TEST(HubHelp, WalkthroughIsChargedOnceAndOnlyWhereAPageExists) {

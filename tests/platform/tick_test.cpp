@@ -287,3 +287,77 @@ TEST_F(Ticks, DeferredWorkRunsAfterTheTick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A renderer that only counts the frames it was asked for.
+struct CountingRenderer : Renderer {
+    int draws = 0;
+    void draw(Stage&) override { ++draws; }
+    bool shot(Stage&, const std::string&) override { return false; }
+};
+
+}  // namespace
+
+TEST_F(Ticks, OnlyChangesThatCanBeSeenAskForARedraw) {
+    ClipDef box = boxDef(100, 50);
+    ClipDef anim = boxDef(100, 50);
+    anim.frames = 3;
+    anim.autoPlay = true;
+    ClipDef captioned = boxDef(100, 20);
+    captioned.look.fontSize = 18;
+    captioned.look.textColor = Color::rgb(0);
+    // each case: where the clip is (x, y, hidden, in a hidden parent), then the change
+    struct Case {
+        const char* what;
+        const ClipDef* def;
+        double x, y;
+        bool hidden, parentHidden;
+        std::function<void(Clip&)> change;
+        bool redraws;
+    };
+    auto none = [](Clip&) {};
+    const std::vector<Case> cases = {
+        {"on screen, moved", &box, 10, 10, false, false, [](Clip& c) { c.setX(20); }, true},
+        {"moved from above the screen into it", &box, 10, -900, false, false, [](Clip& c) { c.setY(10); }, true},
+        {"moved out of the screen", &box, 10, 10, false, false, [](Clip& c) { c.setY(-900); }, true},
+        {"moved about above the screen", &box, 10, -900, false, false, [](Clip& c) { c.setY(-800); }, false},
+        {"retitled above the screen", &box, 10, -900, false, false, [](Clip& c) { c.setText("new"); }, false},
+        {"hidden, moved", &box, 10, 10, true, false, [](Clip& c) { c.setX(30); }, false},
+        {"shown", &box, 10, 10, true, false, [](Clip& c) { c.setVisible(true); }, true},
+        {"hidden", &box, 10, 10, false, false, [](Clip& c) { c.setVisible(false); }, true},
+        {"in a hidden parent, retitled", &box, 10, 10, false, true, [](Clip& c) { c.setText("new"); }, false},
+        {"in a hidden parent, playing", &anim, 10, 10, false, true, none, false},
+        {"playing above the screen", &anim, 10, -900, false, false, none, false},
+        {"playing on the screen", &anim, 10, 10, false, false, none, true},
+        {"off the screen, given a child on it", &box, -500, 10, false, false,
+         [&](Clip& c) { addBox(st, c, box, "k", 550, 0); }, true},
+        {"off the screen, its caption reaching into it", &captioned, 810, 10, false, false,
+         [](Clip& c) { c.setText("a caption far wider than its box, on one line"); }, true},
+        {"off the screen, its glow reaching into it", &box, -102, 10, false, false,
+         [](Clip& c) { c.setFilters({Glow{.blurX = 10, .blurY = 10}}); }, true},
+        {"far off the screen, glowing", &box, -300, 10, false, false,
+         [](Clip& c) { c.setFilters({Glow{.blurX = 10, .blurY = 10}}); }, false},
+    };
+    ClipDef holder = boxDef(800, 480, Shape::None);
+    holder.autoPlay = false;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Clip& parent = addBox(st, st.root(), holder, "holder", 0, 0);
+        Clip& c = addBox(st, parent, *k.def, "c", k.x, k.y);
+        c.setVisible(!k.hidden);
+        parent.setVisible(!k.parentHidden);
+        CountingRenderer r;
+        st.setRenderer(&r);
+        st.tick();
+        st.tick();  // a new clip shows its first frame once before it plays
+        r.draws = 0;
+        k.change(c);
+        st.tick();
+        st.tick();
+        EXPECT_EQ(r.draws > 0, k.redraws);
+        st.setRenderer(nullptr);
+        parent.destroy();
+        st.tick();
+    }
+}
