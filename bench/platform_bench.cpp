@@ -73,3 +73,24 @@ static void BM_TenThousandTimers(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * 10000);
 }
 BENCHMARK(BM_TenThousandTimers);
+
+// One tick of the same 1,000 clips with one small clip playing (a video solution's steps, say):
+// the tick costs the clips that play, not the whole tree.
+static void BM_TickOnePlaying(benchmark::State& st) {
+    Platform p;
+    ClipDef item = box(20, 20);
+    item.frames = 4;
+    item.script(1, [](Clip& c) { c.stop(); });
+    ClipDef room = box(800, 480);
+    room.look.shape = Shape::None;
+    room.autoPlay = false;
+    for (int i = 0; i < 49; ++i) room.place({"item" + std::to_string(i), &item, 1, 1, at(i % 7 * 100, i / 7 * 60)});
+    for (int r = 0; r < 20; ++r) p.stage.root().addChild(p.stage.create(room, "room" + std::to_string(r), 0));
+    ClipDef anim = box(20, 20);
+    anim.frames = 60;
+    p.stage.root().childAt(7)->addChild(p.stage.create(anim, "anim", 0));
+    p.stage.tick();
+    for (auto _ : st) p.stage.tick();
+    st.counters["clips"] = 1 + 20 * 50 + 1;
+}
+BENCHMARK(BM_TickOnePlaying);

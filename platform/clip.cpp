@@ -57,7 +57,7 @@ Clip::Clip(Stage& stage, const ClipDef* def, std::string name, ScopeId scope)
 }
 
 Clip::~Clip() {
-    if (playing_ && !dead_ && totalFrames() > 1) stage_->playingChanged(-1);
+    if (playing_ && !dead_ && totalFrames() > 1) stage_->playingChanged(*this, false);
 }
 
 Clip* Clip::inert() {
@@ -147,7 +147,7 @@ void Clip::destroy() {
 
 void Clip::markDead() {
     if (dead_) return;
-    if (playing_ && totalFrames() > 1) stage_->playingChanged(-1);
+    if (playing_ && totalFrames() > 1) stage_->playingChanged(*this, false);
     playing_ = false;
     dead_ = true;
     bindings_.clear();
@@ -238,7 +238,7 @@ void Clip::setMask(Clip* m) {
 
 void Clip::setPlaying(bool p) {
     if (dead_) return;
-    if (p != playing_ && totalFrames() > 1) stage_->playingChanged(p ? 1 : -1);
+    if (p != playing_ && totalFrames() > 1) stage_->playingChanged(*this, p);
     playing_ = p;
 }
 

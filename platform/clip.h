@@ -260,6 +260,7 @@ private:
         std::shared_ptr<Slot> slot;
     };
     std::vector<Binding> bindings_;
+    size_t playSlot_ = 0;      // its place in the stage's list of playing clips, while it plays
     uint64_t shownEpoch_ = 0;  // the stage's advance epoch when this clip last arrived on a frame
     std::vector<ClipRef> pendingKids_;  // made with this clip, their frame-1 scripts still to run
     std::unordered_map<std::string, double> nums_;

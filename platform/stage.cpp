@@ -422,23 +422,49 @@ void Stage::stepTweens() {
 
 // ---- playing clips ----
 
+void Stage::playingChanged(Clip& c, bool playing) {
+    if (playing) {
+        c.playSlot_ = playing_.size();
+        playing_.push_back(&c);
+        return;
+    }
+    size_t i = c.playSlot_;
+    if (i >= playing_.size() || playing_[i] != &c) return;
+    playing_[i] = playing_.back();
+    playing_[i]->playSlot_ = i;
+    playing_.pop_back();
+}
+
 void Stage::advanceClips() {
-    if (playingCount_ <= 0) {
+    if (playing_.empty()) {
         ++advanceEpoch_;
         return;
     }
-    // Parents before children, in drawing order. A clip made or sent to a frame since the last
-    // advance (by input, a timer or an earlier clip of this pass) shows that frame first.
-    std::vector<ClipRef> order;
-    std::vector<Clip*> stack{root_.get()};
-    while (!stack.empty()) {
-        Clip* c = stack.back();
-        stack.pop_back();
-        if (c->isPlaying() && c->totalFrames() > 1) order.push_back(c->ref());
-        for (size_t i = c->numChildren(); i-- > 0;) stack.push_back(c->childAt(i));
+    // Parents before children, in drawing order: the playing clips on the stage, sorted by
+    // their paths from the root. A clip made or sent to a frame since the last advance (by
+    // input, a timer or an earlier clip of this pass) shows that frame first.
+    advances_.clear();
+    paths_.clear();
+    for (Clip* c : playing_) {
+        auto begin = uint32_t(paths_.size());
+        const Clip* at = c;
+        for (; at->parent_; at = at->parent_) paths_.push_back(uint32_t(at->parent_->childIndex(at)));
+        if (at != root_.get()) {
+            paths_.resize(begin);  // not on the stage: it waits
+            continue;
+        }
+        std::reverse(paths_.begin() + begin, paths_.end());
+        advances_.push_back({c, begin, uint32_t(paths_.size())});
     }
-    for (auto& r : order)
+    std::sort(advances_.begin(), advances_.end(), [this](const Advance& a, const Advance& b) {
+        return std::lexicographical_compare(paths_.begin() + a.begin, paths_.begin() + a.end, paths_.begin() + b.begin,
+                                            paths_.begin() + b.end);
+    });
+    order_.clear();
+    for (auto& a : advances_) order_.push_back(a.clip->ref());
+    for (auto& r : order_)
         if (Clip* c = r.get(); c && c->isPlaying() && c->shownEpoch_ != advanceEpoch_) c->nextFrame();
+    order_.clear();
     ++advanceEpoch_;
 }
 

@@ -114,7 +114,8 @@ public:
     uint64_t draws() const { return draws_; }
 
     // bookkeeping used by clips
-    void playingChanged(int delta) { playingCount_ += delta; }
+    void playingChanged(Clip& c, bool playing);  // a clip of more than one frame starts or stops
+    size_t playingClips() const { return playing_.size(); }
     // Advances so far. A clip that arrives on a frame between two advances shows that frame
     // once before it moves on: a goto from an input handler is seen, not skipped.
     uint64_t advanceEpoch() const { return advanceEpoch_; }
@@ -192,7 +193,15 @@ private:
     ScopeId lastScope_ = 0;
     Renderer* renderer_ = nullptr;
     bool dirty_ = true;
-    int playingCount_ = 0;
+    // The clips that play (on the stage or not): a tick costs what plays, not the whole tree.
+    std::vector<Clip*> playing_;
+    struct Advance {
+        Clip* clip;
+        uint32_t begin, end;  // its path of child indices from the root, in paths_
+    };
+    std::vector<Advance> advances_;
+    std::vector<uint32_t> paths_;
+    std::vector<ClipRef> order_;
     uint64_t advanceEpoch_ = 0;
     uint64_t draws_ = 0;
 };
