@@ -15,7 +15,7 @@
 #include "hub/screens/hub.h"
 #include "platform/script.h"
 #include "platform/window_sdl.h"
-#include "runtime/package.h"
+#include "runtime/level_package.h"
 
 namespace {
 std::atomic<bool> counting{false};
