@@ -52,7 +52,10 @@ void BM_DrawBusyView(benchmark::State& st) {
     BusyView v;
     if (!v.win) return st.SkipWithError("no dummy window");
     v.stage.redrawNow();  // text textures made once, as in the game
-    for (auto _ : st) v.stage.redrawNow();
+    for (auto _ : st) {
+        v.win->renderer().forget();  // drawn from nothing each time, as after a view change
+        v.stage.redrawNow();
+    }
     st.counters["draws"] = double(v.stage.draws());
 }
 BENCHMARK(BM_DrawBusyView)->Unit(benchmark::kMillisecond);

@@ -248,11 +248,6 @@ Clip* Stage::findVisible(const std::string& path) {
 
 // ---- what a change can show ----
 
-namespace {
-
-// How far a caption may stand out of its clip's box, in the clip's parent's units: an upper
-// bound of the renderer's layout (no glyph wider than an em, lines no taller than 1.3 em,
-// greedy wrapping that fills every two lines past the box's width).
 Point captionOverhang(const Look& look, const std::string& text, double w, double h) {
     if (text.empty() || !look.textColor.visible()) return {0, 0};
     double em = std::max(1, look.fontSize) * 1.05 + 1;
@@ -277,8 +272,6 @@ Point captionOverhang(const Look& look, const std::string& text, double w, doubl
     double tall = lines * em * 1.3;
     return {std::max(0.0, (widest - w) / 2), std::max(0.0, (tall - h) / 2)};
 }
-
-}  // namespace
 
 bool Stage::shows(const Clip& c) const {
     const Clip* top = &c;

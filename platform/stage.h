@@ -28,6 +28,11 @@ public:
     virtual bool shot(Stage& stage, const std::string& file) = 0;
 };
 
+// How far a caption may stand out of a w x h box, in the units of its font size: an upper bound
+// of the renderer's layout (no glyph wider than an em, lines no taller than 1.3 em, greedy
+// wrapping that fills every two lines past the box's width).
+Point captionOverhang(const Look& look, const std::string& text, double w, double h);
+
 class Stage {
 public:
     static constexpr double kWidth = 800, kHeight = 480;

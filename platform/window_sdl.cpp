@@ -93,7 +93,11 @@ bool Window::handle(const SDL_Event& e, Input mode) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_EXPOSED: stage_.invalidate(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // the window's pixels must all come again, not only what changed
+                    renderer_->forget();
+                    stage_.invalidate();
+                    break;
                 case SDL_WINDOWEVENT_ENTER: inside_ = true; break;
                 case SDL_WINDOWEVENT_LEAVE:
                     inside_ = false;
@@ -106,6 +110,7 @@ bool Window::handle(const SDL_Event& e, Input mode) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     active_ = true;
+                    renderer_->forget();
                     stage_.invalidate();
                     break;
                 default: break;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct Fit {
     Point fromStage(Point p) const { return {p.x * sx(), p.y * sy()}; }
 };
 
-// Draws a stage with an SDL renderer it does not own.
+// Draws a stage with an SDL renderer it does not own. Each frame is first laid out as a list of
+// drawing steps; the steps that differ from the last frame's give the damage, and only that is
+// drawn again where the back buffer keeps its pixels (the software renderer). A step wholly
+// under a later opaque rectangle is not drawn at all. Nothing changed: nothing drawn.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* r, const std::string& fontPath);
@@ -39,30 +43,93 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    void draw(Stage& stage) override;  // render and present
+    void draw(Stage& stage) override;  // render and, if anything changed, present
     bool shot(Stage& stage, const std::string& file) override;
-    void render(Stage& stage);  // into the back buffer only
+    bool render(Stage& stage);  // into the back buffer only; false: nothing changed
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h);  // the back buffer, RGBA rows
     Fit fit() const;  // the output in pixels
     size_t cachedTexts() const { return texts_.size(); }
-    size_t cachedTextBytes() const;
+    size_t cachedTextBytes() const { return textBytes_; }
     uint64_t framesDrawn() const { return presented_; }  // frames presented by draw()
-    void forget() {}  // the next frame is drawn from nothing (every frame is, for now)
+    void forget() { haveLast_ = false; }  // the next frame is drawn from nothing (exposed, resized)
+    // Partial frames where the renderer keeps its back buffer; tests turn them off to compare.
+    void setPartial(bool on) { partialOk_ = on && keepsPixels_; }
+    bool partial() const { return partialOk_; }
+    double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
+
+    static constexpr size_t kTextBudget = 6u << 20;  // bytes of text textures kept for later frames
+    static constexpr size_t kTextCount = 256;
 
 private:
     struct Text {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        uint64_t used = 0;
+        uint64_t used = 0, id = 0;
     };
-    void drawClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo);
-    void drawBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo);
-    void drawShape(Shape s, double x, double y, double w, double h, Color fill, Color outline, double alpha,
-                   double outlineX, double outlineY);
-    void fillPolygons(bool withHole, SDL_Color c);
-    void drawHalo(Shape s, double x, double y, double w, double h, const Glow& g, double alpha);
-    void drawCaption(const std::string& text, const Look& look, double x, double y, double w, double h,
-                     double alpha);
+    struct TextKey {
+        int px, wrap;
+        std::string s;
+    };
+    struct TextKeyView {
+        int px, wrap;
+        std::string_view s;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(const TextKeyView& k) const {
+            return std::hash<std::string_view>()(k.s) ^ (size_t(k.px) * 0x9E3779B97F4A7C15ull) ^ size_t(k.wrap) << 20;
+        }
+        size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.px, k.wrap, k.s}); }
+    };
+    struct TextEq {
+        using is_transparent = void;
+        static TextKeyView v(const TextKey& k) { return {k.px, k.wrap, k.s}; }
+        static TextKeyView v(const TextKeyView& k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            TextKeyView x = v(a), y = v(b);
+            return x.px == y.px && x.wrap == y.wrap && x.s == y.s;
+        }
+    };
+    // A shape's scanline spans, relative to the whole pixel at its top-left.
+    struct Spans {
+        Shape shape = Shape::None;
+        double fx = 0, fy = 0, w = 0, h = 0, radius = 0, tx = 0, ty = 0;
+        bool ring = false;
+        uint64_t used = 0, id = 0;  // id 0: empty
+        std::vector<SDL_Rect> rects;
+        SDL_Rect box{};  // the spans' bounds
+    };
+    // One drawing step of a frame.
+    struct Step {
+        enum Kind : uint8_t { Fill, Copy } kind = Fill;
+        SDL_Color color{};
+        int ox = 0, oy = 0;            // Fill: where the spans sit
+        const Spans* spans = nullptr;  // Fill
+        uint64_t spansKey = 0;         // Fill: what the spans are (for comparing frames)
+        Text* text = nullptr;          // Copy
+        uint64_t textId = 0;
+        SDL_FRect dst{};
+        SDL_Rect clip{}, box{};  // box: the pixels it may touch, inside clip
+        bool culled = false;
+        bool sameAs(const Step& o) const;
+    };
+    void layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo);
+    void layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo);
+    void layoutShape(Shape s, double x, double y, double w, double h, Color fill, Color outline, double alpha,
+                     double outlineX, double outlineY, const SDL_Rect& clip);
+    void addFill(Shape s, double x, double y, double w, double h, double radius, double tx, double ty, bool ring,
+                 SDL_Color c, const SDL_Rect& clip);
+    void layoutHalo(Shape s, double x, double y, double w, double h, const Glow& g, double alpha, const SDL_Rect& clip);
+    void layoutCaption(const std::string& text, const Look& look, double x, double y, double w, double h, double alpha,
+                       const SDL_Rect& clip);
+    const Spans& spansFor(Shape s, double fx, double fy, double w, double h, double radius, double tx, double ty,
+                          bool ring, uint64_t& key);
+    void cutSpans(Spans& sp);
+    void cull();
+    void findDamage();
+    void addDamage(SDL_Rect r);
+    void paint(const SDL_Rect& area);
+    void drawStep(const Step& s, const SDL_Rect& area);
     Text* text(const std::string& s, int px, int wrap);
     TTF_Font* font(int px);
     void setClip(const SDL_Rect& r);
@@ -72,16 +139,31 @@ private:
     std::string fontPath_, error_;
     Fit fit_;
     SDL_Rect full_{}, clip_{};
-    std::unordered_map<std::string, Text> texts_;
+    bool keepsPixels_ = false, partialOk_ = false;
+    std::unordered_map<TextKey, Text, TextHash, TextEq> texts_;
+    size_t textBytes_ = 0;
+    uint64_t lastTextId_ = 0;
+    std::vector<std::pair<uint64_t, const TextKey*>> evictOrder_;
     std::map<int, std::pair<TTF_Font*, uint64_t>> fonts_;
+    // shape spans: a small set-associative cache, its entries reused in place
+    static constexpr size_t kSpanSets = 128, kSpanWays = 4;
+    std::vector<Spans> spans_{kSpanSets * kSpanWays};
+    std::vector<std::unique_ptr<Spans>> overflow_;
+    size_t overflowUsed_ = 0;
+    uint64_t lastSpansId_ = 0;
     std::vector<SDL_FPoint> outer_, inner_;
     std::vector<double> xs_;
-    std::vector<SDL_Rect> rects_;
     struct Edge {
         double top, bottom, x, dxdy;  // x at the top
     };
     std::vector<Edge> edges_;
     std::vector<size_t> active_, next_, crossing_;
+    std::vector<SDL_Rect> moved_;  // spans moved into place for one fill
+    std::vector<Step> steps_, last_;
+    std::vector<SDL_Rect> damage_, occluders_;
+    SDL_Rect lastFull_{};
+    bool haveLast_ = false;
+    double lastDamage_ = 0;
     uint64_t frame_ = 0, presented_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +66,29 @@ int segmentsFor(Shape s, double w, double h) {
     return 1;
 }
 
+SDL_Rect pixelRect(const Rect& b, const Fit& f) {
+    int x0 = int(std::lround(b.x * f.sx())), y0 = int(std::lround(b.y * f.sy()));
+    int x1 = int(std::lround((b.x + b.w) * f.sx())), y1 = int(std::lround((b.y + b.h) * f.sy()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool contains(const SDL_Rect& outer, const SDL_Rect& in) {
+    return in.x >= outer.x && in.y >= outer.y && in.x + in.w <= outer.x + outer.w && in.y + in.h <= outer.y + outer.h;
+}
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&a, &b, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
+}
+SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+long area(const SDL_Rect& r) { return empty(r) ? 0 : long(r.w) * long(r.h); }
+
 // For tools/perf_figures.sh: one byte to ESCAPE_FRAME_FD when the first frame is on screen.
 void markFirstFrame() {
     if (const char* fd = std::getenv("ESCAPE_FRAME_FD")) {
@@ -73,13 +97,15 @@ void markFirstFrame() {
     }
 }
 
-SDL_Rect pixelRect(const Rect& b, const Fit& f) {
-    int x0 = int(std::lround(b.x * f.sx())), y0 = int(std::lround(b.y * f.sy()));
-    int x1 = int(std::lround((b.x + b.w) * f.sx())), y1 = int(std::lround((b.y + b.h) * f.sy()));
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
+
+bool SdlRenderer::Step::sameAs(const Step& o) const {
+    if (kind != o.kind || !sameRect(clip, o.clip) || !sameRect(box, o.box) || color.r != o.color.r ||
+        color.g != o.color.g || color.b != o.color.b || color.a != o.color.a)
+        return false;
+    if (kind == Fill) return spansKey == o.spansKey && ox == o.ox && oy == o.oy;
+    return textId == o.textId && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h;
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), fontPath_(fontPath) {
     if (!std::filesystem::exists(fontPath_)) {
@@ -94,6 +120,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), 
         error_ = "the font " + fontPath_ + " cannot be read: " + TTF_GetError();
         TTF_Quit();
     }
+    // Only the software renderer draws into a buffer that keeps last frame's pixels.
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
+    partialOk_ = keepsPixels_;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -109,39 +139,39 @@ Fit SdlRenderer::fit() const {
 }
 
 void SdlRenderer::draw(Stage& stage) {
-    render(stage);
+    if (!render(stage)) return;
     SDL_RenderPresent(r_);
     if (++presented_ == 1) markFirstFrame();
 }
 
-size_t SdlRenderer::cachedTextBytes() const {
-    size_t n = 0;
-    for (auto& [k, t] : texts_) n += size_t(t.w) * size_t(t.h) * 4;
-    return n;
-}
-
-void SdlRenderer::render(Stage& stage) {
+bool SdlRenderer::render(Stage& stage) {
     fit_ = fit();
     full_ = {0, 0, int(fit_.w), int(fit_.h)};
     ++frame_;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    // White, as captions are black unless a look says otherwise.
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
-    SDL_RenderClear(r_);
-    clip_ = full_;
-    drawClip(stage.root(), 1, full_, nullptr);
-    SDL_RenderSetClipRect(r_, nullptr);
+    steps_.clear();
+    layoutClip(stage.root(), 1, full_, nullptr);
+    cull();
+    findDamage();
+    lastFull_ = full_;
+    std::swap(steps_, last_);  // last_ is this frame's now
+    long drawn = 0;
+    if (!damage_.empty()) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& d : damage_) {
+            paint(d);
+            drawn += area(d);
+        }
+        SDL_RenderSetClipRect(r_, nullptr);
+        clip_ = full_;
+    }
+    lastDamage_ = double(drawn) / double(std::max(1L, area(full_)));
     evict();
+    return !damage_.empty();
 }
 
-void SdlRenderer::setClip(const SDL_Rect& r) {
-    if (r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
-    clip_ = r;
-    SDL_RenderSetClipRect(r_, &r);
-}
+// ---- layout: the frame as a list of steps ----
 
-void SdlRenderer::drawClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo) {
+void SdlRenderer::layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo) {
     if (!c.visible() || c.isMask()) return;
     alpha *= std::clamp(c.alpha(), 0.0, 1.0);
     if (alpha <= 0) return;
@@ -151,55 +181,167 @@ void SdlRenderer::drawClip(Clip& c, double alpha, SDL_Rect clip, const Glow* hal
     }
     // A glow lies under the whole subtree, so it goes down before anything of it.
     if (!halo)
-        for (const Glow& g : c.filters()) drawBody(c, alpha, clip, &g);
-    drawBody(c, alpha, clip, halo);
+        for (const Glow& g : c.filters()) layoutBody(c, alpha, clip, &g);
+    layoutBody(c, alpha, clip, halo);
 }
 
-void SdlRenderer::drawBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo) {
-    setClip(clip);
+void SdlRenderer::layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo) {
     const Look& look = c.look();
     Rect b = c.stageBounds();
     double x = b.x * fit_.sx(), y = b.y * fit_.sy(), w = b.w * fit_.sx(), h = b.h * fit_.sy();
     if (look.shape != Shape::None && (look.fill.visible() || look.outline.visible())) {
         if (halo)
-            drawHalo(look.shape, x, y, w, h, *halo, alpha);
+            layoutHalo(look.shape, x, y, w, h, *halo, alpha, clip);
         else
-            drawShape(look.shape, x, y, w, h, look.fill, look.outline, alpha, std::max(1.0, std::round(2 * fit_.sx())),
-                      std::max(1.0, std::round(2 * fit_.sy())));
+            layoutShape(look.shape, x, y, w, h, look.fill, look.outline, alpha, std::max(1.0, std::round(2 * fit_.sx())),
+                        std::max(1.0, std::round(2 * fit_.sy())), clip);
     }
     if (!halo && look.textColor.visible()) {
         const std::string& t = look.captionAt(c.currentFrame());
-        if (!t.empty()) drawCaption(t, look, x, y, w, h, alpha);
+        if (!t.empty()) layoutCaption(t, look, x, y, w, h, alpha, clip);
     }
-    for (size_t i = 0; i < c.numChildren(); ++i) drawClip(*c.childAt(i), alpha, clip, halo);
+    for (size_t i = 0; i < c.numChildren(); ++i) layoutClip(*c.childAt(i), alpha, clip, halo);
 }
 
-void SdlRenderer::drawShape(Shape s, double x, double y, double w, double h, Color fill, Color outline,
-                            double alpha, double tx, double ty) {
+void SdlRenderer::layoutShape(Shape s, double x, double y, double w, double h, Color fill, Color outline,
+                              double alpha, double tx, double ty, const SDL_Rect& clip) {
     if (w <= 0 || h <= 0) return;
-    int seg = segmentsFor(s, w, h);
     double radius = std::min(std::min(w, h) * 0.25, 10 * std::min(fit_.sx(), fit_.sy()));
-    boundary(s, x, y, w, h, radius, seg, outer_);
-    if (fill.visible()) fillPolygons(false, withAlpha(fill, alpha));
+    if (fill.visible()) addFill(s, x, y, w, h, radius, 0, 0, false, withAlpha(fill, alpha), clip);
     if (outline.visible()) {
-        if (w > 2 * tx && h > 2 * ty) {
-            boundary(s, x + tx, y + ty, w - 2 * tx, h - 2 * ty, std::max(0.0, radius - std::min(tx, ty)), seg, inner_);
-            fillPolygons(true, withAlpha(outline, alpha));
-        } else {
-            fillPolygons(false, withAlpha(outline, alpha));
-        }
+        bool ring = w > 2 * tx && h > 2 * ty;
+        addFill(s, x, y, w, h, radius, ring ? tx : 0, ring ? ty : 0, ring, withAlpha(outline, alpha), clip);
     }
 }
 
-void SdlRenderer::fillPolygons(bool withHole, SDL_Color c) {
+void SdlRenderer::addFill(Shape s, double x, double y, double w, double h, double radius, double tx, double ty,
+                          bool ring, SDL_Color c, const SDL_Rect& clip) {
+    if (c.a == 0) return;
+    // Spans are cut once for a shape's size and its place within a pixel, then moved.
+    double ox = std::floor(x), oy = std::floor(y);
+    if (std::abs(ox) > 1e7 || std::abs(oy) > 1e7) return;
+    Step st;
+    st.kind = Step::Fill;
+    st.color = c;
+    st.ox = int(ox);
+    st.oy = int(oy);
+    st.spans = &spansFor(s, x - ox, y - oy, w, h, radius, tx, ty, ring, st.spansKey);
+    if (empty(st.spans->box)) return;
+    SDL_Rect b = st.spans->box;
+    b.x += st.ox;
+    b.y += st.oy;
+    st.clip = clip;
+    st.box = meet(b, clip);
+    if (empty(st.box)) return;  // nothing of it on the screen
+    steps_.push_back(st);
+}
+
+void SdlRenderer::layoutHalo(Shape s, double x, double y, double w, double h, const Glow& g, double alpha,
+                             const SDL_Rect& clip) {
+    // Rings of the shape, each a little larger: where they overlap near the edge the glow is
+    // strongest, and it fades out over half the blur.
+    int rings = std::clamp(2 * g.quality + 2, 3, 8);
+    double ex = g.blurX / 2 * fit_.sx(), ey = g.blurY / 2 * fit_.sy();
+    double total = std::clamp(g.alpha * (0.4 + 0.2 * g.strength), 0.0, 0.9) * alpha;
+    double each = 1 - std::pow(1 - total, 1.0 / rings);
+    Color c = Color::rgb(g.color, uint8_t(std::lround(each * 255)));
+    for (int i = rings; i >= 1; --i) {
+        double dx = ex * i / rings, dy = ey * i / rings;
+        Shape ring = s == Shape::Rect ? Shape::RoundRect : s;
+        layoutShape(ring, x - dx, y - dy, w + 2 * dx, h + 2 * dy, c, Color{}, 1, 0, 0, clip);
+    }
+}
+
+void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x, double y, double w, double h,
+                                double alpha, const SDL_Rect& clip) {
+    // Type is set at the vertical scale and stretched across, as the rest of the screen is.
+    int px = std::max(1, int(std::lround(look.fontSize * fit_.sy())));
+    int wrap = w > 0 ? int(std::lround(w * fit_.sy() / fit_.sx())) : 0;
+    if (wrap < px) wrap = 0;
+    float tw0 = float(fit_.sx() / fit_.sy());
+    // A caption that cannot reach its clip on the output is not even set (a parked panel's).
+    Point over = captionOverhang(look, s, w / fit_.sx(), h / fit_.sy());
+    SDL_Rect reach{int(std::floor(x - over.x * fit_.sx())) - 2, int(std::floor(y - over.y * fit_.sy())) - 2, 0, 0};
+    reach.w = int(std::ceil(x + w + over.x * fit_.sx())) + 2 - reach.x;
+    reach.h = int(std::ceil(y + h + over.y * fit_.sy())) + 2 - reach.y;
+    if (!SDL_HasIntersection(&reach, &clip)) return;
+    Text* t = text(s, px, wrap);
+    if (!t) return;
+    Step st;
+    st.kind = Step::Copy;
+    st.color = withAlpha(look.textColor, alpha);
+    if (st.color.a == 0) return;
+    st.text = t;
+    st.textId = t->id;
+    float tw = float(t->w) * tw0, th = float(t->h);
+    st.dst = SDL_FRect{float(x + (w - tw) / 2), float(y + (h - th) / 2), tw, th};
+    // the whole pixels it may touch, one more each way for the renderer's rounding
+    SDL_Rect b{int(std::floor(st.dst.x)) - 1, int(std::floor(st.dst.y)) - 1, 0, 0};
+    b.w = int(std::ceil(st.dst.x + tw)) + 1 - b.x;
+    b.h = int(std::ceil(st.dst.y + th)) + 1 - b.y;
+    st.clip = clip;
+    st.box = meet(b, clip);
+    if (empty(st.box)) return;
+    steps_.push_back(st);
+}
+
+// ---- shape spans ----
+
+const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, double fx, double fy, double w, double h, double radius,
+                                                double tx, double ty, bool ring, uint64_t& key) {
+    uint64_t hsh = uint64_t(s) * 131 + (ring ? 7 : 0);
+    for (double v : {fx, fy, w, h, radius, tx, ty}) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        hsh ^= bits + 0x9E3779B97F4A7C15ull + (hsh << 6) + (hsh >> 2);
+    }
+    // doubles of whole pixels have empty low bits: mixed so that every bit counts
+    hsh ^= hsh >> 30;
+    hsh *= 0xBF58476D1CE4E5B9ull;
+    hsh ^= hsh >> 27;
+    hsh *= 0x94D049BB133111EBull;
+    hsh ^= hsh >> 31;
+    Spans* set = &spans_[(hsh % kSpanSets) * kSpanWays];
+    Spans* victim = nullptr;
+    for (size_t i = 0; i < kSpanWays; ++i) {
+        Spans& e = set[i];
+        if (e.id && e.shape == s && e.ring == ring && e.fx == fx && e.fy == fy && e.w == w && e.h == h &&
+            e.radius == radius && e.tx == tx && e.ty == ty) {
+            e.used = frame_;
+            key = e.id;
+            return e;
+        }
+        // the least recently used way, never one that a step of this frame points at
+        if (e.used != frame_ && (!victim || e.used < victim->used)) victim = &e;
+    }
+    if (!victim) {
+        // every way taken this frame: a spare kept for this frame only
+        if (overflowUsed_ == overflow_.size()) overflow_.push_back(std::make_unique<Spans>());
+        victim = overflow_[overflowUsed_++].get();
+    }
+    Spans& e = *victim;
+    e.shape = s, e.ring = ring, e.fx = fx, e.fy = fy, e.w = w, e.h = h, e.radius = radius, e.tx = tx, e.ty = ty;
+    e.used = frame_;
+    e.id = ++lastSpansId_;
+    cutSpans(e);
+    key = e.id;
+    return e;
+}
+
+void SdlRenderer::cutSpans(Spans& sp) {
     // Scanline spans, even-odd over the outer boundary (and the inner one, for a ring): each
     // pixel whose centre is inside is covered once, so translucent fills blend evenly. (The
     // software renderer's own triangle path merges some triangle pairs into wrong rectangles.)
+    int seg = segmentsFor(sp.shape, sp.w, sp.h);
+    boundary(sp.shape, sp.fx, sp.fy, sp.w, sp.h, sp.radius, seg, outer_);
+    if (sp.ring)
+        boundary(sp.shape, sp.fx + sp.tx, sp.fy + sp.ty, sp.w - 2 * sp.tx, sp.h - 2 * sp.ty,
+                 std::max(0.0, sp.radius - std::min(sp.tx, sp.ty)), seg, inner_);
+    auto& rects = sp.rects;
+    rects.clear();
     float top = outer_[0].y, bottom = outer_[0].y;
     for (auto& p : outer_) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    int y0 = std::max(int(std::ceil(top - 0.5f)), clip_.y);
-    int y1 = std::min(int(std::ceil(bottom - 0.5f)), clip_.y + clip_.h);
-    rects_.clear();
+    int y0 = int(std::ceil(top - 0.5f)), y1 = int(std::ceil(bottom - 0.5f));
     active_.clear();
     // Edges sorted by their top, and the ones the current row crosses: each row costs only those.
     edges_.clear();
@@ -212,7 +354,7 @@ void SdlRenderer::fillPolygons(bool withHole, SDL_Color c) {
         }
     };
     addEdges(outer_);
-    if (withHole) addEdges(inner_);
+    if (sp.ring) addEdges(inner_);
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
     crossing_.clear();
     size_t nextEdge = 0;
@@ -231,58 +373,174 @@ void SdlRenderer::fillPolygons(bool withHole, SDL_Color c) {
             if (b <= a) continue;
             // Straight sides repeat a span row after row: grow the rectangle above instead.
             auto same = std::find_if(active_.begin(), active_.end(),
-                                     [&](size_t k) { return rects_[k].x == a && rects_[k].w == b - a; });
+                                     [&](size_t k) { return rects[k].x == a && rects[k].w == b - a; });
             if (same != active_.end()) {
-                ++rects_[*same].h;
+                ++rects[*same].h;
                 next_.push_back(*same);
             } else {
-                next_.push_back(rects_.size());
-                rects_.push_back({a, y, b - a, 1});
+                next_.push_back(rects.size());
+                rects.push_back({a, y, b - a, 1});
             }
         }
         active_.swap(next_);
     }
-    if (rects_.empty()) return;
-    // An opaque fill needs no blending, and the software renderer fills much faster without.
-    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRects(r_, rects_.data(), int(rects_.size()));
+    sp.box = SDL_Rect{0, 0, 0, 0};
+    for (auto& r : rects) sp.box = empty(sp.box) ? r : join(sp.box, r);
 }
 
-void SdlRenderer::drawHalo(Shape s, double x, double y, double w, double h, const Glow& g, double alpha) {
-    // Rings of the shape, each a little larger: where they overlap near the edge the glow is
-    // strongest, and it fades out over half the blur.
-    int rings = std::clamp(2 * g.quality + 2, 3, 8);
-    double ex = g.blurX / 2 * fit_.sx(), ey = g.blurY / 2 * fit_.sy();
-    double total = std::clamp(g.alpha * (0.4 + 0.2 * g.strength), 0.0, 0.9) * alpha;
-    double each = 1 - std::pow(1 - total, 1.0 / rings);
-    Color c = Color::rgb(g.color, uint8_t(std::lround(each * 255)));
-    for (int i = rings; i >= 1; --i) {
-        double dx = ex * i / rings, dy = ey * i / rings;
-        Shape ring = s == Shape::Rect ? Shape::RoundRect : s;
-        drawShape(ring, x - dx, y - dy, w + 2 * dx, h + 2 * dy, c, Color{}, 1, 0, 0);
+// ---- what to draw ----
+
+void SdlRenderer::cull() {
+    // A step wholly under a later opaque rectangle (inside its clip) leaves no pixel: skipped.
+    // The largest few such rectangles, from the top down, are enough for screens and panels.
+    occluders_.clear();
+    for (size_t i = steps_.size(); i-- > 0;) {
+        Step& s = steps_[i];
+        for (const SDL_Rect& o : occluders_)
+            if (contains(o, s.box)) {
+                s.culled = true;
+                break;
+            }
+        if (s.culled || s.kind != Step::Fill || s.color.a != 255 || s.spans->shape != Shape::Rect ||
+            s.spans->ring || s.spans->rects.size() != 1)
+            continue;
+        SDL_Rect cover = s.box;  // one span rectangle, inside its clip
+        if (occluders_.size() < 4) {
+            occluders_.push_back(cover);
+        } else {
+            auto least = std::min_element(occluders_.begin(), occluders_.end(),
+                                          [](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+            if (area(*least) < area(cover)) *least = cover;
+        }
     }
 }
 
-void SdlRenderer::drawCaption(const std::string& s, const Look& look, double x, double y, double w, double h,
-                              double alpha) {
-    // Type is set at the vertical scale and stretched across, as the rest of the screen is.
-    int px = std::max(1, int(std::lround(look.fontSize * fit_.sy())));
-    int wrap = w > 0 ? int(std::lround(w * fit_.sy() / fit_.sx())) : 0;
-    if (wrap < px) wrap = 0;
-    Text* t = text(s, px, wrap);
-    if (!t) return;
-    SDL_Color c = withAlpha(look.textColor, alpha);
-    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->tex, c.a);
-    float tw = float(t->w * fit_.sx() / fit_.sy()), th = float(t->h);
-    SDL_FRect dst{float(x + (w - tw) / 2), float(y + (h - th) / 2), tw, th};
-    SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+void SdlRenderer::findDamage() {
+    damage_.clear();
+    if (!haveLast_ || !sameRect(lastFull_, full_)) {
+        damage_.push_back(full_);
+        haveLast_ = true;
+        return;
+    }
+    if (!partialOk_) {
+        // the whole output, unless nothing at all changed
+        bool same = last_.size() == steps_.size();
+        for (size_t i = 0; same && i < steps_.size(); ++i) same = steps_[i].sameAs(last_[i]);
+        if (!same) damage_.push_back(full_);
+        return;
+    }
+    // Steps that differ: where either frame drew them. Steps alike in both frames, in the same
+    // order, leave every pixel outside that as it was.
+    size_t n = steps_.size(), m = last_.size(), head = 0, tail = 0;
+    while (head < n && head < m && steps_[head].sameAs(last_[head])) ++head;
+    if (n == m) {
+        for (size_t i = head; i < n; ++i)
+            if (!steps_[i].sameAs(last_[i])) addDamage(steps_[i].box), addDamage(last_[i].box);
+    } else {
+        while (tail < n - head && tail < m - head && steps_[n - 1 - tail].sameAs(last_[m - 1 - tail])) ++tail;
+        for (size_t i = head; i < n - tail; ++i) addDamage(steps_[i].box);
+        for (size_t i = head; i < m - tail; ++i) addDamage(last_[i].box);
+    }
+    if (damage_.empty()) return;
+    // A caption is copied whole wherever it is touched: a scaled copy cut by a clip samples its
+    // texture a little differently from the copy of a full frame.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Step& s : steps_) {
+            if (s.kind != Step::Copy || s.culled) continue;
+            for (SDL_Rect& d : damage_)
+                if (SDL_HasIntersection(&d, &s.box) && !contains(d, s.box)) {
+                    d = join(d, s.box);
+                    grew = true;
+                }
+        }
+        // damage that now overlaps is one area
+        for (size_t i = 0; i < damage_.size(); ++i)
+            for (size_t j = i + 1; j < damage_.size();)
+                if (SDL_HasIntersection(&damage_[i], &damage_[j])) {
+                    damage_[i] = join(damage_[i], damage_[j]);
+                    damage_.erase(damage_.begin() + long(j));
+                    j = i + 1;
+                    grew = true;
+                } else {
+                    ++j;
+                }
+    }
+    for (SDL_Rect& d : damage_) d = meet(d, full_);
+    std::erase_if(damage_, [](const SDL_Rect& d) { return empty(d); });
+    long total = 0;
+    for (auto& d : damage_) total += area(d);
+    if (total * 10 > area(full_) * 7) damage_.assign(1, full_);  // most of it: one pass is cheaper
 }
 
+void SdlRenderer::addDamage(SDL_Rect r) {
+    if (empty(r)) return;
+    for (SDL_Rect& d : damage_)
+        if (SDL_HasIntersection(&d, &r) || contains(d, r)) {
+            d = join(d, r);
+            return;
+        }
+    if (damage_.size() < 8) {
+        damage_.push_back(r);
+        return;
+    }
+    // too many areas: the one that grows least takes it
+    size_t best = 0;
+    long growth = -1;
+    for (size_t i = 0; i < damage_.size(); ++i) {
+        long g = area(join(damage_[i], r)) - area(damage_[i]);
+        if (growth < 0 || g < growth) growth = g, best = i;
+    }
+    damage_[best] = join(damage_[best], r);
+}
+
+// ---- drawing ----
+
+void SdlRenderer::setClip(const SDL_Rect& r) {
+    if (sameRect(r, clip_)) return;
+    clip_ = r;
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+void SdlRenderer::paint(const SDL_Rect& area) {
+    // White below everything, as captions are black unless a look says otherwise; not needed
+    // where an opaque rectangle covers the whole area.
+    bool covered = false;
+    for (const SDL_Rect& o : occluders_) covered = covered || contains(o, area);
+    if (!covered) {
+        setClip(area);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+        SDL_RenderFillRect(r_, &area);
+    }
+    for (const Step& s : last_)
+        if (!s.culled && SDL_HasIntersection(&s.box, &area)) drawStep(s, area);
+}
+
+void SdlRenderer::drawStep(const Step& s, const SDL_Rect& area) {
+    setClip(meet(s.clip, area));
+    if (s.kind == Step::Copy) {
+        SDL_SetTextureColorMod(s.text->tex, s.color.r, s.color.g, s.color.b);
+        SDL_SetTextureAlphaMod(s.text->tex, s.color.a);
+        SDL_RenderCopyF(r_, s.text->tex, nullptr, &s.dst);
+        return;
+    }
+    moved_.clear();
+    for (SDL_Rect r : s.spans->rects) {
+        r.x += s.ox;
+        r.y += s.oy;
+        moved_.push_back(r);
+    }
+    // An opaque fill needs no blending, and the software renderer fills much faster without.
+    SDL_SetRenderDrawBlendMode(r_, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, s.color.a);
+    SDL_RenderFillRects(r_, moved_.data(), int(moved_.size()));
+}
+
+// ---- text and fonts ----
+
 SdlRenderer::Text* SdlRenderer::text(const std::string& s, int px, int wrap) {
-    std::string key = std::to_string(px) + ':' + std::to_string(wrap) + ':' + s;
-    auto it = texts_.find(key);
+    auto it = texts_.find(TextKeyView{px, wrap, s});
     if (it != texts_.end()) {
         it->second.used = frame_;
         return &it->second;
@@ -296,10 +554,12 @@ SdlRenderer::Text* SdlRenderer::text(const std::string& s, int px, int wrap) {
     t.w = surf->w;
     t.h = surf->h;
     t.used = frame_;
+    t.id = ++lastTextId_;
     SDL_FreeSurface(surf);
     if (!t.tex) return nullptr;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(std::move(key), t).first->second;
+    textBytes_ += size_t(t.w) * size_t(t.h) * 4;
+    return &texts_.emplace(TextKey{px, wrap, s}, t).first->second;
 }
 
 TTF_Font* SdlRenderer::font(int px) {
@@ -316,16 +576,22 @@ TTF_Font* SdlRenderer::font(int px) {
 }
 
 void SdlRenderer::evict() {
-    // Bounded caches: what this frame did not use goes once there is too much of it,
-    // as after resizing through many sizes or a counter that keeps changing.
-    if (texts_.size() > 256) {
-        for (auto it = texts_.begin(); it != texts_.end();) {
-            if (it->second.used < frame_) {
-                SDL_DestroyTexture(it->second.tex);
-                it = texts_.erase(it);
-            } else {
-                ++it;
-            }
+    // Text textures are bounded by their bytes (and their number), least recently used first;
+    // what this frame drew stays, however large. Fonts are few: what this frame did not use goes past eight.
+    overflowUsed_ = 0;
+    auto over = [&] { return textBytes_ > kTextBudget || texts_.size() > kTextCount; };
+    if (over()) {
+        evictOrder_.clear();
+        for (auto& [k, t] : texts_)
+            if (t.used < frame_) evictOrder_.emplace_back(t.used, &k);
+        std::sort(evictOrder_.begin(), evictOrder_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [used, key] : evictOrder_) {
+            if (!over()) break;
+            auto it = texts_.find(TextKeyView{key->px, key->wrap, key->s});
+            textBytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
+            SDL_DestroyTexture(it->second.tex);
+            texts_.erase(it);
         }
     }
     if (fonts_.size() > 8) {
@@ -344,15 +610,18 @@ bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     rgba.assign(size_t(w) * size_t(h) * 4, 0);
     SDL_RenderSetClipRect(r_, nullptr);
+    clip_ = full_;
     return SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
 }
 
 bool SdlRenderer::shot(Stage& stage, const std::string& file) {
-    render(stage);
+    // The back buffer must hold the whole frame: drawn from nothing where it keeps no pixels.
+    if (!keepsPixels_) forget();
+    bool drew = render(stage);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     bool read = readPixels(rgba, w, h);
-    SDL_RenderPresent(r_);
+    if (drew) SDL_RenderPresent(r_);
     if (!read) return false;
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
     for (size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 3) std::copy_n(&rgba[i], 3, &rgb[j]);

@@ -162,6 +162,87 @@ TEST_F(CaptionTest, TextTexturesAreCachedAndBounded) {
     EXPECT_LE(win->renderer().cachedTexts(), 257u);
 }
 
+// Frames drawn in part (only where something changed) hold the pixels of frames drawn whole.
+class PartialTest : public WindowFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    std::vector<uint8_t> pixels() {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(win->renderer().readPixels(px, w, h));
+        return px;
+    }
+};
+
+TEST_P(PartialTest, PartialFramesMatchWholeOnes) {
+    resize(GetParam().first, GetParam().second);
+    ASSERT_TRUE(win->renderer().partial()) << "the software renderer keeps its pixels";
+    Look captioned = shape(Shape::RoundRect, 0x335577);
+    captioned.outline = Color::rgb(0x101010);
+    captioned.caption = "a caption in two lines\nthe second";
+    captioned.textColor = Color::rgb(0xf0f0f0);
+    Clip& back = add("back", shape(Shape::Rect, 0x20302a), {0, 0, 800, 480});
+    Clip& label = add("label", captioned, {40, 40, 220, 80}, 3);
+    Clip& ball = add("ball", shape(Shape::Ellipse, 0xdd2222), {300, 60, 70, 50});
+    Clip& star = add("star", shape(Shape::Star, 0xeecc22), {420, 200, 90, 90});
+    star.setAlpha(0.6);
+    star.setFilters({Glow{}});
+    Clip& holder = add("holder", Look{}, {100, 300, 300, 120});
+    Clip& inner = add(holder, "inner", shape(Shape::Diamond, 0x22aa44), {10, 10, 80, 60});
+    Clip& win2 = add("window", shape(Shape::Rect, 0xffffff), {560, 300, 100, 60});
+    Clip& content = add("content", shape(Shape::Rect, 0x2244dd), {540, 280, 200, 100});
+    content.setMask(&win2);
+    Look counter;
+    counter.caption = "0";
+    counter.fontSize = 20;
+    Clip& count = add("count", counter, {650, 40, 80, 30});
+    (void)back;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool small;  // drawn in part, well under the whole output
+    };
+    const std::vector<Step> steps = {
+        {"a ball moved by a fraction", [&] { ball.setPos(302.4, 61.7); }, true},
+        {"a counter counts", [&] { count.setText("17"); }, true},
+        {"a caption's frame", [&] { label.gotoAndStop(2); }, true},
+        {"a caption moved under the ball", [&] { label.setPos(250, 50); }, true},
+        {"a glowing star faded", [&] { star.setAlpha(0.3); }, true},
+        {"a child moved with its parent", [&] { holder.setPos(120, 310); }, true},
+        {"a child hidden", [&] { inner.setVisible(false); }, true},
+        {"masked content slid", [&] { content.setX(520); }, true},
+        {"the ball brought to the top", [&] { stage.root().addChild(ball.ref().lock()); }, true},
+        {"a new clip", [&] { add("late", shape(Shape::Triangle, 0xcc22cc), {700, 400, 60, 50}); }, true},
+        {"the ball gone", [&] { ball.destroy(); }, true},
+        {"two far apart", [&] { count.setText("18"), inner.setVisible(true); }, true},
+        {"nothing", [] {}, true},
+    };
+    win->renderer().render(stage);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        win->renderer().render(stage);
+        double share = win->renderer().lastDamage();
+        std::vector<uint8_t> part = pixels();
+        win->renderer().forget();
+        win->renderer().render(stage);
+        std::vector<uint8_t> whole = pixels();
+        ASSERT_EQ(part.size(), whole.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < part.size(); ++i) differ += part[i] != whole[i];
+        EXPECT_EQ(differ, 0u);
+        if (s.small) EXPECT_LT(share, 0.5);
+    }
+    // nothing changed: nothing drawn at all
+    uint64_t frames = win->renderer().framesDrawn();
+    win->renderer().draw(stage);
+    EXPECT_EQ(win->renderer().framesDrawn(), frames);
+    EXPECT_EQ(win->renderer().lastDamage(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartialTest,
+                         ::testing::Values(std::pair{800, 480}, std::pair{1000, 700}, std::pair{2400, 1080}));
+
 using GlowTest = WindowFixture;
 
 TEST_F(GlowTest, GlowShowsAroundTheClipAndItsChildren) {
