@@ -17,19 +17,24 @@ ClipDef box(double w, double h) {
 
 }  // namespace
 
-// One tick of a stage holding 1,000 clips, none of them changing: 20 rooms of 49 items,
-// items with several frames stopped by their scripts, an every-frame listener, a timer
-// far off and the pointer resting on an item.
+// 20 rooms of 49 items, each item of several frames stopped by its script.
+struct Rooms {
+    ClipDef item = box(20, 20), room = box(800, 480);
+    explicit Rooms(Platform& p) {
+        item.frames = 4;
+        item.script(1, [](Clip& c) { c.stop(); });
+        room.look.shape = Shape::None;
+        room.autoPlay = false;
+        for (int i = 0; i < 49; ++i) room.place({"item" + std::to_string(i), &item, 1, 1, at(i % 7 * 100, i / 7 * 60)});
+        for (int r = 0; r < 20; ++r) p.stage.root().addChild(p.stage.create(room, "room" + std::to_string(r), 0));
+    }
+};
+
+// One tick of a stage holding those 1,000 clips, none of them changing, with an every-frame
+// listener, a timer far off and the pointer resting on an item.
 static void BM_IdleTick(benchmark::State& st) {
     Platform p;
-    ClipDef item = box(20, 20);
-    item.frames = 4;
-    item.script(1, [](Clip& c) { c.stop(); });
-    ClipDef room = box(800, 480);
-    room.look.shape = Shape::None;
-    room.autoPlay = false;
-    for (int i = 0; i < 49; ++i) room.place({"item" + std::to_string(i), &item, 1, 1, at(i % 7 * 100, i / 7 * 60)});
-    for (int r = 0; r < 20; ++r) p.stage.root().addChild(p.stage.create(room, "room" + std::to_string(r), 0));
+    Rooms rooms(p);
     int frames = 0;
     p.stage.on(EventType::EnterFrame, "count", [&](const Event&) { ++frames; }, 0);
     p.stage.setTimeout(1e12, [] {}, 0);
@@ -78,14 +83,7 @@ BENCHMARK(BM_TenThousandTimers);
 // the tick costs the clips that play, not the whole tree.
 static void BM_TickOnePlaying(benchmark::State& st) {
     Platform p;
-    ClipDef item = box(20, 20);
-    item.frames = 4;
-    item.script(1, [](Clip& c) { c.stop(); });
-    ClipDef room = box(800, 480);
-    room.look.shape = Shape::None;
-    room.autoPlay = false;
-    for (int i = 0; i < 49; ++i) room.place({"item" + std::to_string(i), &item, 1, 1, at(i % 7 * 100, i / 7 * 60)});
-    for (int r = 0; r < 20; ++r) p.stage.root().addChild(p.stage.create(room, "room" + std::to_string(r), 0));
+    Rooms rooms(p);
     ClipDef anim = box(20, 20);
     anim.frames = 60;
     p.stage.root().childAt(7)->addChild(p.stage.create(anim, "anim", 0));
