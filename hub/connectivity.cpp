@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
@@ -14,10 +15,39 @@ namespace esc::hub {
 
 namespace {
 
-void globalCurlInit() {
-    // Not thread-safe in every libcurl build: done once, from the main thread, before any worker.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened with the first probe, not with the program: the first screen needs none of
+// it, and it brings some thirty libraries (TLS, LDAP, Kerberos) along.
+struct CurlApi {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    void (*easy_reset)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+};
+
+template <class F> bool symbol(void* lib, const char* name, F& into) {
+    into = reinterpret_cast<F>(dlsym(lib, name));
+    return into != nullptr;
+}
+
+// Null when the library is not there: every probe then fails.
+const CurlApi* curl() {
+    // Opened and initialised once, from the main thread (global init is not thread-safe in
+    // every libcurl build), before any worker probes.
+    static const CurlApi* api = []() -> const CurlApi* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        static CurlApi a;
+        if (!lib || !symbol(lib, "curl_global_init", a.global_init) || !symbol(lib, "curl_easy_init", a.easy_init) ||
+            !symbol(lib, "curl_easy_reset", a.easy_reset) || !symbol(lib, "curl_easy_setopt", a.easy_setopt) ||
+            !symbol(lib, "curl_easy_perform", a.easy_perform) || !symbol(lib, "curl_easy_getinfo", a.easy_getinfo) ||
+            !symbol(lib, "curl_easy_cleanup", a.easy_cleanup))
+            return nullptr;
+        a.global_init(CURL_GLOBAL_DEFAULT);
+        return &a;
+    }();
+    return api;
 }
 
 size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
@@ -26,23 +56,23 @@ int cutShort(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(token)->stop_requested() ? 1 : 0;
 }
 
-bool probe(CURL* h, const std::string& url, int timeoutMs, std::stop_token& st) {
-    curl_easy_reset(h);
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, discard);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, cutShort);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &st);
-    if (curl_easy_perform(h) != CURLE_OK) return false;
+bool probe(const CurlApi& c, CURL* h, const std::string& url, int timeoutMs, std::stop_token& st) {
+    c.easy_reset(h);
+    c.easy_setopt(h, CURLOPT_URL, url.c_str());
+    c.easy_setopt(h, CURLOPT_NOBODY, 1L);
+    c.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    c.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    c.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    c.easy_setopt(h, CURLOPT_WRITEFUNCTION, discard);
+    c.easy_setopt(h, CURLOPT_HEADERFUNCTION, discard);
+    c.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    c.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, cutShort);
+    c.easy_setopt(h, CURLOPT_XFERINFODATA, &st);
+    if (c.easy_perform(h) != CURLE_OK) return false;
     long code = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+    c.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
     return code > 0;
 }
 
@@ -60,7 +90,7 @@ ConnectivityMonitor::~ConnectivityMonitor() {
 
 void ConnectivityMonitor::start() {
     if (worker_.joinable()) return;
-    globalCurlInit();
+    curl();
     {
         std::lock_guard lk(m_);
         finished_ = false;
@@ -84,10 +114,11 @@ bool ConnectivityMonitor::finished() const {
 }
 
 void ConnectivityMonitor::run(std::stop_token st) {
-    CURL* h = curl_easy_init();
+    const CurlApi* c = curl();
+    CURL* h = c ? c->easy_init() : nullptr;
     std::optional<bool> last;
-    while (h && !st.stop_requested()) {
-        bool ok = probe(h, url_, timeoutMs_, st);
+    while (!st.stop_requested()) {
+        bool ok = h && probe(*c, h, url_, timeoutMs_, st);  // no libcurl: no connection to be had
         std::unique_lock lk(m_);
         if (st.stop_requested()) break;
         if (last != ok) reports_.push_back(ok);
@@ -95,7 +126,7 @@ void ConnectivityMonitor::run(std::stop_token st) {
         if (pollMs_ <= 0) break;
         cv_.wait_for(lk, st, std::chrono::milliseconds(pollMs_), [] { return false; });
     }
-    if (h) curl_easy_cleanup(h);
+    if (h) c->easy_cleanup(h);
     std::lock_guard lk(m_);
     finished_ = true;
 }

@@ -257,7 +257,9 @@ int runWindow(WindowRun& run) {
         ~Attach() { s.setRenderer(nullptr); }
     } attach{p.stage};
     p.stage.setRenderer(&win->renderer());
+    // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();
+    p.stage.redrawNow();
     if (!run.script) return playUntilClosed(*win, p.stage, *run.host);
 
     PacedHost host(*run.host, *win, p.stage);

@@ -190,7 +190,11 @@ void Hub::start() {
 }
 
 void Hub::startupEntry() {
-    if (connectivity) connectivity->monitorConnection();
+    // The first probe (and the library behind it) waits until the first frame is on screen.
+    if (connectivity)
+        p.stage.defer([this, m = main_ ? main_->ref() : ClipRef()] {
+            if (m) connectivity->monitorConnection();
+        });
     if (Clip* n = find("netcheck")) n->setVisible(false);
     if (Clip* a = find("ad_load")) a->setVisible(false);
     main_->stop();
