@@ -203,7 +203,9 @@ TEST(KeyDoor, PhaseTwoLeftAtAnyFrameStillEscapes) {
             if (left && r.label() != "gover") {
                 std::string back = r.label() == "p2" ? "left_btn" : "back_btn";
                 r.wait(100);
-                if (r.label() != "gover") ASSERT_EQ(r.run("tap " + back + "\nexpect label p1"), "") << set.room << f;
+                if (r.label() != "gover") {
+                    ASSERT_EQ(r.run("tap " + back + "\nexpect label p1"), "") << set.room << f;
+                }
             }
             r.wait(5000);
             EXPECT_EQ(r.label(), "gover") << set.room << " left at frame " << f;
