@@ -193,7 +193,7 @@ const LevelData& kestilbow() {
                               {wheelLock({.name = "chimelock", .kind = LockKind::Counter, .answers = {6, 5, 7, 4}, .gates = {"check12"},
                                           .solved = "check13", .reward = "piece8", .pointerOn = 15, .deferredCheck = true,
                                           .symbols = {{"bell", "drum", "horn", "harp"}}},
-                                         {.box = {160, 84, 480, 250}, .wheelW = 90, .wheelH = 90, .rewardBox = {210, 180, 60, 50}})});
+                                         {.box = {160, 84, 480, 250}, .wheelW = 90, .wheelH = 90, .wheelY = 20, .rewardBox = {210, 180, 60, 50}})});
 
         // ---- the other clips ----
         const Look wood = looks::board("");
