@@ -482,10 +482,25 @@ bool Stage::hasHandler(EventType type, const std::string& key) const {
 }
 
 void Stage::dispatchStage(EventType type, double x, double y, Key key) {
-    std::vector<std::shared_ptr<Handler>> snap;
+    // A snapshot buffer for each depth of dispatch (one thread runs the stages), kept: every
+    // frame's dispatch reuses it rather than allocating one.
+    using Snapshot = std::vector<std::shared_ptr<Handler>>;
+    thread_local std::vector<std::unique_ptr<Snapshot>> snapshots;
+    thread_local size_t depth_ = 0;
+    if (depth_ == snapshots.size()) snapshots.push_back(std::make_unique<Snapshot>());
+    auto& snap = *snapshots[depth_];
+    snap.clear();
     for (auto& b : stageBindings_)
         if (b.type == type) snap.push_back(b.fn);
     if (snap.empty()) return;
+    struct Depth {
+        size_t& d;
+        Snapshot& snap;
+        ~Depth() {
+            --d;
+            snap.clear();
+        }
+    } depth{++depth_, snap};
     Event e;
     e.type = type;
     e.stageX = x;
