@@ -108,6 +108,13 @@ inline Box cell(int i, int columns, Box first, double dx, double dy) {
     return {first.x + (i % columns) * dx, first.y + (i / columns) * dy, first.w, first.h};
 }
 
+// The first n boxes of that grid: a switch grid's cells, or the squares of a picture of them.
+inline std::vector<Box> cells(int n, int columns, Box first, double dx, double dy) {
+    std::vector<Box> out;
+    for (int i = 0; i < n; ++i) out.push_back(cell(i, columns, first, dx, dy));
+    return out;
+}
+
 // `count` boxes of w x w in rows of at most `perRow`, each row spread across `width`, the first at
 // height y and the next ones `dy` lower: a board's slots.
 inline std::vector<Box> slotRows(int count, int perRow, double w, double width, double y, double dy) {
@@ -185,17 +192,35 @@ inline ViewRow itemOnFurniture(int view, int backTo, const std::string& caption,
 // Adds `more` at the end of `to`.
 inline void add(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-// The board, then an empty outline 3 px around each of its slots (`socket1`..), so the places still to
-// fill show; `named` writes the member's name ("leaf 2") in each outline.
-inline std::vector<Piece> withSockets(const BoardPiece& board, bool named = false) {
-    std::vector<Piece> out{board};
-    for (size_t k = 0; k < board.slots.size(); ++k) {
-        const Box& s = board.slots[k];
+// An empty outline 3 px around each slot of a clip whose box is `at` (`socket1`..), so the places still to
+// fill show under a board, a door or a box; a `stem` writes the member's name ("leaf 2") in each outline.
+inline std::vector<Piece> sockets(const Box& at, const std::vector<Box>& slots, const std::string& stem = "",
+                                  uint32_t colour = 0xc8b48a) {
+    std::vector<Piece> out;
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const Box& s = slots[k];
         std::string n = std::to_string(k + 1);
-        out.push_back(ArtPiece{"socket" + n, {board.box.x + s.x - 3, board.box.y + s.y - 3, s.w + 6, s.h + 6},
-                               named ? outline(Shape::Rect, 0xc8b48a, board.stem + " " + n, 11) : outline()});
+        out.push_back(ArtPiece{"socket" + n, {at.x + s.x - 3, at.y + s.y - 3, s.w + 6, s.h + 6},
+                               stem.empty() ? outline(Shape::Rect, colour) : outline(Shape::Rect, colour, stem + " " + n, 11)});
     }
     return out;
+}
+
+// The board, then its `sockets`; `named` writes the member's name in each outline.
+inline std::vector<Piece> withSockets(const BoardPiece& board, bool named = false) {
+    std::vector<Piece> out{board};
+    add(out, sockets(board.box, board.slots, named ? board.stem : ""));
+    return out;
+}
+
+// A board of nine named outlines, three rows of three on its left, its reward to their right: the board
+// where nine pieces make a key.
+inline std::vector<Piece> nineBoard(const std::string& stem, const std::string& reward) {
+    std::vector<Box> slots;
+    for (int i = 0; i < 9; ++i) slots.push_back(cell(i, 3, {30, 20, 56, 56}, 72, 72));
+    return withSockets({.stem = stem, .count = 9, .reward = reward, .box = {180, 72, 440, 266}, .slots = slots,
+                        .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
+                       true);
 }
 
 // A receiving board of up to six slots in the middle of the view, with a named outline over each
@@ -223,6 +248,16 @@ inline LockPiece wheelLock(LockPiece row, const LockArt& art) {
     if (art.rewardBox.w > 0) row.rewardBox = art.rewardBox;
     if (row.look.shape == Shape::None) row.look = lockLook(art.fill);
     return row;
+}
+
+// A picture of a switch grid's answer, one square per cell (`stem1`..) in the boxes `at` of the view:
+// `on` where the cell's answer is its frame 2, `off` where it is frame 1.
+inline std::vector<Piece> gridPicture(const std::string& stem, const std::vector<int>& answers, const std::vector<Box>& at,
+                                      const Look& on, const Look& off) {
+    std::vector<Piece> out;
+    for (size_t i = 0; i < answers.size() && i < at.size(); ++i)
+        out.push_back(ArtPiece{stem + std::to_string(i + 1), at[i], answers[i] == 2 ? on : off});
+    return out;
 }
 
 // One picture per wheel of `lock`, in the wheel's column (widened by `pad` each side), at height y of the

@@ -165,12 +165,7 @@ const LevelData& mirrowend() {
                               withSockets({.stem = "ball", .count = 6, .reward = "piece1", .box = {200, 76, 400, 260}, .slots = balls,
                                            .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
                                           true));
-        std::vector<Box> pieces;
-        for (int i = 0; i < 9; ++i) pieces.push_back(cell(i, 3, {30, 20, 56, 56}, 72, 72));
-        ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces",
-                              withSockets({.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266}, .slots = pieces,
-                                           .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
-                                          true));
+        ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces", nineBoard("piece", "key1"));
         ViewRow p26 = closeUp(26, 1, "The key door: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,

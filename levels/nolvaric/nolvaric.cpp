@@ -30,22 +30,6 @@ std::vector<Piece> receivingBoard(const std::string& stem, int count, const std:
                        true);
 }
 
-// Both wheel locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 17, reward at 18.
-LockPiece numberLock(LockPiece row) {
-    const double w = 110.0 + 80.0 * double(row.answers.size());
-    row.pointerOn = 17;
-    row.symbols = {numbersTo(9)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 230}, .wheelW = 60, .wheelH = 80, .wheelY = 80,
-                                      .rewardBox = {w / 2 - 30, 175, 60, 50}});
-}
-
-// A clue written on a sheet: a heading and the numbers in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& numbers) {
-    return {ArtPiece{"note", {150, 100, 500, 220}, paper("")},
-            ArtPiece{"notehead", {150, 110, 500, 40}, paper(heading, 20)},
-            ArtPiece{"notedigits", {170, 170, 460, 120}, paper(numbers, 44)}};
-}
-
 // The star door: at rest as p32's `door1`, played as p33's `fdoor`.
 DoorPiece starDoor(const std::string& name) {
     return exitDoor(name, {"star"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 10, .last = 90},
@@ -67,11 +51,8 @@ const LevelData& nolvaric() {
         // ---- flags ----
         const auto items = join({family("paper", 1, 9), family("orange", 1, 4), family("icon", 1, 3), family("pink", 1, 4),
                                  family("blueball", 1, 3), {"cap", "gift", "star"}});
-        const auto used = join({family("paper", 1, 9), family("orange", 1, 4), family("icon", 1, 3), family("pink", 1, 4),
-                                family("blueball", 1, 3), {"cap", "star"}});
         // gift_hitted is declared and cleared like the others; nothing sets or reads it
-        L.flags = join({suffixed(items, "_taken"), suffixed(used, "_hitted"), {"hit1", "hit2"}, numbered("check", 1, 4),
-                        {"gift_hitted"}});
+        L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), {"hit1", "hit2"}, numbered("check", 1, 4)});
 
         L.chain = {1, 3};
         L.options.moregamesOnScore = true;
@@ -121,8 +102,8 @@ const LevelData& nolvaric() {
         ViewRow p14 = itemOnFurniture(14, 1, "The lamp", "paper4", paperLook(4), looks::make(Shape::Ellipse, 0xe8d8a0, 0x6a5a20));
         ViewRow p19 = closeUp(19, 1, "The orange board: four oranges", receivingBoard("orange", 4, "blueball2"));
         ViewRow p22 = closeUp(22, 1, "A lock of eight wheels: tap a wheel to turn it",
-                              {numberLock({.name = "lock8", .answers = {2, 3, 2, 3, 2, 3, 2, 3}, .gates = {"check1"},
-                                           .solved = "check2", .reward = "orange4"})});
+                              lockInRow({.name = "lock8", .answers = {2, 3, 2, 3, 2, 3, 2, 3}, .gates = {"check1"},
+                                           .solved = "check2", .reward = "orange4"}, numbersTo(9), {.fill = 0x50565e}));
         ViewRow p30 = closeUp(30, 1, "The blue-ball board: three blue balls",
                               receivingBoard("blueball", 3, "gift"));
         ViewRow p32 = closeUp(32, 1, "The star door: it wants a star", {starDoor("door1"), ArtPiece{"starsocket", {366, 122, 68, 68}, outline(Shape::Star, 0xf4e070)}});
@@ -134,8 +115,8 @@ const LevelData& nolvaric() {
         ViewRow p18 = itemOnFurniture(18, 2, "The window sill", "orange2", orangeLook(2), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
         ViewRow p23 = itemOnFurniture(23, 2, "The cushion", "icon1", iconLook(1), cloth);
         ViewRow p26 = closeUp(26, 2, "A lock of four wheels: tap a wheel to turn it",
-                              {numberLock({.name = "lock4", .answers = {3, 6, 4, 7}, .gates = {"check3"}, .solved = "check4",
-                                           .reward = "pink1"})});
+                              lockInRow({.name = "lock4", .answers = {3, 6, 4, 7}, .gates = {"check3"}, .solved = "check4",
+                                           .reward = "pink1"}, numbersTo(9), {.fill = 0x50565e}));
         ViewRow p28 = closeUp(28, 2, "The cap stand: a bare hook",
                               {StrikePiece{.item = "cap",
                                            .blowFrames = {},
@@ -152,8 +133,8 @@ const LevelData& nolvaric() {
         ViewRow p12 = itemOnFurniture(12, 3, "The drawer", "paper9", paperLook(9), wood);
         ViewRow p15 = itemOnFurniture(15, 3, "The basket", "orange3", orangeLook(3), looks::make(Shape::RoundRect, 0xb08a50, 0x4a3010));
         ViewRow p16 = itemOnFurniture(16, 3, "The toolbox", "icon2", iconLook(2), looks::make(Shape::Rect, 0x3a5a8a, 0x102040));
-        ViewRow p17 = closeUp(17, 3, "A calendar", note("for the lock of eight wheels", "2 3 2 3 2 3 2 3"), "check1");
-        ViewRow p20 = closeUp(20, 3, "A chalkboard", note("for the lock of four wheels", "3   6   4   7"), "check3");
+        ViewRow p17 = closeUp(17, 3, "A calendar", headedNote("for the lock of eight wheels", "2 3 2 3 2 3 2 3", 44), "check1");
+        ViewRow p20 = closeUp(20, 3, "A chalkboard", headedNote("for the lock of four wheels", "3   6   4   7"), "check3");
         ViewRow p21 = itemOnFurniture(21, 3, "The crate", "icon3", iconLook(3), wood);
         ViewRow p24 = itemOnFurniture(24, 3, "The hat box", "cap", capLook(), looks::make(Shape::Ellipse, 0x5a4a7a, 0x201030));
         ViewRow p25 = closeUp(25, 3, "The icon board: three icons", receivingBoard("icon", 3, "pink2"));

@@ -13,50 +13,11 @@ using namespace esc::rt::authoring;
 
 Look red(int k) { return looks::make(Shape::Diamond, 0xd03a3a, 0x501010, "red " + std::to_string(k), 11, 0xffffff); }
 
-// A close-up where a red piece lies on a piece of furniture.
-ViewRow redView(int view, int backTo, const std::string& caption, int k, const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture},
-                       {"red" + std::to_string(k), {360, 130, 80, 80}, red(k)});
-}
-
-// The six-slot boards: two rows of three named outlines.
-std::vector<Piece> sixBoard(const std::string& stem, const std::string& reward) {
-    return withSockets({.stem = stem, .count = 6, .reward = reward, .box = {200, 76, 400, 270},
-                        .slots = slotRows(6, 3, 64, 400, 30, 82),
-                        .rewardBox = {170, 200, 60, 54}, .look = looks::board("")},
-                       true);
-}
-
-// The four locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 17, reward at 18.
-// Wheels of twelve numbers, so the 10 of the sky lock is on them.
-LockPiece numberLock(LockPiece row, uint32_t fill) {
-    const double w = 110.0 + 84.0 * double(row.answers.size());
-    row.pointerOn = 17;
-    row.symbols = {numbersTo(12)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 64, .wheelH = 80, .wheelY = 60,
-                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
-}
-
-// A lock with a name under each wheel.
-std::vector<Piece> namedLock(LockPiece lock, const std::vector<std::string>& names) {
-    std::vector<Piece> out{lock};
-    std::vector<Look> looks;
-    for (auto& n : names) looks.push_back(label(n));
-    add(out, overWheels(lock, "wheelname", looks, lock.box.y + 145, 28, 16));
-    return out;
-}
-
 // A clue: one picture and one big number.
 std::vector<Piece> tile(Look picture, const std::string& digit, const std::string& caption) {
     picture.caption = digit;
     picture.fontSize = 90;
     return {ArtPiece{"tile", {300, 80, 200, 200}, picture}, ArtPiece{"tilename", {250, 290, 300, 30}, label(caption)}};
-}
-
-// A clue written on a sheet: a heading and a line in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& body, int size = 40) {
-    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
-            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, size)}};
 }
 
 // The exit door: at rest as p30's `door1`, played as p31's `fdoor` ("win" at 15, last frame 90).
@@ -124,52 +85,48 @@ const LevelData& orsendale() {
                                         swatch(0xe8c830, "yellow")},
                              120, 560, 130, 110, 160));
         ViewRow p20 = closeUp(20, 2, "The colour lock: tap a wheel to turn it",
-                              {numberLock({.name = "colourlock", .answers = {6, 3, 4, 9},
+                              lockInRow({.name = "colourlock", .answers = {6, 3, 4, 9},
                                            .gates = {"check1", "check2", "check3", "check4", "check5"}, .solved = "check6",
-                                           .reward = "diamond1"},
-                                          0x5a3f6f)});
+                                           .reward = "diamond1"}, numbersTo(12), {.fill = 0x5a3f6f}));
 
         // ---- the sky lock (diamond 3): moon, sun and star, one number each ----
         ViewRow p17 = closeUp(17, 1, "A picture of the moon", tile(looks::make(Shape::Ellipse, 0xe8e8f0, 0x808090), "4", "moon"), "check7");
         ViewRow p18 = closeUp(18, 2, "A picture of the sun", tile(looks::make(Shape::Ellipse, 0xf0b030, 0xa06010), "9", "sun"), "check8");
         ViewRow p19 = closeUp(19, 3, "A picture of a star", tile(looks::make(Shape::Star, 0xf4e070, 0x6a5a10), "10", "star"), "check9");
         ViewRow p14 = closeUp(14, 3, "The sky lock: tap a wheel to turn it",
-                              namedLock(numberLock({.name = "skylock", .answers = {4, 9, 10}, .gates = {"check7", "check8", "check9"},
-                                                    .solved = "check10", .reward = "diamond3"},
-                                                   0x2a3a6a),
-                                        {"moon", "sun", "star"}));
+                              lockInRow({.name = "skylock", .answers = {4, 9, 10}, .gates = {"check7", "check8", "check9"},
+                                         .solved = "check10", .reward = "diamond3"},
+                                        numbersTo(12), {.fill = 0x2a3a6a}, {"moon", "sun", "star"}));
 
         // ---- the shape lock (diamond 4): three jars of marks, the chart that orders them ----
         auto jar = [](const std::string& shape, Shape s, const std::string& marks) {
             return std::vector<Piece>{ArtPiece{"jar", {300, 80, 200, 220}, looks::make(Shape::RoundRect, 0xc8d8c0, 0x3a4a3a, marks, 30)},
                                       ArtPiece{"jarshape", {370, 90, 60, 60}, looks::make(s, 0x3a4a3a, 0x101010)},
-                                      ArtPiece{"jarname", {250, 306, 300, 30}, label("count the marks on the " + shape + " jar")}};
+                                      ArtPiece{"jarname", {200, 306, 400, 30}, label("count the marks on the " + shape + " jar")}};
         };
         ViewRow p21 = closeUp(21, 1, "A jar with a circle", jar("circle", Shape::Ellipse, "|||||  ||"), "check11");
         ViewRow p22 = closeUp(22, 2, "A jar with a square", jar("square", Shape::Rect, "|||||  |"), "check12");
         ViewRow p23 = closeUp(23, 3, "A jar with a triangle", jar("triangle", Shape::Triangle, "|||||"), "check13");
         ViewRow p24 = closeUp(24, 1, "A shape chart",
-                              note("the shape lock, left to right", "circle   square   triangle", 30), "check14");
+                              headedNote("the shape lock, left to right", "circle   square   triangle", 30), "check14");
         ViewRow p11 = closeUp(11, 1, "The shape lock: tap a wheel to turn it",
-                              {numberLock({.name = "shapelock", .answers = {7, 6, 5},
+                              lockInRow({.name = "shapelock", .answers = {7, 6, 5},
                                            .gates = {"check11", "check12", "check13", "check14"}, .solved = "check15",
-                                           .reward = "diamond4"},
-                                          0x4f6a4a)});
+                                           .reward = "diamond4"}, numbersTo(12), {.fill = 0x4f6a4a}));
 
         // ---- the lock of six (diamond 6) and its note ----
-        ViewRow p27 = closeUp(27, 1, "A long note", note("for the lock of six wheels", "3  7  4  4  6  2", 44), "check16");
+        ViewRow p27 = closeUp(27, 1, "A long note", headedNote("for the lock of six wheels", "3  7  4  4  6  2", 44), "check16");
         ViewRow p25 = closeUp(25, 3, "A lock of six wheels: tap a wheel to turn it",
-                              {numberLock({.name = "lock6", .answers = {3, 7, 4, 4, 6, 2}, .gates = {"check16"}, .solved = "check17",
-                                           .reward = "diamond6"},
-                                          0x6a6e74)});
+                              lockInRow({.name = "lock6", .answers = {3, 7, 4, 4, 6, 2}, .gates = {"check16"}, .solved = "check17",
+                                           .reward = "diamond6"}, numbersTo(12), {.fill = 0x6a6e74}));
 
         // ---- the red pieces, the wall panel, the boards and the doors ----
-        ViewRow p9 = redView(9, 1, "The hall stand", 1, wood);
-        ViewRow p10 = redView(10, 1, "The umbrella pot", 2, thing(Shape::RoundRect, 0x3f5f6f));
-        ViewRow p12 = redView(12, 2, "The easel", 3, wood);
-        ViewRow p13 = redView(13, 2, "The paint box", 4, thing(Shape::Rect, 0x8a5a2a));
-        ViewRow p15 = redView(15, 3, "The barrel", 5, thing(Shape::RoundRect, 0x7a5a30));
-        ViewRow p26 = redView(26, 3, "The wood pile", 6, stone);
+        ViewRow p9 = itemOnFurniture(9, 1, "The hall stand", "red1", red(1), wood);
+        ViewRow p10 = itemOnFurniture(10, 1, "The umbrella pot", "red2", red(2), thing(Shape::RoundRect, 0x3f5f6f));
+        ViewRow p12 = itemOnFurniture(12, 2, "The easel", "red3", red(3), wood);
+        ViewRow p13 = itemOnFurniture(13, 2, "The paint box", "red4", red(4), thing(Shape::Rect, 0x8a5a2a));
+        ViewRow p15 = itemOnFurniture(15, 3, "The barrel", "red5", red(5), thing(Shape::RoundRect, 0x7a5a30));
+        ViewRow p26 = itemOnFurniture(26, 3, "The wood pile", "red6", red(6), stone);
         ViewRow p28 = closeUp(28, 2, "A wall panel: one board sounds hollow",
                               {ClickPiece{.name = "panel",
                                           .hit = 1,
@@ -180,8 +137,8 @@ const LevelData& orsendale() {
                                           .tap = {100, 90, 100, 70},
                                           .rewardBox = {120, 100, 60, 50},
                                           .look = looks::make(Shape::Rect, 0x8a6a40, 0x3a2010, "wall panel", 16, 0xf4e8d0)}});
-        ViewRow p16 = closeUp(16, 2, "The red board: six red pieces", sixBoard("red", "diamond2"));
-        ViewRow p29 = closeUp(29, 3, "The diamond board: six diamonds", sixBoard("diamond", "star1"));
+        ViewRow p16 = closeUp(16, 2, "The red board: six red pieces", namedBoard("red", 6, "diamond2"));
+        ViewRow p29 = closeUp(29, 3, "The diamond board: six diamonds", namedBoard("diamond", 6, "star1"));
         ViewRow p30 = closeUp(30, 1, "The exit door: it wants a star",
                               {starDoor("door1"), ArtPiece{"starsocket", {366, 116, 68, 68}, outline(Shape::Star, 0xf4e070)}});
         ViewRow p31{.view = 31, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};

@@ -14,21 +14,6 @@ using namespace esc::rt::authoring;
 
 Look star(int k) { return looks::make(Shape::Star, 0xf4e070, 0x6a5a10, "star " + std::to_string(k), 11); }
 
-// The locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 17, reward at 18.
-LockPiece lock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    const double w = 130.0 + 90.0 * double(row.answers.size());
-    row.pointerOn = 17;
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
-                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
-}
-
-// A clue written on a sheet: which lock, then its answer in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& body, int size = 48) {
-    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
-            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, size)}};
-}
-
 // The switch grid's answer: a Z across seven columns and five rows, read row by row.
 bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 23 || cell >= 29; }
 
@@ -94,56 +79,48 @@ const LevelData& pryvenholt() {
                    {.view = 25, .item = "key1", .effect = {.play = true}}};
 
         // ---- the brass lock (piece 1) ----
-        ViewRow p4 = closeUp(4, 1, "A brass note", note("for the brass lock", "3   5   2   4"), "check1");
+        ViewRow p4 = closeUp(4, 1, "A brass note", headedNote("for the brass lock", "3   5   2   4"), "check1");
         ViewRow p13 = closeUp(13, 2, "The brass lock: tap a wheel to turn it",
-                              {lock({.name = "brasslock", .answers = {3, 5, 2, 4}, .gates = {"check1"}, .solved = "check2",
-                                     .reward = "piece1"},
-                                    numbersTo(9), 0xa08030)});
+                              lockInRow({.name = "brasslock", .answers = {3, 5, 2, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "piece1"}, numbersTo(9), {.fill = 0xa08030}));
 
         // ---- the iron lock (piece 2): one wheel's number under each room ----
-        ViewRow p6 = closeUp(6, 1, "A card", note("the iron lock's first wheel", "4", 90), "check3");
-        ViewRow p7 = closeUp(7, 2, "A card", note("the iron lock's second wheel", "6", 90), "check4");
-        ViewRow p8 = closeUp(8, 3, "A card", note("the iron lock's third wheel", "7", 90), "check5");
+        ViewRow p6 = closeUp(6, 1, "A card", headedNote("the iron lock's first wheel", "4", 90), "check3");
+        ViewRow p7 = closeUp(7, 2, "A card", headedNote("the iron lock's second wheel", "6", 90), "check4");
+        ViewRow p8 = closeUp(8, 3, "A card", headedNote("the iron lock's third wheel", "7", 90), "check5");
         ViewRow p9 = closeUp(9, 1, "The iron lock: tap a wheel to turn it",
-                             {lock({.name = "ironlock", .answers = {4, 6, 7}, .gates = {"check3", "check4", "check5"},
-                                    .solved = "check6", .reward = "piece2"},
-                                   numbersTo(9), 0x50565e)});
+                             lockInRow({.name = "ironlock", .answers = {4, 6, 7}, .gates = {"check3", "check4", "check5"},
+                                    .solved = "check6", .reward = "piece2"}, numbersTo(9), {.fill = 0x50565e}));
 
         // ---- the copper lock (piece 3) ----
-        ViewRow p10 = closeUp(10, 3, "A copper note", note("for the copper lock", "8   3   6"), "check7");
+        ViewRow p10 = closeUp(10, 3, "A copper note", headedNote("for the copper lock", "8   3   6"), "check7");
         ViewRow p15 = closeUp(15, 2, "The copper lock: tap a wheel to turn it",
-                              {lock({.name = "copperlock", .answers = {8, 3, 6}, .gates = {"check7"}, .solved = "check8",
-                                     .reward = "piece3"},
-                                    numbersTo(9), 0xb06a3a)});
+                              lockInRow({.name = "copperlock", .answers = {8, 3, 6}, .gates = {"check7"}, .solved = "check8",
+                                     .reward = "piece3"}, numbersTo(9), {.fill = 0xb06a3a}));
 
         // ---- the switch grid (piece 4) and its picture ----
         ViewRow p12 = closeUp(12, 3, "A picture",
                               {ArtPiece{"picture", {220, 70, 360, 280}, paper("")},
                                ArtPiece{"picturehead", {220, 76, 360, 30}, paper("the switch grid: these cells on", 16)}},
                               "check9");
-        for (int i = 0; i < 35; ++i)
-            p12.clips.push_back(ArtPiece{"picturecell" + std::to_string(i + 1), cell(i, 7, {248, 120, 38, 38}, 44, 44),
-                                         looks::make(Shape::Rect, gridOn(i + 1) ? 0x201408 : 0xf4ecd8, 0x5a3d10)});
         LockPiece grid{.name = "grid", .kind = LockKind::Grid, .gates = {"check9"}, .solved = "check10", .reward = "piece4",
-                       .pointerOn = 17, .symbols = {{"", "X"}}, .wheelFrames = std::vector<int>(35, 2)};
-        for (int i = 0; i < 35; ++i) {
-            grid.answers.push_back(gridOn(i + 1) ? 2 : 1);
-            grid.inputs.push_back(cell(i, 7, {20, 20, 40, 40}, 46, 46));
-        }
+                       .inputs = cells(35, 7, {20, 20, 40, 40}, 46, 46), .symbols = {{"", "X"}},
+                       .wheelFrames = std::vector<int>(35, 2)};
+        for (int i = 0; i < 35; ++i) grid.answers.push_back(gridOn(i + 1) ? 2 : 1);
+        add(p12.clips, gridPicture("picturecell", grid.answers, cells(35, 7, {248, 120, 38, 38}, 44, 44),
+                                   looks::make(Shape::Rect, 0x201408, 0x5a3d10), looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
         ViewRow p18 = closeUp(18, 1, "The switch grid: tap a cell to switch it",
                               {wheelLock(grid, {.box = {220, 80, 360, 266}, .rewardBox = {150, 100, 60, 50}})});
 
         // ---- the word lock (piece 5) and the silver lock (piece 6) ----
-        ViewRow p14 = closeUp(14, 1, "A word note", note("for the word lock", "M  E  A  N"), "check11");
+        ViewRow p14 = closeUp(14, 1, "A word note", headedNote("for the word lock", "M  E  A  N"), "check11");
         ViewRow p17 = closeUp(17, 3, "The word lock: tap a letter to turn it",
-                              {lock({.name = "wordlock", .answers = {13, 5, 1, 14}, .gates = {"check11"}, .solved = "check12",
-                                     .reward = "piece5"},
-                                    lettersFrom('A', 26), 0x5a3f6f)});
-        ViewRow p16 = closeUp(16, 1, "A silver note", note("for the silver lock", "3   7   4"), "check13");
+                              lockInRow({.name = "wordlock", .answers = {13, 5, 1, 14}, .gates = {"check11"}, .solved = "check12",
+                                     .reward = "piece5"}, lettersFrom('A', 26), {.fill = 0x5a3f6f}));
+        ViewRow p16 = closeUp(16, 1, "A silver note", headedNote("for the silver lock", "3   7   4"), "check13");
         ViewRow p20 = closeUp(20, 3, "The silver lock: tap a wheel to turn it",
-                              {lock({.name = "silverlock", .answers = {3, 7, 4}, .gates = {"check13"}, .solved = "check14",
-                                     .reward = "piece6"},
-                                    numbersTo(9), 0x9aa0a8)});
+                              lockInRow({.name = "silverlock", .answers = {3, 7, 4}, .gates = {"check13"}, .solved = "check14",
+                                     .reward = "piece6"}, numbersTo(9), {.fill = 0x9aa0a8}));
 
         // ---- the stars, the hiding places, the boards and the key door ----
         const Look wood = looks::board("");
@@ -153,13 +130,7 @@ const LevelData& pryvenholt() {
         ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase")});
         ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk drawer")});
         ViewRow p21 = closeUp(21, 3, "The star board: three stars", namedBoard("star", 3, "piece7"));
-        // the nine-piece board, as Mirrowend's: three rows of three, the key above them when it opens
-        std::vector<Box> pieces;
-        for (int i = 0; i < 9; ++i) pieces.push_back(cell(i, 3, {30, 20, 56, 56}, 72, 72));
-        ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces",
-                              withSockets({.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266},
-                                           .slots = pieces, .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
-                                          true));
+        ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces", nineBoard("piece", "key1"));
         ViewRow p25 = closeUp(25, 1, "The door lock: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,

@@ -15,24 +15,6 @@ using namespace esc::rt::authoring;
 Look diamond(int k) { return looks::make(Shape::Diamond, 0xa8e8f8, 0x1a4a6a, "diamond " + std::to_string(k), 11); }
 Look paperLook(int k) { return paper("paper " + std::to_string(k), 12); }
 
-// The locks open alike: pointer off at 2, "dooropen" at 3, pointer on at 15, reward at 16.
-LockPiece lock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    const double w = 130.0 + 90.0 * double(row.answers.size());
-    row.pointerOn = 15;
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
-                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
-}
-
-// A clue written on a sheet: which lock, then its answer in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& body, int size = 48) {
-    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
-            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, size)}};
-}
-
-// The switch grid's cells: four by four, read row by row.
-Box gridCell(int i) { return cell(i, 4, {30, 40, 56, 56}, 66, 66); }
-
 // The exit door with the icon's slot: at rest as p28's `door1`, played as p29's `fdoor`.
 // Its frame 3 only turns the pointer off: p29 shows no back button.
 DoorPiece iconDoor(const std::string& name) {
@@ -90,33 +72,30 @@ const LevelData& quelbarrow() {
         L.containers = {{.item = "boxmc", .stem = "paper", .view = 26, .fullFlag = "option1"}};
 
         // ---- the red lock (fruit 1) and its note ----
-        ViewRow p11 = closeUp(11, 3, "A red note", note("for the red lock", "3   2   4"), "check1");
+        ViewRow p11 = closeUp(11, 3, "A red note", headedNote("for the red lock", "3   2   4"), "check1");
         ViewRow p12 = closeUp(12, 1, "The red lock: tap a wheel to turn it",
-                              {lock({.name = "redlock", .answers = {3, 2, 4}, .gates = {"check1"}, .solved = "check2",
-                                     .reward = "fruit1"},
-                                    numbersTo(9), 0x9a3a3a)});
+                              lockInRow({.name = "redlock", .answers = {3, 2, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "fruit1", .pointerOn = 15}, numbersTo(9), {.fill = 0x9a3a3a}));
 
         // ---- the word lock (fruit 2): five letters in five places ----
-        ViewRow p13 = closeUp(13, 1, "A card", note("the word lock's first letter", "A", 90), "check3");
-        ViewRow p14 = closeUp(14, 1, "A card", note("the word lock's second letter", "P", 90), "check4");
-        ViewRow p15 = closeUp(15, 2, "A card", note("the word lock's third letter", "P", 90), "check5");
-        ViewRow p16 = closeUp(16, 3, "A card", note("the word lock's fourth letter", "L", 90), "check6");
-        ViewRow p17 = closeUp(17, 3, "A card", note("the word lock's fifth letter", "E", 90), "check7");
+        ViewRow p13 = closeUp(13, 1, "A card", headedNote("the word lock's first letter", "A", 90), "check3");
+        ViewRow p14 = closeUp(14, 1, "A card", headedNote("the word lock's second letter", "P", 90), "check4");
+        ViewRow p15 = closeUp(15, 2, "A card", headedNote("the word lock's third letter", "P", 90), "check5");
+        ViewRow p16 = closeUp(16, 3, "A card", headedNote("the word lock's fourth letter", "L", 90), "check6");
+        ViewRow p17 = closeUp(17, 3, "A card", headedNote("the word lock's fifth letter", "E", 90), "check7");
         ViewRow p20 = closeUp(20, 2, "The word lock: tap a letter to turn it",
-                              {lock({.name = "wordlock", .answers = {1, 16, 16, 12, 5},
+                              lockInRow({.name = "wordlock", .answers = {1, 16, 16, 12, 5},
                                      .gates = {"check3", "check4", "check5", "check6", "check7"}, .solved = "check8",
-                                     .reward = "fruit2"},
-                                    lettersFrom('A', 26), 0x5a3f6f)});
+                                     .reward = "fruit2", .pointerOn = 15}, lettersFrom('A', 26), {.fill = 0x5a3f6f}));
 
         // ---- the blue lock (fruit 3) and its note ----
-        ViewRow p19 = closeUp(19, 2, "A blue note", note("for the blue lock", "8   5   4"), "check9");
+        ViewRow p19 = closeUp(19, 2, "A blue note", headedNote("for the blue lock", "8   5   4"), "check9");
         ViewRow p22 = closeUp(22, 3, "The blue lock: tap a wheel to turn it",
-                              {lock({.name = "bluelock", .answers = {8, 5, 4}, .gates = {"check9"}, .solved = "check10",
-                                     .reward = "fruit3"},
-                                    numbersTo(9), 0x3a5a9a)});
+                              lockInRow({.name = "bluelock", .answers = {8, 5, 4}, .gates = {"check9"}, .solved = "check10",
+                                     .reward = "fruit3", .pointerOn = 15}, numbersTo(9), {.fill = 0x3a5a9a}));
 
         // ---- the key box (fruit 4): tap counts ----
-        ViewRow p21 = closeUp(21, 2, "A note about the key box", note("tap the keys of the key box", "sun 4   moon 2   star 3", 36),
+        ViewRow p21 = closeUp(21, 2, "A note about the key box", headedNote("tap the keys of the key box", "sun 4   moon 2   star 3", 36),
                               "check11");
         ViewRow p24 = closeUp(24, 3, "The key box: tap its keys",
                               {wheelLock({.name = "keybox", .kind = LockKind::Counter, .answers = {4, 2, 3}, .gates = {"check11"},
@@ -135,29 +114,22 @@ const LevelData& quelbarrow() {
                        .pointerOn = 15,
                        .symbols = {{"", "X"}},
                        .wheelFrames = std::vector<int>(16, 2)};
-        for (int i = 0; i < 16; ++i) grid.inputs.push_back(gridCell(i));
+        grid.inputs = cells(16, 4, {30, 40, 56, 56}, 66, 66);
         ViewRow p27 = closeUp(27, 1, "The switch grid: tap a cell to switch it",
                               {wheelLock(grid, {.box = {262, 70, 324, 320}, .rewardBox = {132, 130, 60, 60}, .fill = 0x50565e})});
 
         // ---- the box, pressed in the bar ----
         ViewRow p26{.view = 26, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: four papers"};
         const BoxBoardPiece box{.stem = "paper", .count = 4, .setFlag = "option1", .box = {90, 90, 380, 260},
-                                .boxmc = {20, 40, 340, 200}, .slots = row(4, 60, 60, 340, 70),
+                                .boxmc = {20, 40, 340, 200}, .slots = row(4, 60, 60, 340, 120),
                                 .look = looks::board("")};
         p26.clips = {box};
-        for (int k = 0; k < 4; ++k) {
-            const Box& s = box.slots[size_t(k)];
-            p26.clips.push_back(ArtPiece{"socket" + std::to_string(k + 1),
-                                         {box.box.x + box.boxmc.x + s.x - 3, box.box.y + box.boxmc.y + s.y - 3, s.w + 6, s.h + 6},
-                                         outline(Shape::Rect, 0xc8b48a, "paper " + std::to_string(k + 1), 11)});
-        }
+        add(p26.clips, sockets({box.box.x + box.boxmc.x, box.box.y + box.boxmc.y, box.boxmc.w, box.boxmc.h}, box.slots, "paper"));
         p26.clips.push_back(ArtPiece{"lid", {500, 90, 240, 260}, paper("")});
         p26.clips.push_back(ArtPiece{"lidhead", {500, 96, 240, 30}, paper("the switch grid", 18)});
-        for (int i = 0; i < 16; ++i) {
-            bool on = i == 0 || i == 6 || i == 11;
-            p26.clips.push_back(ArtPiece{"lidcell" + std::to_string(i + 1), cell(i, 4, {530, 136, 40, 40}, 46, 46),
-                                         looks::make(Shape::Rect, on ? 0x201408 : 0xf4ecd8, 0x5a3d10, on ? "X" : "", 18, 0xf4ecd8)});
-        }
+        add(p26.clips, gridPicture("lidcell", grid.answers, cells(16, 4, {530, 136, 40, 40}, 46, 46),
+                                   looks::make(Shape::Rect, 0x201408, 0x5a3d10, "X", 18, 0xf4ecd8),
+                                   looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
 
         // ---- where the diamonds and two papers lie ----
         const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a);

@@ -15,21 +15,6 @@ Look ball(int k) { return looks::make(Shape::Ellipse, 0x3f6fd0, 0x102040, "ball 
 Look heart(int k) { return looks::make(Shape::Diamond, 0xe05a8a, 0x501028, "heart " + std::to_string(k), 11, 0xffffff); }
 Look leaf(int k) { return looks::make(Shape::Ellipse, 0x4f9a3a, 0x1f4a10, "leaf " + std::to_string(k), 12); }
 
-// A wheel lock in its own colour; `pointerOn` 17 or 15 as the lock table gives, the reward one frame later.
-LockPiece lock(LockPiece row, int pointerOn, std::vector<std::string> symbols, uint32_t fill) {
-    const double w = 130.0 + 90.0 * double(row.answers.size());
-    row.pointerOn = pointerOn;
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 96, w, 220}, .wheelW = 66, .wheelH = 80, .wheelY = 60,
-                                      .rewardBox = {w / 2 - 30, 154, 60, 50}, .fill = fill});
-}
-
-// A clue written on a sheet: which lock, then its answer in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& body) {
-    return {ArtPiece{"note", {150, 90, 500, 240}, paper("")}, ArtPiece{"notehead", {150, 100, 500, 44}, paper(heading, 20)},
-            ArtPiece{"notebody", {170, 160, 460, 140}, paper(body, 48)}};
-}
-
 // The exit door, eight leaf slots in two rows: at rest as p26's `door1`, played as p27's `fdoor`.
 // Its frame 3 only turns the pointer off: p27 has already hidden the back button.
 DoorPiece leafDoor(const std::string& name) {
@@ -85,26 +70,22 @@ const LevelData& rindevale() {
                    {.view = 26, .stem = "leaf", .count = 8, .effect = {.set = "check10", .go = 27}}};
 
         // ---- the four locks and their notes ----
-        ViewRow p16 = closeUp(16, 2, "A green note", note("for the green lock", "7   3   4"), "check1");
+        ViewRow p16 = closeUp(16, 2, "A green note", headedNote("for the green lock", "7   3   4"), "check1");
         ViewRow p19 = closeUp(19, 3, "The green lock: tap a wheel to turn it",
-                              {lock({.name = "greenlock", .answers = {7, 3, 4}, .gates = {"check1"}, .solved = "check2",
-                                     .reward = "leaf3"},
-                                    17, numbersTo(9), 0x3f7f4f)});
-        ViewRow p18 = closeUp(18, 3, "A brown note", note("for the brown lock", "4   1   3   2"), "check3");
+                              lockInRow({.name = "greenlock", .answers = {7, 3, 4}, .gates = {"check1"}, .solved = "check2",
+                                     .reward = "leaf3"}, numbersTo(9), {.fill = 0x3f7f4f}));
+        ViewRow p18 = closeUp(18, 3, "A brown note", headedNote("for the brown lock", "4   1   3   2"), "check3");
         ViewRow p21 = closeUp(21, 1, "The brown lock: tap a wheel to turn it",
-                              {lock({.name = "brownlock", .answers = {4, 1, 3, 2}, .gates = {"check3"}, .solved = "check4",
-                                     .reward = "leaf4"},
-                                    17, numbersTo(9), 0x7a5a30)});
-        ViewRow p20 = closeUp(20, 2, "A grey note", note("for the grey lock", "9   7   4   5"), "check5");
+                              lockInRow({.name = "brownlock", .answers = {4, 1, 3, 2}, .gates = {"check3"}, .solved = "check4",
+                                     .reward = "leaf4"}, numbersTo(9), {.fill = 0x7a5a30}));
+        ViewRow p20 = closeUp(20, 2, "A grey note", headedNote("for the grey lock", "9   7   4   5"), "check5");
         ViewRow p24 = closeUp(24, 1, "The grey lock: tap a wheel to turn it",
-                              {lock({.name = "greylock", .answers = {9, 7, 4, 5}, .gates = {"check5"}, .solved = "check6",
-                                     .reward = "leaf5"},
-                                    15, numbersTo(9), 0x6a6e74)});
-        ViewRow p22 = closeUp(22, 2, "A wooden note", note("for the wooden lock", "W  O  O  D"), "check7");
+                              lockInRow({.name = "greylock", .answers = {9, 7, 4, 5}, .gates = {"check5"}, .solved = "check6",
+                                     .reward = "leaf5", .pointerOn = 15}, numbersTo(9), {.fill = 0x6a6e74}));
+        ViewRow p22 = closeUp(22, 2, "A wooden note", headedNote("for the wooden lock", "W  O  O  D"), "check7");
         ViewRow p25 = closeUp(25, 3, "The wooden lock: tap a letter to turn it",
-                              {lock({.name = "woodlock", .answers = {23, 15, 15, 4}, .gates = {"check7"}, .solved = "check8",
-                                     .reward = "leaf6"},
-                                    15, lettersFrom('A', 26), 0x8a6a40)});
+                              lockInRow({.name = "woodlock", .answers = {23, 15, 15, 4}, .gates = {"check7"}, .solved = "check8",
+                                     .reward = "leaf6", .pointerOn = 15}, lettersFrom('A', 26), {.fill = 0x8a6a40}));
 
         // ---- where the balls, the hearts and two leaves lie ----
         const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a), clay = thing(Shape::RoundRect, 0xa0522d);
@@ -127,12 +108,7 @@ const LevelData& rindevale() {
         ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {leafDoor("door1")});
         {
             const DoorPiece d = leafDoor("door1");
-            for (size_t k = 0; k < d.slotBoxes.size(); ++k) {
-                const Box& s = d.slotBoxes[k];
-                p26.clips.push_back(ArtPiece{"socket" + std::to_string(k + 1),
-                                             {d.box.x + s.x - 3, d.box.y + s.y - 3, s.w + 6, s.h + 6},
-                                             outline(Shape::Rect, 0xc8e0a0, "leaf " + std::to_string(k + 1), 11)});
-            }
+            add(p26.clips, sockets(d.box, d.slotBoxes, "leaf", 0xc8e0a0));
         }
         ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out"};
         p27.clips = {leafDoor("fdoor")};
