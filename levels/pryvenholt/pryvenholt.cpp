@@ -54,16 +54,16 @@ const LevelData& pryvenholt() {
         // ---- views: the front door stands in the hall, between its two rows of places ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "start"}, .caption = "The hall"};
         p1.hotspots = hotspotRows(1, {4, 6, 9, 11, 14, 16, 18, 25},
-                                  {"brass note", "first wheel", "iron lock", "coat rack", "word note", "silver note",
+                                  {"brass note", "first card", "iron lock", "coat rack", "word note", "silver note",
                                    "switch grid", "door lock"},
                                   4);
         p1.clips = {keyDoor("fdoor", {290, 162, 220, 74})};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
         p2.hotspots = hotspotRows(9, {7, 13, 15, 19, 22},
-                                  {"second wheel", "brass lock", "copper lock", "bookcase", "desk drawer"}, 3);
+                                  {"second card", "brass lock", "copper lock", "bookcase", "desk drawer"}, 3);
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
         p3.hotspots = hotspotRows(14, {5, 8, 10, 12, 17, 20, 21, 23, 24},
-                                  {"tool chest", "third wheel", "copper note", "grid picture", "word lock", "silver lock",
+                                  {"tool chest", "third card", "copper note", "grid picture", "word lock", "silver lock",
                                    "star board", "workbench", "piece board"},
                                   5);
         auto mirror = [](const ViewRow& v, int i, int k) {
@@ -108,7 +108,8 @@ const LevelData& pryvenholt() {
                        .wheelFrames = std::vector<int>(35, 2)};
         for (int i = 0; i < 35; ++i) grid.answers.push_back(gridOn(i + 1) ? 2 : 1);
         add(p12.clips, gridPicture("picturecell", grid.answers, cells(35, 7, {248, 120, 38, 38}, 44, 44),
-                                   looks::make(Shape::Rect, 0x201408, 0x5a3d10), looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
+                                   looks::make(Shape::Rect, 0x201408, 0x5a3d10, "X", 16, 0xf4ecd8),
+                                   looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
         ViewRow p18 = closeUp(18, 1, "The switch grid: tap a cell to switch it",
                               {wheelLock(grid, {.box = {220, 80, 360, 266}, .rewardBox = {150, 100, 60, 50}})});
 

@@ -145,8 +145,9 @@ const LevelData& quelbarrow() {
         // ---- the boards and the doors ----
         ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", namedBoard("diamond", 6, "paper4"));
         ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", namedBoard("fruit", 4, "paper1"));
-        ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon",
-                              {iconDoor("door1"), ArtPiece{"iconsocket", {367, 107, 66, 66}, outline()}});
+        const DoorPiece door = iconDoor("door1");
+        ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon", {door});
+        add(p28.clips, sockets(door.box, door.slotBoxes));
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
         p29.clips = {iconDoor("fdoor")};
 

@@ -105,11 +105,9 @@ const LevelData& rindevale() {
         // ---- the boards and the door ----
         ViewRow p8 = closeUp(8, 2, "The ball board: four balls", namedBoard("ball", 4, "leaf1"));
         ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", namedBoard("heart", 6, "leaf2"));
-        ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {leafDoor("door1")});
-        {
-            const DoorPiece d = leafDoor("door1");
-            add(p26.clips, sockets(d.box, d.slotBoxes, "leaf", 0xc8e0a0));
-        }
+        const DoorPiece door = leafDoor("door1");
+        ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {door});
+        add(p26.clips, sockets(door.box, door.slotBoxes, "leaf", 0xc8e0a0));
         ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out"};
         p27.clips = {leafDoor("fdoor")};
 
