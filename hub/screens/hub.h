@@ -66,6 +66,8 @@ public:
     void delay1();
     void readdfun();
     void continuefun(Clip& tile);
+    bool installed(int level) const;  // the level's package is in the packages folder
+    void fun_load_close();            // the coming-soon notice's close
     void gameEntry();
     void completeHandler(std::shared_ptr<LoadedPackage> pkg);
     void errorHandler_load(const std::string& error);

@@ -2,6 +2,7 @@
 // fling, unlocks, and the level-complete animation.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "hub/screens/hub.h"
 #include "hub/screens/kit.h"
@@ -83,7 +84,10 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     done.look = box(0x2f8f4e, 0x12381e, "", 26);
     done.look.frameCaptions.assign(142, "+5");
     done.look.frameCaptions[0] = "";
-    done.script(1, [](Clip& c) { c.stop(); });
+    done.script(1, [](Clip& c) {
+        c.stop();
+        c.setMouseEnabled(false);  // a celebration, never in the way of a tile
+    });
     done.script(6, [](Clip& c) { c.setVisible(true); });
     done.script(11, [](Clip& c) { c.setVisible(true); });
     done.script(95, [](Clip& c) {
@@ -91,10 +95,27 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
         if (Hub* h = hubOf(c)) h->checkMyAllOffer();
         c.gotoAndStop(142);
     });
-    done.script(142, [](Clip& c) { c.stop(); });
+    done.script(142, [](Clip& c) {
+        c.stop();
+        c.setVisible(false);  // over: the tiles beneath are seen whole again
+    });
     m.place({"levelCompletedPlay", &done, kLevelFrame, kLevelFrame, at(220, 180, 360, 120)});
-}
 
+    // Shown for a tile whose level is not installed: nothing is charged and nothing opens.
+    ClipDef& soon = k.def("coming-soon notice", 420, 170);
+    soon.look = box(0x23324a, 0xf2c94c);
+    k.placeLabel(soon, "coming_trans", at(10, 16, 400, 80), 22, 0xf2c94c);
+    soon.place({"load_close", &k.button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(140, 110, 140, 44)});
+    k.holder(soon, false);
+    soon.script(1, [inner = soon.scripts[0]](Clip& c) {
+        inner(c);
+        c.setVisible(false);
+        Hub* h = hubOf(c);
+        if (Clip* x = c.child("load_close"); x && h)
+            x->on(EventType::Press, "fun_load_close", [h](const Event&) { h->fun_load_close(); });
+    });
+    m.place({"comingSoon", &soon, kLevelFrame, kLevelFrame, at(190, 150, 420, 170)});
+}
 
 void Hub::levelEntry() {
     main_->stop();
@@ -134,6 +155,11 @@ void Hub::continuefun(Clip& tile) {
     p.trace("Object tapped!");
     int lev = std::atoi(tile.name().c_str() + 1);
     if (lev < 1 || lev > 25) return;
+    if (!installed(lev)) {
+        // a level that cannot be played is never sold nor opened
+        if (Clip* n = find("comingSoon")) n->setVisible(true);
+        return;
+    }
     progress.lev = lev;
     bool open = tile.currentFrame() == 2;
     if (open) {
@@ -141,13 +167,22 @@ void Hub::continuefun(Clip& tile) {
     } else if (progress.coinPoint >= checkCoinsOpen[size_t(lev)]) {
         // the price and the opened level reach the record in one save
         if (progress.unlockLevel(lev)) {
-            p.trace("level Opened");
             refreshCoins();
             main_->gotoAndStop("game");
         }
     } else {
         purchaseEarn();
     }
+}
+
+bool Hub::installed(int level) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(loader.pathFor(level), ec);
+}
+
+void Hub::fun_load_close() {
+    if (Clip* n = find("comingSoon")) n->setVisible(false);
+    main_->gotoAndStop("level");
 }
 
 void Hub::mapTouchBegin(Clip& strip) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,7 +25,7 @@ using namespace esc::hub;
 
 namespace {
 
-// The fixture room is level 1 here; its help: hints on p4 and p5, a puzzle solution on p5
+// The fixture room is levels 1 to 3 here (4 to 25 are not installed); its help, on level 1: hints on p4 and p5, a puzzle solution on p5
 // and p6, a video solution on p5.
 const HelpBook& fixtureHelp() {
     static const HelpBook book{{{1, LevelHelp{{{"p4", {"note"}}, {"p5", {"lock"}}},
@@ -203,8 +204,56 @@ TEST(HubMap, UnlockNeedsTheWholePrice) {
         EXPECT_EQ(r.hub->screen(), opened ? "game" : "level") << coins;
         EXPECT_EQ(r.progress->coinPoint, opened ? coins - 25 : coins);
         EXPECT_EQ(r.progress->levelopen_[2], opened);
-        EXPECT_EQ(r.p.trace.contains("level Opened"), opened);
+        EXPECT_EQ(std::count(r.p.trace.lines().begin(), r.p.trace.lines().end(), "level Opened"), opened ? 1 : 0)
+            << "traced once for one unlock";
     }
+}
+
+TEST(HubMap, ALevelNotInstalledIsComingSoonAndNeverSold) {
+    // The fixture folder holds levels 1 to 3 only. Whatever the tile and the balance, tile 7
+    // shows the notice: no coins taken, nothing opened or saved, no earn panel.
+    struct Case {
+        int64_t coins;
+        bool open;
+    };
+    for (Case c : {Case{60, false}, Case{10, false}, Case{0, true}}) {
+        HubRoom r;
+        r.progress->coinPoint = c.coins;
+        r.progress->levelopen_[7] = c.open;
+        r.progress->storeobject1();
+        r.run("tap b4\ntap play_btnm\nexpect hidden comingSoon\ntap S7\nframes 3\nexpect screen level\n"
+              "expect visible comingSoon\nexpect hidden purchasepanel\nexpect frame comingSoon.coming_trans 4");
+        EXPECT_EQ(r.progress->coinPoint, c.coins);
+        EXPECT_EQ(r.progress->levelopen_[7], c.open);
+        EXPECT_FALSE(r.p.trace.contains("level Opened"));
+        EXPECT_FALSE(r.hub->package());
+        r.run("tap load_close\nexpect hidden comingSoon\nexpect screen level\ntap S1\nexpect screen game");
+        r.restart();
+        EXPECT_EQ(r.progress->coinPoint, c.coins) << "the record holds the old balance";
+        EXPECT_EQ(r.progress->levelopen_[7], c.open);
+    }
+}
+
+TEST(HubMap, RewardAnimationEndsHiddenAndTakesNoPointer) {
+    HubRoom r;
+    r.progress->coinPoint = 30;
+    r.run("tap play_btnm");
+    r.hub->leveCompleteAction(true);
+    Clip* done = r.find("levelCompletedPlay");
+    Point under{305, 200};  // tile 2, below the animation's box
+    ASSERT_TRUE(done->stageBounds().contains(under.x, under.y));
+    r.waitMs(1000);
+    EXPECT_TRUE(done->visible());
+    EXPECT_FALSE(done->takesPointer()) << "taps pass through while it plays";
+    r.waitMs(4000);
+    EXPECT_EQ(done->currentFrame(), 142);
+    EXPECT_FALSE(done->visible());
+    r.p.stage.pointerDown(under.x, under.y);
+    r.ticks(1);
+    r.p.stage.pointerUp(under.x, under.y);
+    r.ticks(1);
+    EXPECT_EQ(r.hub->screen(), "game") << "tile 2 took the tap";
+    EXPECT_EQ(r.progress->levelopen_[2], true);
 }
 
 TEST(HubMap, OpenTileIsFree) {
@@ -243,9 +292,12 @@ TEST(HubHost, LeavingBeforeTheLoadCompletesShowsNoLevel) {
     EXPECT_EQ(r.loader.openPackages(), 0);
 }
 
-TEST(HubHost, MissingPackageKeepsTheLoaderAndLetsThePlayerLeave) {
+TEST(HubHost, PackageThatDoesNotLoadKeepsTheLoaderAndLetsThePlayerLeave) {
     HubRoom r;
-    r.progress->levelopen_[3] = true;  // the fixture folder holds only level 1
+    r.p.packagesDir = r.dir.sub("packages");
+    std::filesystem::create_directories(r.p.packagesDir);
+    std::ofstream(r.p.packagesDir + "/level-3.so") << "this is not a shared library\n";
+    r.progress->levelopen_[3] = true;
     r.run("tap play_btnm\ntap S3\nframes 3\nexpect visible LoaderAnim\nexpect trace In IO ErrorEvent Handler\n"
           "tap optionbt\ntap menubt\nexpect screen mainpage");
 }
