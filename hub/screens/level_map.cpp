@@ -21,10 +21,12 @@ const char* kMapEnd = "Main.onTouchEnd";
 void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     m.place({"levelbg", &k.background(0x2a3326), kLevelFrame, kLevelFrame, at(0, 0)});
     ClipDef& map = k.def("level map", Stage::kWidth, Stage::kHeight);
-    ClipDef& strip = k.def("tile strip", Stage::kWidth, 1120);
+    // tall enough that at the drag bound the last row stands whole above the screen's foot
+    constexpr double kTileW = 170, kTileH = 150, kTop = 70, kRow = 160, kFoot = 20;
+    ClipDef& strip = k.def("tile strip", Stage::kWidth, kTop + 6 * kRow + kTileH + kFoot);
     strip.look = plain(0x2f3a2a);
     for (int n = 1; n <= 25; ++n) {
-        ClipDef& t = k.def("tile", 170, 150);
+        ClipDef& t = k.def("tile", kTileW, kTileH);
         t.frames = 2;
         t.look = box(0x4a4a4a, 0x202020);
         t.look.caption = "";
@@ -59,8 +61,8 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
                 if (h) b->gotoAndStop(h->language());
             }
         });
-        double x = 30 + ((n - 1) % 4) * 190, y = 70 + ((n - 1) / 4) * 160;
-        strip.place({"S" + std::to_string(n), &t, 1, 1, at(x, y, 170, 150)});
+        double x = 30 + ((n - 1) % 4) * 190, y = kTop + ((n - 1) / 4) * kRow;
+        strip.place({"S" + std::to_string(n), &t, 1, 1, at(x, y, kTileW, kTileH)});
     }
     map.place({"commonlevel1", &strip, 1, 1, at(0, 0)});
     map.script(1, [](Clip& c) {

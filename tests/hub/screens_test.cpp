@@ -195,6 +195,30 @@ TEST(HubMap, FlingStopsEightyPastTheEnd) {
     EXPECT_DOUBLE_EQ(s->y(), lowest - 80);
 }
 
+TEST(HubMap, EveryTileCanBeSeenWholeBelowTheHeader) {
+    HubRoom r;
+    r.run("tap play_btnm");
+    Clip* s = r.strip();
+    double top = r.find("header")->stageBounds().h;
+    // a long drag upwards ends at the bound
+    Point at = r.find("comm1.commonlevel1.S9")->stageBounds().centre();
+    r.p.stage.pointerDown(at.x, at.y);
+    r.waitMs(260);
+    r.p.stage.pointerMove(at.x, at.y - 2000);
+    r.ticks(1);
+    double lowest = s->y();
+    EXPECT_DOUBLE_EQ(lowest, -(s->height() - Stage::kHeight));
+    Rect last = r.find("comm1.commonlevel1.S25")->stageBounds();
+    EXPECT_LE(last.y + last.h, Stage::kHeight) << "tile 25 whole at the bound";
+    EXPECT_GE(last.y, top);
+    // every tile: some position between the bounds shows it whole
+    for (int k = 1; k <= 25; ++k) {
+        Clip* t = r.find("comm1.commonlevel1.S" + std::to_string(k));
+        double y0 = t->y(), y1 = t->y() + t->height();  // in the strip
+        EXPECT_LE(std::max(top - y0, lowest), std::min(Stage::kHeight - y1, 0.0)) << "S" << k;
+    }
+}
+
 TEST(HubMap, UnlockNeedsTheWholePrice) {
     for (int64_t coins : {24, 25, 60}) {
         HubRoom r;
