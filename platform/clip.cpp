@@ -386,6 +386,12 @@ bool Clip::hasHandler(EventType type, const std::string& key) const {
     return false;
 }
 
+bool Clip::listens() const {
+    for (auto& b : bindings_)
+        if (b.type == EventType::Press || b.type == EventType::Release || b.type == EventType::Click) return true;
+    return false;
+}
+
 void Clip::dispatch(Event& e) {
     if (dead_) return;
     std::vector<std::shared_ptr<Slot>> snap;

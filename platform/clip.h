@@ -211,6 +211,7 @@ public:
     void on(EventType type, const std::string& key, Handler h);
     void off(EventType type, const std::string& key);
     bool hasHandler(EventType type, const std::string& key) const;
+    bool listens() const;  // a press, release or click binding of its own: it is a control
     void dispatch(Event& e);  // runs this clip's handlers for e on a snapshot
 
     // fields of level code: numbers by name, and a kind's own state

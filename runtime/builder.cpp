@@ -304,18 +304,20 @@ void LevelBuilder::addControls(ClipDef& g, int first, int last) {
     g.place({"right_btn", &button(">", 50, 70, 0x6b4f2e), first, last, at(744, 160, 50, 70)});
     g.place({"left_btn", &button("<", 50, 70, 0x6b4f2e), first, last, at(6, 160, 50, 70)});
     g.place({"back_btn", &button("Back", 90, 40, 0x6b4f2e), first, last, at(8, 352, 90, 40)});
-    ClipDef& mute = def("mute", 70, 30);
+    ClipDef& mute = def("mute", 56, 30);
     mute.frames = 2;
     mute.autoPlay = false;
     mute.look = looks::button("Sound");
     mute.look.frameCaptions = {"Sound", "Muted"};
-    g.place({"mute", &mute, first, last, at(640, 6, 70, 30)});
-    g.place({"pauseBtn", &button("Pause", 70, 30, 0x3d6fb6), first, last, at(720, 6, 70, 30)});
-    ClipDef& clock = def("clock", 90, 30);
+    // The top bar keeps to the left 480 px: the host's banner takes the top right corner
+    // (320 x 50), and the host sets its own option button at 126 to 280.
+    g.place({"mute", &mute, first, last, at(362, 6, 56, 30)});
+    g.place({"pauseBtn", &button("Pause", 56, 30, 0x3d6fb6), first, last, at(422, 6, 56, 30)});
+    ClipDef& clock = def("clock", 72, 30);
     clock.look = looks::make(Shape::RoundRect, 0xf4f0e6, 0x202428, "00:00", 18);
     clock.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-    g.place({"time_txt", &clock, first, last, at(355, 6, 90, 30)});
-    g.place({"walkthrough", &button("Walkthrough", 130, 30, 0x8f5a2f), first, last, at(8, 6, 130, 30)});
+    g.place({"time_txt", &clock, first, last, at(284, 6, 72, 30)});
+    g.place({"walkthrough", &button("Walkthrough", 112, 30, 0x8f5a2f), first, last, at(8, 6, 112, 30)});
     g.place({"invMc", &inventory(), first, last, at(20, 408)});
     ClipDef& hand = def("hand", 20, 20);
     hand.frames = 2;
@@ -349,7 +351,7 @@ void LevelBuilder::addView(ClipDef& g, const ViewRow& r) {
         ClipDef& t = def("text");
         t.look = looks::make(Shape::None, 0, 0, r.caption, 16, 0xf4f0e6);
         t.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        g.place({"viewname", &t, f, f, at(150, 40, 500, 26)});
+        g.place({"viewname", &t, f, f, at(70, 40, 400, 26)});  // clear of the banner's corner
     }
     for (auto& h : r.hotspots) {
         ClipDef& d = def("hotspot", h.box.w, h.box.h);
@@ -366,7 +368,7 @@ void LevelBuilder::addView(ClipDef& g, const ViewRow& r) {
         ClipDef& cb = def("close button", 50, 40);
         cb.look = looks::button("X", 0x8f2f2f);
         cb.autoPlay = false;
-        g.place({"closebtn", &cb, f, f, at(740, 48, 50, 40)});
+        g.place({"closebtn", &cb, f, f, at(6, 44, 50, 40)});  // the top right is the banner's
     }
 }
 

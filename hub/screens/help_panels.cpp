@@ -93,41 +93,43 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
 }
 
 void Hub::buildBoxDefs(Kit& k, ClipDef& m) {
-    // The four boxes may be open at once, so each has its own quarter of the screen.
+    // The four boxes may be open at once, so each has its own quarter of the screen, left of
+    // the help buttons' column.
+    constexpr double kW = 340, kH = 160, kInner = kW - 28;
     struct BoxSpec {
         const char *name, *title, *buyCaption, *earnCaption;
         int64_t price;
         double x, y;
     };
     const BoxSpec specs[] = {
-        {"hintbox", "revel_hint", "hint_buy_trans", "hint_coin_trans", kHintPrice, 20, 84},
-        {"puzzlebox", "puzzle_trans", "coin_ded_20", "coin_earn_20", kPuzzlePrice, 410, 84},
-        {"videobox", "video_trans", "video_buy_trans", "video_coin_trans", kVideoPrice, 20, 252},
-        {"walkpanel", "walk_trans", "coin_ded_20", "coin_earn_20", kWalkthroughPrice, 410, 252},
+        {"hintbox", "revel_hint", "hint_buy_trans", "hint_coin_trans", kHintPrice, 14, 84},
+        {"puzzlebox", "puzzle_trans", "coin_ded_20", "coin_earn_20", kPuzzlePrice, 362, 84},
+        {"videobox", "video_trans", "video_buy_trans", "video_coin_trans", kVideoPrice, 14, 252},
+        {"walkpanel", "walk_trans", "coin_ded_20", "coin_earn_20", kWalkthroughPrice, 362, 252},
     };
     for (const BoxSpec& b : specs) {
-        ClipDef& d = k.def("pay-or-show box", 370, 160);
+        ClipDef& d = k.def("pay-or-show box", kW, kH);
         d.look = box(0x23324a, 0xf2c94c);
-        k.placeLabel(d, b.title, at(14, 8, 200, 30), 20, 0xf2c94c);
+        k.placeLabel(d, b.title, at(14, 8, 190, 30), 20, 0xf2c94c);
         d.place({"totalcoins", &k.coinText(80, 28), 1, 1, at(14, 42, 80, 28)});
         ClipDef& price = k.text("- " + std::to_string(b.price), 70, 28, 18);
         price.look.textColor = Color::rgb(0xf2c94c);
         d.place({"price", &price, 1, 1, at(100, 42, 70, 28)});
-        d.place({"close_bt", &k.button("close_trans", 110, 32, 0x8f2f2f, 16), 1, 1, at(246, 8, 110, 32)});
-        ClipDef& opt = k.def("box option", 342, 80);
+        d.place({"close_bt", &k.button("close_trans", 116, 32, 0x8f2f2f, 16), 1, 1, at(kW - 130, 8, 116, 32)});
+        ClipDef& opt = k.def("box option", kInner, 80);
         opt.frames = 2;
-        k.placeLabel(opt, b.buyCaption, at(0, 0, 342, 34), 16, 0xf4f0e6, 1, 1);
-        opt.place({"btnok", &k.button("ok_trans", 130, 40, 0x2f8f4e), 1, 1, at(106, 38, 130, 40)});
-        k.placeLabel(opt, b.earnCaption, at(0, 0, 342, 34), 16, 0xf4f0e6, 2, 2);
-        opt.place({"btnearn", &k.button("earn_coin_trans", 200, 40, 0x8f5a2f), 2, 2, at(71, 38, 200, 40)});
+        k.placeLabel(opt, b.buyCaption, at(0, 0, kInner, 34), 16, 0xf4f0e6, 1, 1);
+        opt.place({"btnok", &k.button("yes_trans", 130, 40, 0x2f8f4e), 1, 1, at((kInner - 130) / 2, 38, 130, 40)});
+        k.placeLabel(opt, b.earnCaption, at(0, 0, kInner, 34), 16, 0xf4f0e6, 2, 2);
+        opt.place({"btnearn", &k.button("earn_coin_trans", 220, 40, 0x8f5a2f), 2, 2, at((kInner - 220) / 2, 38, 220, 40)});
         for (int f : {1, 2})
             opt.script(f, [](Clip& c) {
                 c.stop();
                 if (Hub* h = hubOf(c)) h->applyLanguage(c);
             });
-        d.place({"opt", &opt, 1, 1, at(14, 76, 342, 80)});
+        d.place({"opt", &opt, 1, 1, at(14, 76, kInner, 80)});
         k.holder(d, false);
-        m.place({b.name, &d, kGameFrame, kGameFrame, at(b.x, b.y, 370, 160)});
+        m.place({b.name, &d, kGameFrame, kGameFrame, at(b.x, b.y, kW, kH)});
     }
 }
 

@@ -100,7 +100,7 @@ void Hub::buildDefs() {
 
 void Hub::buildAppDefs(Kit& k, ClipDef& m) {
     // the notices and the exit dialog, on every screen
-    ClipDef& net = k.def("notice", 226, 30);
+    ClipDef& net = k.def("notice", 300, 30);
     net.look = box(0x8f2f2f, 0x3a1010);
     k.withLabel(net, "netcheck_trans", 13);
     k.holder(net, true);
@@ -110,8 +110,6 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
         c.setMouseEnabled(false);
         c.setMouseChildren(false);
     });
-    // in the corner above the bar, clear of the top bars, the captions and the panels
-    m.place({"netcheck", &net, kIntroFrame, kGameFrame, at(566, 368, 226, 30)});
     ClipDef& adload = k.def("ad notice", 520, 60);
     adload.look = box(0x3a4a62, 0x9ab0d0);
     k.withLabel(adload, "adload_text_trans", 20);
@@ -140,6 +138,10 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
         c.setVisible(false);
     });
     m.place({"adBanner", &banner, kIntroFrame, kGameFrame, at(Stage::kWidth - kBannerWidth, 0, kBannerWidth, kBannerHeight)});
+    // The banner's corner is the one place no screen puts a control or a caption, so the
+    // connectivity notice shows there, above the banner (offline no banner would come anyway).
+    m.place({"netcheck", &net, kIntroFrame, kGameFrame,
+             at(Stage::kWidth - kBannerWidth + 10, 10, kBannerWidth - 20, 30)});
     // A full-screen ad with its close button; hidden until the ad service shows one.
     auto fullScreenAd = [&](const std::string& name, const std::string& kind, Look look, const std::string& closeName,
                             std::function<void(AdService&)> close) {

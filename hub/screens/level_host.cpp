@@ -30,20 +30,22 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
     k.withLabel(loading, "loading_trans", 28);
     k.holder(loading, false);
     m.place({"LoaderAnim", &loading, kGameFrame, kGameFrame, at(0, 0)});
-    ClipDef& opt = k.def("option button", 100, 30);
+    ClipDef& opt = k.def("option button", 90, 30);
     opt.look = box(0x3d6fb6, 0x1c2a3a);
     k.withLabel(opt, "options_trans", 14);
     k.holder(opt, true);
-    ClipDef& optmc = k.def("coin holder", 80, 26);
+    ClipDef& optmc = k.def("coin holder", 60, 26);
     ClipDef& optCoins = k.coinBox();
-    optmc.place({"totmc", &optCoins, 1, 1, at(0, 0, 80, 26)});
-    opt.place({"mc", &optmc, 1, 1, at(104, 2, 80, 26)});
-    m.place({"optionbt", &opt, kGameFrame, kGameFrame, at(146, 6, 100, 30)});
-    int hx = 454;
+    optmc.place({"totmc", &optCoins, 1, 1, at(0, 0, 60, 26)});
+    opt.place({"mc", &optmc, 1, 1, at(94, 2, 60, 26)});
+    // in the gap the level's top bar leaves for it, left of the banner's corner
+    m.place({"optionbt", &opt, kGameFrame, kGameFrame, at(126, 6, 90, 30)});
+    // below the banner's corner, right of the level's walkthrough panel and above its arrow
+    double hy = 56;
     for (auto [name, lab] : {std::pair{"hint_mc", "revel_hint"}, std::pair{"puzzle_mc", "puzzle_trans"},
                              std::pair{"video_mc", "video_trans"}}) {
-        m.place({name, &k.button(lab, 58, 30, 0x8f5a2f, 12), kGameFrame, kGameFrame, at(hx, 6, 58, 30)});
-        hx += 62;
+        m.place({name, &k.button(lab, 80, 30, 0x8f5a2f, 12), kGameFrame, kGameFrame, at(712, hy, 80, 30)});
+        hy += 34;
     }
     buildHelpDefs(k, m);
     ClipDef& panel = k.def("option panel", 320, 330);

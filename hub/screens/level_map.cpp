@@ -22,7 +22,7 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     m.place({"levelbg", &k.background(0x2a3326), kLevelFrame, kLevelFrame, at(0, 0)});
     ClipDef& map = k.def("level map", Stage::kWidth, Stage::kHeight);
     // tall enough that at the drag bound the last row stands whole above the screen's foot
-    constexpr double kTileW = 170, kTileH = 150, kTop = 70, kRow = 160, kFoot = 20;
+    constexpr double kTileW = 170, kTileH = 150, kTop = 110, kRow = 160, kFoot = 20;
     ClipDef& strip = k.def("tile strip", Stage::kWidth, kTop + 6 * kRow + kTileH + kFoot);
     strip.look = plain(0x2f3a2a);
     for (int n = 1; n <= 25; ++n) {
@@ -75,12 +75,13 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
         });
     });
     m.place({"comm1", &map, kLevelFrame, kLevelFrame, at(0, 0)});
-    ClipDef& header = k.def("header", Stage::kWidth, 52);
+    // two rows, the first clear of the banner's corner; the tiles pass beneath it
+    ClipDef& header = k.def("header", Stage::kWidth, 98);
     header.look = plain(0x1b2418);
     header.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     m.place({"header", &header, kLevelFrame, kLevelFrame, at(0, 0)});
     m.place({"totmc", &k.coinBox(), kLevelFrame, kLevelFrame, at(20, 9, 130, 34)});
-    m.place({"earn_bt", &k.button("earn_coin_trans", 180, 36, 0x8f5a2f), kLevelFrame, kLevelFrame, at(600, 8, 180, 36)});
+    m.place({"earn_bt", &k.button("earn_coin_trans", 200, 36, 0x8f5a2f), kLevelFrame, kLevelFrame, at(166, 8, 200, 36)});
     ClipDef& done = k.def("level complete", 360, 120);
     done.frames = 142;
     done.look = box(0x2f8f4e, 0x12381e, "", 26);

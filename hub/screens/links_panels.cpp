@@ -128,11 +128,11 @@ void Hub::buildLinkDefs(Kit& k, ClipDef& m) {
         c.setButtonMode(true);
         if (h) c.on(EventType::Press, "shareFun", [h](const Event&) { h->shareFun(); });
     });
-    // On the main page at its foot, on the level map in its header.
+    // On the main page at its foot, on the level map in the header's second row.
     m.place({"moregames_btn", &moreBt, kMainPageFrame, kMainPageFrame, at(40, 420, 170, 44)});
     m.place({"share_btn", &shareBt, kMainPageFrame, kMainPageFrame, at(590, 420, 170, 44)});
-    m.place({"moregames_btn", &moreBt, kLevelFrame, kLevelFrame, at(166, 8, 150, 36)});
-    m.place({"share_btn", &shareBt, kLevelFrame, kLevelFrame, at(326, 8, 120, 36)});
+    m.place({"moregames_btn", &moreBt, kLevelFrame, kLevelFrame, at(20, 54, 150, 36)});
+    m.place({"share_btn", &shareBt, kLevelFrame, kLevelFrame, at(186, 54, 120, 36)});
     m.place({"moregamespanel", &more, kMainPageFrame, kLevelFrame, at(80, 50, 640, 380)});
     m.place({"sharepanel", &share, kMainPageFrame, kLevelFrame, at(140, 110, 520, 250)});
 }

@@ -7,7 +7,7 @@ namespace esc::hub {
 
 void Hub::buildMainPageDefs(Kit& k, ClipDef& m) {
     m.place({"mainbg", &k.background(0x23324a), kMainPageFrame, kMainPageFrame, at(0, 0)});
-    m.place({"maintitle", &k.text("Escape: 25 rooms", 600, 70, 40), kMainPageFrame, kMainPageFrame, at(100, 40, 600, 70)});
+    m.place({"maintitle", &k.text("Escape: 25 rooms", 600, 70, 40), kMainPageFrame, kMainPageFrame, at(100, 54, 600, 70)});
     m.place({"play_btnm", &k.button("play_now_trans", 200, 64, 0x2f8f4e), kMainPageFrame, kMainPageFrame,
              at(300, 140, 200, 64)});
     // the developer's page; "more" names the more-games button
