@@ -14,7 +14,8 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
     ClipDef& gift = k.def("gift entry", 220, 150);  // frame 1: available, frame 2: taken today
     gift.frames = 2;
     gift.look = box(0x2f8f4e, 0x12381e, "", 40, 0xf2c94c);
-    gift.look.frameCaptions = {"+10", ""};
+    const std::string spinPays = "+" + std::to_string(kDailySpinReward);
+    gift.look.frameCaptions = {spinPays, ""};
     k.placeLabel(gift, "daily_gift", at(0, 8, 220, 30), 18);
     k.placeLabel(gift, "gift_taken_trans", at(0, 90, 220, 40), 16, 0xf4f0e6, 2, 2);
     k.holder(gift, true);
@@ -26,7 +27,7 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
 
     ClipDef& entry = k.def("reward-video entry", 220, 150);
     ClipDef& face = k.def("reward button", 220, 150);
-    face.look = box(0x3d6fb6, 0x1c2a3a, "+10", 40, 0xf2c94c);
+    face.look = box(0x3d6fb6, 0x1c2a3a, "+" + std::to_string(kRewardVideoReward), 40, 0xf2c94c);
     k.placeLabel(face, "freecoin", at(0, 8, 220, 30), 18);
     k.placeLabel(face, "ad_watch", at(0, 110, 220, 30), 16);
     k.holder(face, false);
@@ -65,10 +66,11 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
     wheel.frames = 11;  // 2 to 11: the spin; 11 pays
     wheel.look = box(0xf2c94c, 0x7a5a10, "", 34, 0x201408);
     wheel.look.shape = Shape::Ellipse;
-    const char* turn[] = {"10  |  10", "10  /  10", "10  -  10", "10  \\  10"};
+    const std::string prize = std::to_string(kDailySpinReward);
+    const char* turn[] = {"  |  ", "  /  ", "  -  ", "  \\  "};
     wheel.look.frameCaptions.push_back("");
-    for (int f = 2; f <= 10; ++f) wheel.look.frameCaptions.push_back(turn[(f - 2) % 4]);
-    wheel.look.frameCaptions.push_back("+10");
+    for (int f = 2; f <= 10; ++f) wheel.look.frameCaptions.push_back(prize + turn[(f - 2) % 4] + prize);
+    wheel.look.frameCaptions.push_back(spinPays);
     k.placeLabel(wheel, "spin_trans", at(0, 100, 240, 40), 24, 0x201408, 1, 1);
     k.holder(wheel, true);
     wheel.script(11, [](Clip& c) {

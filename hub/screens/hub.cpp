@@ -130,8 +130,10 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
 
     // Our own placeholder ads, drawn from the ad service's state every frame.
     ClipDef& banner = k.def("banner", kBannerWidth, kBannerHeight);
-    banner.look = box(0xf4f0e6, 0x7a5a10, "Advert", 14, 0x201408);
+    banner.look = box(0xf4f0e6, 0x7a5a10, "", 14, 0x201408);
+    k.withLabel(banner, "ad_trans", 14, 0x201408);
     banner.script(1, [](Clip& c) {
+        if (Hub* h = hubOf(c)) h->applyLanguage(c);
         // it lies over the game's top bar: see-through and never in the way of a tap
         c.setAlpha(0.7);
         c.setMouseEnabled(false);
@@ -143,13 +145,15 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
     m.place({"netcheck", &net, kIntroFrame, kGameFrame,
              at(Stage::kWidth - kBannerWidth + 10, 10, kBannerWidth - 20, 30)});
     // A full-screen ad with its close button; hidden until the ad service shows one.
-    auto fullScreenAd = [&](const std::string& name, const std::string& kind, Look look, const std::string& closeName,
-                            std::function<void(AdService&)> close) {
+    auto fullScreenAd = [&](const std::string& name, const std::string& kind, Look look, const std::string& caption,
+                            const std::string& closeName, std::function<void(AdService&)> close) {
         ClipDef& ad = k.def(kind, Stage::kWidth, Stage::kHeight);
         ad.look = look;
+        if (!caption.empty()) k.withLabel(ad, caption, 40);
         ad.place({closeName, &k.button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(640, 20, 140, 44)});
         ad.script(1, [closeName, close](Clip& c) {
             c.setVisible(false);
+            if (Hub* h = hubOf(c)) h->applyLanguage(c);
             if (Clip* x = c.child(closeName))
                 x->on(EventType::Click, closeName, [close](const Event& e) {
                     if (Clip* b = e.currentTarget.get())
@@ -158,9 +162,9 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
         });
         m.place({name, &ad, kIntroFrame, kGameFrame, at(0, 0)});
     };
-    fullScreenAd("adInterstitial", "interstitial", makeLook(Shape::Rect, 0x1b2230, 0x1b2230, "Advert", 40, 0xf4f0e6),
+    fullScreenAd("adInterstitial", "interstitial", makeLook(Shape::Rect, 0x1b2230, 0x1b2230, "", 40, 0xf4f0e6), "ad_trans",
                  "adClose", [](AdService& a) { a.closeInterstitial(); });
-    fullScreenAd("adVideo", "reward video", makeLook(Shape::Rect, 0x101418, 0x101418, "", 40, 0xf2c94c), "videoClose",
+    fullScreenAd("adVideo", "reward video", makeLook(Shape::Rect, 0x101418, 0x101418, "", 40, 0xf2c94c), "", "videoClose",
                  [](AdService& a) { a.closeVideo(); });
 }
 

@@ -1,6 +1,8 @@
 #include "hub/screens/kit.h"
 
 #include "hub/screens/labels.h"
+
+#include <stdexcept>
 #include "platform/stage.h"
 
 namespace esc::hub {
@@ -35,8 +37,10 @@ ClipDef& Kit::label(const std::string& name, int size, uint32_t colour) {
     d.frames = kLanguages;
     d.look.fontSize = size;
     d.look.textColor = Color::rgb(colour);
-    if (const LabelTexts* t = labelTexts(name))
-        for (auto* s : *t) d.look.frameCaptions.push_back(s);
+    const LabelTexts* t = labelTexts(name);
+    // a label without texts would be an empty caption on screen
+    if (!t) throw std::out_of_range("no texts for the label " + name);
+    d.look.frameCaptions.assign(t->begin(), t->end());
     d.script(1, [](Clip& c) {
         c.stop();
         c.setMouseEnabled(false);

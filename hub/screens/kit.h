@@ -19,7 +19,7 @@ struct Kit {
     std::function<int(Clip&)> languageOf;  // the language index a clip's document holds
 
     ClipDef& def(const std::string& kind, double w, double h);  // stopped on frame 1 unless told
-    // A label clip: frame K shows the text in language K.
+    // A label clip: frame K shows the text in language K. A name that has no texts throws.
     ClipDef& label(const std::string& name, int size = 16, uint32_t colour = 0xf4f0e6);
     // A holder shows its labels in the chosen language when its frame 1 runs.
     void holder(ClipDef& d, bool stops);

@@ -1,8 +1,17 @@
 #include "hub/screens/labels.h"
 
+#include <cstring>
 #include <map>
 
+#include "hub/progress.h"
+
 namespace esc::hub {
+
+namespace {
+
+using Written = std::array<const char*, kLanguages>;
+
+}  // namespace
 
 const LabelTexts& languageNames() {
     static const LabelTexts names{"English", "Español", "Français", "Deutsch",  "Italiano",
@@ -10,9 +19,10 @@ const LabelTexts& languageNames() {
     return names;
 }
 
-// Once shipped, a label keeps its name: holders find their labels by it.
-static const std::map<std::string, LabelTexts>& table() {
-    static const std::map<std::string, LabelTexts> t{
+// Once shipped, a label keeps its name: holders find their labels by it. Prices are written
+// as {unlock}, {hint}, {puzzle}, {video}, {walkthrough} and come from the price constants.
+static const std::map<std::string, Written>& written() {
+    static const std::map<std::string, Written> t{
         {"are_you_trans",
          {"Do you really want to quit?", "¿Seguro que quieres salir?", "Voulez-vous vraiment quitter ?",
           "Willst du das Spiel wirklich beenden?", "Vuoi davvero uscire?", "Quer mesmo sair?",
@@ -53,21 +63,21 @@ static const std::map<std::string, LabelTexts>& table() {
          {"Walkthrough", "Guía", "Solution complète", "Komplettlösung", "Soluzione completa", "Detonado",
           "Oplossing", "Poradnik", "Çözüm yolu", "Прохождение"}},
         {"hint_buy_trans",
-         {"A hint costs 25 coins", "Una pista cuesta 25 monedas", "Un indice coûte 25 pièces",
-          "Ein Tipp kostet 25 Münzen", "Un indizio costa 25 monete", "Uma dica custa 25 moedas",
-          "Een hint kost 25 munten", "Podpowiedź kosztuje 25 monet", "Bir ipucu 25 altın",
-          "Подсказка стоит 25 монет"}},
+         {"A hint costs {hint} coins", "Una pista cuesta {hint} monedas", "Un indice coûte {hint} pièces",
+          "Ein Tipp kostet {hint} Münzen", "Un indizio costa {hint} monete", "Uma dica custa {hint} moedas",
+          "Een hint kost {hint} munten", "Podpowiedź kosztuje {hint} monet", "Bir ipucu {hint} altın",
+          "Подсказка стоит {hint} монет"}},
         {"hint_coin_trans",
          {"Not enough coins: earn some", "Faltan monedas: consigue más", "Pas assez de pièces : gagnez-en",
           "Zu wenig Münzen: verdiene welche", "Monete insufficienti: guadagnane", "Moedas insuficientes: ganhe mais",
           "Te weinig munten: verdien er meer", "Za mało monet: zdobądź więcej", "Altın yetmiyor: kazan",
           "Мало монет: заработайте ещё"}},
         {"video_buy_trans",
-         {"The video solution costs 50 coins", "La solución en vídeo cuesta 50 monedas",
-          "La solution en vidéo coûte 50 pièces", "Die Videolösung kostet 50 Münzen",
-          "La soluzione video costa 50 monete", "A solução em vídeo custa 50 moedas",
-          "De video-oplossing kost 50 munten", "Rozwiązanie wideo kosztuje 50 monet", "Video çözüm 50 altın",
-          "Видеорешение стоит 50 монет"}},
+         {"The video solution costs {video} coins", "La solución en vídeo cuesta {video} monedas",
+          "La solution en vidéo coûte {video} pièces", "Die Videolösung kostet {video} Münzen",
+          "La soluzione video costa {video} monete", "A solução em vídeo custa {video} moedas",
+          "De video-oplossing kost {video} munten", "Rozwiązanie wideo kosztuje {video} monet", "Video çözüm {video} altın",
+          "Видеорешение стоит {video} монет"}},
         {"video_coin_trans",
          {"Not enough coins: earn some", "Faltan monedas: consigue más", "Pas assez de pièces : gagnez-en",
           "Zu wenig Münzen: verdiene welche", "Monete insufficienti: guadagnane", "Moedas insuficientes: ganhe mais",
@@ -109,8 +119,8 @@ static const std::map<std::string, LabelTexts>& table() {
          {"Escaped!", "¡Escapaste!", "Évadé !", "Entkommen!", "Evaso!", "Escapou!", "Ontsnapt!", "Uciekłeś!",
           "Kaçtın!", "Сбежали!"}},
         {"coin25",
-         {"25 coins", "25 monedas", "25 pièces", "25 Münzen", "25 monete", "25 moedas", "25 munten", "25 monet",
-          "25 altın", "25 монет"}},
+         {"{unlock} coins", "{unlock} monedas", "{unlock} pièces", "{unlock} Münzen", "{unlock} monete", "{unlock} moedas", "{unlock} munten", "{unlock} monet",
+          "{unlock} altın", "{unlock} монет"}},
         {"coming_trans",
          {"More rooms coming soon", "Pronto habrá más salas", "D'autres salles bientôt", "Bald mehr Räume",
           "Presto altre stanze", "Mais salas em breve", "Binnenkort meer kamers", "Wkrótce więcej pokoi",
@@ -124,7 +134,6 @@ static const std::map<std::string, LabelTexts>& table() {
          {"No internet connection", "Sin conexión a internet", "Pas de connexion internet", "Keine Internetverbindung",
           "Nessuna connessione", "Sem conexão à internet", "Geen internetverbinding", "Brak połączenia z internetem",
           "İnternet bağlantısı yok", "Нет подключения к интернету"}},
-        {"ok_trans", {"OK", "Aceptar", "OK", "OK", "OK", "OK", "OK", "OK", "Tamam", "ОК"}},
         {"gift_taken_trans",
          {"Taken today", "Recogido hoy", "Pris aujourd'hui", "Heute abgeholt", "Preso oggi", "Resgatado hoje",
           "Vandaag gehaald", "Odebrany dziś", "Bugün alındı", "Получен сегодня"}},
@@ -147,15 +156,40 @@ static const std::map<std::string, LabelTexts>& table() {
         {"blog_trans", {"Blog", "Blog", "Blog", "Blog", "Blog", "Blog", "Blog", "Blog", "Blog", "Блог"}},
         {"store_trans",
          {"Store", "Tienda", "Boutique", "Store", "Store", "Loja", "Winkel", "Sklep", "Mağaza", "Магазин"}},
-        {"coins_trans",
-         {"Coins", "Monedas", "Pièces", "Münzen", "Monete", "Moedas", "Munten", "Monety", "Altın", "Монеты"}},
     };
+    return t;
+}
+
+static std::string withPrices(std::string text) {
+    static const std::pair<const char*, int64_t> prices[] = {{"{unlock}", kUnlockPrice},
+                                                              {"{hint}", kHintPrice},
+                                                              {"{puzzle}", kPuzzlePrice},
+                                                              {"{video}", kVideoPrice},
+                                                              {"{walkthrough}", kWalkthroughPrice}};
+    for (auto& [key, price] : prices)
+        for (size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, std::strlen(key), std::to_string(price));
+    return text;
+}
+
+static const std::map<std::string, LabelTexts>& table() {
+    static const std::map<std::string, LabelTexts> t = [] {
+        std::map<std::string, LabelTexts> filled;
+        for (auto& [name, texts] : written())
+            for (int k = 0; k < kLanguages; ++k) filled[name][size_t(k)] = withPrices(texts[size_t(k)]);
+        return filled;
+    }();
     return t;
 }
 
 const LabelTexts* labelTexts(const std::string& name) {
     auto it = table().find(name);
     return it == table().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> labelNames() {
+    std::vector<std::string> names;
+    for (auto& [name, texts] : table()) names.push_back(name);
+    return names;
 }
 
 }  // namespace esc::hub

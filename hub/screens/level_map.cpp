@@ -85,7 +85,7 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     ClipDef& done = k.def("level complete", 360, 120);
     done.frames = 142;
     done.look = box(0x2f8f4e, 0x12381e, "", 26);
-    done.look.frameCaptions.assign(142, "+5");
+    done.look.frameCaptions.assign(142, "+" + std::to_string(kFirstEscapeReward));
     done.look.frameCaptions[0] = "";
     done.script(1, [](Clip& c) {
         c.stop();
