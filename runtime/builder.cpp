@@ -97,9 +97,10 @@ const ClipDef& LevelBuilder::root() {
     return r;
 }
 
-const ClipDef& LevelBuilder::button(const std::string& caption, double w, double h, uint32_t fill) {
+const ClipDef& LevelBuilder::button(const std::string& caption, double w, double h, uint32_t fill, int size) {
     ClipDef& d = def("button", w, h);
     d.look = looks::button(caption, fill);
+    if (size > 0) d.look.fontSize = size;
     d.autoPlay = false;
     d.script(1, [](Clip& c) { c.setButtonMode(true); });
     return d;
@@ -304,20 +305,23 @@ void LevelBuilder::addControls(ClipDef& g, int first, int last) {
     g.place({"right_btn", &button(">", 50, 70, 0x6b4f2e), first, last, at(744, 160, 50, 70)});
     g.place({"left_btn", &button("<", 50, 70, 0x6b4f2e), first, last, at(6, 160, 50, 70)});
     g.place({"back_btn", &button("Back", 90, 40, 0x6b4f2e), first, last, at(8, 352, 90, 40)});
-    ClipDef& mute = def("mute", 56, 30);
+    // The top bar keeps to the left 480 px: the host's banner takes the top right corner
+    // (320 x 50), and the host sets its own option button at 126 to 280. Its type is a size
+    // smaller than the other buttons' so that every caption fits.
+    constexpr int kBarType = 16;
+    ClipDef& mute = def("mute", 58, 30);
     mute.frames = 2;
     mute.autoPlay = false;
     mute.look = looks::button("Sound");
+    mute.look.fontSize = kBarType;
     mute.look.frameCaptions = {"Sound", "Muted"};
-    // The top bar keeps to the left 480 px: the host's banner takes the top right corner
-    // (320 x 50), and the host sets its own option button at 126 to 280.
-    g.place({"mute", &mute, first, last, at(362, 6, 56, 30)});
-    g.place({"pauseBtn", &button("Pause", 56, 30, 0x3d6fb6), first, last, at(422, 6, 56, 30)});
+    g.place({"mute", &mute, first, last, at(360, 6, 58, 30)});
+    g.place({"pauseBtn", &button("Pause", 58, 30, 0x3d6fb6, kBarType), first, last, at(420, 6, 58, 30)});
     ClipDef& clock = def("clock", 72, 30);
     clock.look = looks::make(Shape::RoundRect, 0xf4f0e6, 0x202428, "00:00", 18);
     clock.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     g.place({"time_txt", &clock, first, last, at(284, 6, 72, 30)});
-    g.place({"walkthrough", &button("Walkthrough", 112, 30, 0x8f5a2f), first, last, at(8, 6, 112, 30)});
+    g.place({"walkthrough", &button("Walkthrough", 112, 30, 0x8f5a2f, kBarType), first, last, at(8, 6, 112, 30)});
     g.place({"invMc", &inventory(), first, last, at(20, 408)});
     ClipDef& hand = def("hand", 20, 20);
     hand.frames = 2;

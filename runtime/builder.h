@@ -34,7 +34,7 @@ private:
     void addView(ClipDef& g, const ViewRow& r);
     const ClipDef& walkPanel();
     const ClipDef& inventory();
-    const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill);
+    const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill, int size = 0);  // 0: the look's
     const ClipDef& itemDef(const std::string& item, const Look& look, double w, double h);
     // The reward child, on the frame where its clip rests open (`fallback` when the level gives no box).
     void placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback, int frame);

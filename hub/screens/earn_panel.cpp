@@ -43,7 +43,7 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
 
     ClipDef& notice = k.def("gift notice", 400, 150);
     notice.look = box(0x3a4a62, 0xf2c94c);
-    k.placeLabel(notice, "gift_notget_trans", at(10, 10, 380, 80), 18);
+    k.placeLabel(notice, "gift_notget_trans", at(5, 10, 390, 80), 16);
     notice.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(140, 100, 120, 36)});
     k.holder(notice, true);
     notice.script(1, [inner = notice.scripts[0]](Clip& c) {

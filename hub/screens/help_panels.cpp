@@ -110,18 +110,18 @@ void Hub::buildBoxDefs(Kit& k, ClipDef& m) {
     for (const BoxSpec& b : specs) {
         ClipDef& d = k.def("pay-or-show box", kW, kH);
         d.look = box(0x23324a, 0xf2c94c);
-        k.placeLabel(d, b.title, at(14, 8, 190, 30), 20, 0xf2c94c);
+        k.placeLabel(d, b.title, at(14, 8, 192, 30), 18, 0xf2c94c);
         d.place({"totalcoins", &k.coinText(80, 28), 1, 1, at(14, 42, 80, 28)});
         ClipDef& price = k.text("- " + std::to_string(b.price), 70, 28, 18);
         price.look.textColor = Color::rgb(0xf2c94c);
         d.place({"price", &price, 1, 1, at(100, 42, 70, 28)});
         d.place({"close_bt", &k.button("close_trans", 116, 32, 0x8f2f2f, 16), 1, 1, at(kW - 130, 8, 116, 32)});
-        ClipDef& opt = k.def("box option", kInner, 80);
+        ClipDef& opt = k.def("box option", kInner, 80);  // a caption of up to two lines, a button
         opt.frames = 2;
-        k.placeLabel(opt, b.buyCaption, at(0, 0, kInner, 34), 16, 0xf4f0e6, 1, 1);
-        opt.place({"btnok", &k.button("yes_trans", 130, 40, 0x2f8f4e), 1, 1, at((kInner - 130) / 2, 38, 130, 40)});
-        k.placeLabel(opt, b.earnCaption, at(0, 0, kInner, 34), 16, 0xf4f0e6, 2, 2);
-        opt.place({"btnearn", &k.button("earn_coin_trans", 220, 40, 0x8f5a2f), 2, 2, at((kInner - 220) / 2, 38, 220, 40)});
+        k.placeLabel(opt, b.buyCaption, at(0, 0, kInner, 40), 16, 0xf4f0e6, 1, 1);
+        opt.place({"btnok", &k.button("yes_trans", 130, 36, 0x2f8f4e), 1, 1, at((kInner - 130) / 2, 42, 130, 36)});
+        k.placeLabel(opt, b.earnCaption, at(0, 0, kInner, 40), 16, 0xf4f0e6, 2, 2);
+        opt.place({"btnearn", &k.button("earn_coin_trans", 220, 36, 0x8f5a2f), 2, 2, at((kInner - 220) / 2, 42, 220, 36)});
         for (int f : {1, 2})
             opt.script(f, [](Clip& c) {
                 c.stop();
