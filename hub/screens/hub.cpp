@@ -54,6 +54,14 @@ std::string Hub::screen() const { return main_ ? main_->currentLabel() : std::st
 
 void Hub::applyLanguage(Clip& holder) { esc::hub::applyLanguage(holder, language()); }
 
+// The notices, the exit dialog and the ads serve every screen and are built once, before any
+// language is chosen: they take the language chosen since each time they come into sight.
+void Hub::relabel(Clip& holder) {
+    applyLanguage(holder);
+    for (size_t i = 0; i < holder.numChildren(); ++i)
+        if (Clip* c = holder.childAt(i); c->def() && c->def()->kind != "label") relabel(*c);
+}
+
 void Hub::buildDefs() {
     Kit k{defs_, [](Clip& c) {
               Hub* h = hubOf(c);
@@ -177,7 +185,10 @@ void Hub::start() {
     p.stage.on(EventType::KeyDown, kKeys, [this](const Event& e) { handleKeys(e); }, 0);
     if (connectivity) {
         connectivity->showNetcheck = [this](bool visible) {
-            if (Clip* n = find("netcheck")) n->setVisible(visible);
+            if (Clip* n = find("netcheck")) {
+                if (visible && !n->visible()) relabel(*n);
+                n->setVisible(visible);
+            }
         };
         p.stage.on(EventType::EnterFrame, kPoll, [this](const Event&) { connectivity->poll(); }, 0);
     }
@@ -185,6 +196,7 @@ void Hub::start() {
     cycle.ad_fun = [this] {
         if (Clip* a = find("ad_load")) {
             a->setPos(140, 110);
+            relabel(*a);
             a->setVisible(true);
         }
     };
@@ -208,8 +220,14 @@ void Hub::startupEntry() {
 }
 
 void Hub::showAds() {
-    if (Clip* b = find("adBanner")) b->setVisible(ads.bannerShown());
-    if (Clip* i = find("adInterstitial")) i->setVisible(ads.interstitialShowing());
+    auto show = [this](const char* name, bool shown) {
+        Clip* c = find(name);
+        if (!c) return;
+        if (shown && !c->visible()) relabel(*c);
+        c->setVisible(shown);
+    };
+    show("adBanner", ads.bannerShown());
+    show("adInterstitial", ads.interstitialShowing());
     if (Clip* v = find("adVideo")) {
         v->setVisible(ads.videoShowing());
         if (ads.videoShowing()) v->setText(std::to_string(int(std::ceil(ads.videoRemainingMs() / 1000))));
@@ -223,6 +241,7 @@ void Hub::handleKeys(const Event& e) {
     Clip* d = find("gamesClose_mc");
     if (!d) return;
     d->setPos(400 - d->width() / 2, 216 - d->height() / 2);
+    relabel(*d);
     if (Clip* y = d->child("yes_btn")) y->on(EventType::Press, "yesFunclose1", [this](const Event&) { yesFunclose1(); });
     if (Clip* n = d->child("no_btn")) n->on(EventType::Press, "noFunclose1", [this](const Event&) { noFunclose1(); });
 }

@@ -145,6 +145,7 @@ public:
 
     // A label holder's step: each label clip in it goes to frame `langstr`.
     void applyLanguage(Clip& holder);
+    void relabel(Clip& holder);  // the step again, for it and every holder inside it
     int language() const;
 
 private:

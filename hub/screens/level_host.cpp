@@ -68,6 +68,7 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
 
 void Hub::gameEntry() {
     main_->stop();
+    if (Clip* n = find("netcheck")) relabel(*n);  // it may have shown since start-up
     for (const char* n : {"purchasepanel", "sharepanel"})
         if (Clip* c = find(n)) c->setVisible(false);
     for (HelpKind kind : kHelpKinds) {

@@ -122,6 +122,7 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
 
 void Hub::levelEntry() {
     main_->stop();
+    if (Clip* n = find("netcheck")) relabel(*n);  // it may have shown since start-up
     p.sound->stopAll();
     progress.storeobject1();
     if (Clip* a = find("levelCompletedPlay")) a->setVisible(false);

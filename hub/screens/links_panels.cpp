@@ -133,8 +133,11 @@ void Hub::buildLinkDefs(Kit& k, ClipDef& m) {
     m.place({"share_btn", &shareBt, kMainPageFrame, kMainPageFrame, at(590, 420, 170, 44)});
     m.place({"moregames_btn", &moreBt, kLevelFrame, kLevelFrame, at(20, 54, 150, 36)});
     m.place({"share_btn", &shareBt, kLevelFrame, kLevelFrame, at(186, 54, 120, 36)});
-    m.place({"moregamespanel", &more, kMainPageFrame, kLevelFrame, at(80, 50, 640, 380)});
-    m.place({"sharepanel", &share, kMainPageFrame, kLevelFrame, at(140, 110, 520, 250)});
+    // one of each per screen, so that the level map's are built in the language chosen
+    for (int f : {kMainPageFrame, kLevelFrame}) {
+        m.place({"moregamespanel", &more, f, f, at(80, 50, 640, 380)});
+        m.place({"sharepanel", &share, f, f, at(140, 110, 520, 250)});
+    }
 }
 
 void Hub::openLink(const std::string& url) { p.links->open(url); }

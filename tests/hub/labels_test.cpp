@@ -46,3 +46,14 @@ TEST(HubLabels, EveryLabelOfTheTableIsPlaced) {
     eachLabel(*r.hub->main(), note, true);
     for (const std::string& name : labelNames()) EXPECT_TRUE(placed.count(name)) << name << " is placed nowhere";
 }
+
+TEST(HubLabels, AppWideNoticesShowTheLanguageChosenWhenTheyComeIntoSight) {
+    // built once at start-up, before any language is chosen
+    HubRoom r;
+    r.run("tap b4\nkey back\nexpect frame gamesClose_mc.are_you_trans 4\nexpect frame yes_btn.yes_trans_sure 4\n"
+          "expect frame no_btn.no_trans_sure 4\ntap no_btn\ntap b10\ntap play_btnm\nkey back\n"
+          "expect frame gamesClose_mc.are_you_trans 10\ntap no_btn");
+    r.waitMs(600000 - r.p.stage.now() + 50);
+    ASSERT_TRUE(r.find("ad_load")->visible());
+    EXPECT_EQ(r.find("ad_load.adload_text_trans")->currentFrame(), 10);
+}
