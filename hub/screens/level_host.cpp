@@ -47,6 +47,8 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
         m.place({name, &k.button(lab, 80, 30, 0x8f5a2f, 12), kGameFrame, kGameFrame, at(712, hy, 80, 30)});
         hy += 34;
     }
+    // a help panel shown covers the boxes still open; the option panel covers both
+    buildBoxDefs(k, m);
     buildHelpDefs(k, m);
     ClipDef& panel = k.def("option panel", 320, 330);
     panel.look = box(0x23324a, 0x9ab0d0);
@@ -62,7 +64,6 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
     panel.place({"walkbt", &walk, 1, 1, at(40, 192, 240, 44)});
     panel.place({"closebt", &k.button("close_trans", 240, 44, 0x8f2f2f), 1, 1, at(40, 262, 240, 44)});
     m.place({"optionPanel", &panel, kGameFrame, kGameFrame, at(240, 80, 320, 330)});
-    buildBoxDefs(k, m);
 }
 
 
