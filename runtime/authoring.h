@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/level.h"
@@ -53,6 +54,11 @@ inline Look thing(Shape s, uint32_t fill, const std::string& caption = "", int s
     return looks::make(s, fill, 0x2e2012, caption, size, text);
 }
 
+// Furniture of a house: rounded by default, in its own colour, with a large pale caption.
+inline Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) {
+    return thing(s, fill, caption, 16, 0xf4e8d0);
+}
+
 // A colour sample with its name written on it.
 inline Look swatch(uint32_t fill, const std::string& name, uint32_t text = 0x101010, int size = 16) {
     return looks::make(Shape::Rect, fill, 0x202428, name, size, text);
@@ -82,7 +88,26 @@ inline std::vector<Piece> headedNote(const std::string& head, const std::string&
             ArtPiece{"notetext", {180, 160, 440, 120}, paper(text, size)}};
 }
 
+// A coloured thing with one large number on it and its name below ("red tile"): one wheel of a lock
+// whose wheels go by colour.
+inline std::vector<Piece> colourTile(uint32_t fill, const std::string& name, const std::string& digit) {
+    return {ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
+            ArtPiece{"tilename", {300, 296, 200, 30}, label(name)}};
+}
+
+// One line of a tally: its name at x, then n marks of one kind (`name1`..), at height y of the view.
+inline std::vector<Piece> tally(const std::string& name, Shape s, uint32_t fill, int n, double x, double y) {
+    std::vector<Piece> out{ArtPiece{name + "name", {x, y, 130, 44}, paper(name, 22)}};
+    for (int k = 0; k < n; ++k)
+        out.push_back(ArtPiece{name + std::to_string(k + 1), {x + 150 + k * 62.0, y, 44, 44}, looks::make(s, fill, 0x202428)});
+    return out;
+}
+
 // ---- layout ----
+
+// Adds `more` at the end of `to`.
+inline void add(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
 
 // n boxes of w x h spread evenly across `width`, at height y.
 inline std::vector<Box> row(int n, double w, double h, double width, double y) {
@@ -100,6 +125,16 @@ inline std::vector<Piece> spread(const std::string& stem, const std::vector<Look
     auto at = row(int(pictures.size()), w, h, width, y);
     for (size_t i = 0; i < pictures.size(); ++i)
         out.push_back(ArtPiece{stem + std::to_string(i + 1), {x + at[i].x, y, w, h}, pictures[i]});
+    return out;
+}
+
+// Colour samples in a row under a heading (`stem1`.., `stem` + "head"): the order of a colour lock's wheels.
+inline std::vector<Piece> colourOrder(const std::string& stem, const std::string& head,
+                                      const std::vector<std::pair<uint32_t, std::string>>& colours) {
+    std::vector<Look> samples;
+    for (auto& [fill, name] : colours) samples.push_back(swatch(fill, name, 0x101010, 18));
+    std::vector<Piece> out{ArtPiece{stem + "head", {160, 80, 480, 36}, label(head, 20)}};
+    add(out, spread(stem, samples, 160, 480, 140, 120, 150));
     return out;
 }
 
@@ -189,9 +224,6 @@ inline ViewRow itemOnFurniture(int view, int backTo, const std::string& caption,
 
 // ---- level clips ----
 
-// Adds `more` at the end of `to`.
-inline void add(std::vector<Piece>& to, const std::vector<Piece>& more) { to.insert(to.end(), more.begin(), more.end()); }
-
 // An empty outline 3 px around each slot of a clip whose box is `at` (`socket1`..), so the places still to
 // fill show under a board, a door or a box; a `stem` writes the member's name ("leaf 2") in each outline.
 inline std::vector<Piece> sockets(const Box& at, const std::vector<Box>& slots, const std::string& stem = "",
@@ -221,6 +253,26 @@ inline std::vector<Piece> nineBoard(const std::string& stem, const std::string& 
     return withSockets({.stem = stem, .count = 9, .reward = reward, .box = {180, 72, 440, 266}, .slots = slots,
                         .rewardBox = {320, 100, 60, 50}, .look = looks::board("")},
                        true);
+}
+
+// A receiving board across the middle of a close-up, its slots in one row with the members' names
+// in their outlines (smaller slots past six), its reward above them.
+inline std::vector<Piece> boardInRow(const std::string& stem, int count, const std::string& reward, Look look) {
+    const double s = count > 8 ? 50 : count > 6 ? 54 : 60;
+    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
+                                  .slots = row(count, s, s, 540, 170 - s / 2), .rewardBox = {235, 40, 70, 70},
+                                  .look = std::move(look)},
+                       true);
+}
+
+// A click clip that fills the middle of a close-up: the stuck part to tap on its left, the reward
+// behind it; `look` is the furniture.
+inline ClickPiece stuckPart(ClickPiece row, Look look) {
+    row.box = {250, 90, 300, 240};
+    row.tap = {90, 160, 120, 56};
+    row.rewardBox = {115, 60, 70, 70};
+    row.look = std::move(look);
+    return row;
 }
 
 // A receiving board of up to six slots in the middle of the view, with a named outline over each

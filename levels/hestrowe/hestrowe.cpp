@@ -44,12 +44,6 @@ std::vector<Piece> stars(const std::string& stem, int n, double x, double y) {
     return out;
 }
 
-// A clue tile: one colour, one large digit.
-std::vector<Piece> colourTile(uint32_t fill, const std::string& colour, const std::string& digit) {
-    return {ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
-            ArtPiece{"tilename", {300, 296, 200, 30}, label(colour)}};
-}
-
 }  // namespace
 
 const LevelData& hestrowe() {

@@ -11,31 +11,12 @@ using namespace esc::rt::authoring;
 Look snail(int k) { return looks::make(Shape::Ellipse, 0xc8a060, 0x5a3a10, "snail " + std::to_string(k), 11); }
 Look violet(int k) { return looks::make(Shape::Star, 0x9a6ad8, 0x3a2060, "violet " + std::to_string(k), 10, 0xffffff); }
 
-// The cottage's furniture: rounded, with pale text.
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
-
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid4(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
 
 // A snail's mirror picture, still on its first frame, in the corner of the hotspot that leads to it.
 MirrorPiece snailMirror(int k, const Box& hotspot) {
     return MirrorPiece{.item = "snail" + std::to_string(k), .box = corner(hotspot, 34), .look = faint(snail(k), 200), .stops = true};
-}
-
-// A number lock: its wheels in a row, as wide as it needs, the reward above them.
-LockPiece numberLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    const double w = 150 + 100.0 * double(row.answers.size());
-    row.symbols = {std::move(symbols)};
-    return wheelLock(std::move(row), {.box = {400 - w / 2, 90, w, 240}, .wheelW = 80, .wheelH = 80, .wheelY = 120,
-                                      .rewardBox = centred(w, 30, 70, 70), .fill = fill});
-}
-
-// A row of n marks of one kind with its name in front: one line of the counter lock's tally.
-std::vector<Piece> tally(const std::string& name, Shape s, uint32_t fill, int n, double y) {
-    std::vector<Piece> out{ArtPiece{name + "name", {120, y, 130, 44}, paper(name, 22)}};
-    for (int k = 0; k < n; ++k)
-        out.push_back(ArtPiece{name + std::to_string(k + 1), {270 + k * 62.0, y, 44, 44}, looks::make(s, fill, 0x202428)});
-    return out;
 }
 
 }  // namespace
@@ -90,8 +71,8 @@ const LevelData& sallowmere() {
                               ArtPiece{"notedigits", {220, 160, 360, 120}, paper("7   5   6", 56)}},
                              "check1");
         ViewRow p7 = closeUp(7, 1, "The porch lock: tap a wheel to turn it",
-                             {numberLock({.name = "porchlock", .answers = {7, 5, 6}, .gates = {"check1"}, .solved = "check2",
-                                          .reward = "violet1"}, numbersTo(9), 0x5a6a7a)});
+                             lockInRow({.name = "porchlock", .answers = {7, 5, 6}, .gates = {"check1"}, .solved = "check2",
+                                        .reward = "violet1"}, numbersTo(9), {.fill = 0x5a6a7a}));
         // the parlour lock (violet 6) and the picture of the four digits
         ViewRow p16 = closeUp(16, 2, "A picture of four birds on a wire",
                               {ArtPiece{"frame", {150, 70, 500, 270}, looks::make(Shape::Rect, 0x3f5f7f, 0x1a2a3a)},
@@ -100,8 +81,8 @@ const LevelData& sallowmere() {
         add(p16.clips, spread("bird", {paper("7", 44), paper("8", 44), paper("5", 44), paper("6", 44)}, 170, 460, 170, 80, 80));
         p16.clips.push_back(ArtPiece{"framehead", {170, 90, 460, 36}, label("the parlour lock, left to right", 20)});
         ViewRow p13 = closeUp(13, 2, "The parlour lock: tap a wheel to turn it",
-                              {numberLock({.name = "parlourlock", .answers = {7, 8, 5, 6}, .gates = {"check3"}, .solved = "check4",
-                                           .reward = "violet6"}, numbersTo(9), 0x6a4a5a)});
+                              lockInRow({.name = "parlourlock", .answers = {7, 8, 5, 6}, .gates = {"check3"}, .solved = "check4",
+                                         .reward = "violet6"}, numbersTo(9), {.fill = 0x6a4a5a}));
         // the letter lock (violet 7) and the print of a tree
         ViewRow p18 = closeUp(18, 3, "A print of a tree",
                               {ArtPiece{"print", {220, 70, 360, 270}, paper("")},
@@ -110,27 +91,26 @@ const LevelData& sallowmere() {
                                ArtPiece{"word", {240, 284, 320, 46}, paper("T  R  E  E", 32)}},
                               "check5");
         ViewRow p11 = closeUp(11, 3, "The letter lock: tap a wheel to turn it",
-                              {numberLock({.name = "letterlock", .answers = {20, 18, 5, 5}, .gates = {"check5"}, .solved = "check6",
-                                           .reward = "violet7"}, lettersFrom('A', 26), 0x4a6a4a)});
+                              lockInRow({.name = "letterlock", .answers = {20, 18, 5, 5}, .gates = {"check5"}, .solved = "check6",
+                                         .reward = "violet7"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the tally lock (violet 8) and its tally
         ViewRow p20 = closeUp(20, 3, "A tally chalked on the wall", {ArtPiece{"wall", {100, 68, 600, 284}, looks::make(Shape::Rect, 0x3a3f38, 0x202020)}},
                               "check7");
-        add(p20.clips, tally("shell", Shape::Ellipse, 0xe8d8b0, 3, 84));
-        add(p20.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 4, 150));
-        add(p20.clips, tally("drop", Shape::Triangle, 0x7ab0e0, 5, 216));
-        add(p20.clips, tally("star", Shape::Star, 0xf0d050, 6, 282));
+        add(p20.clips, tally("shell", Shape::Ellipse, 0xe8d8b0, 3, 120, 84));
+        add(p20.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 4, 120, 150));
+        add(p20.clips, tally("drop", Shape::Triangle, 0x7ab0e0, 5, 120, 216));
+        add(p20.clips, tally("star", Shape::Star, 0xf0d050, 6, 120, 282));
         ViewRow p14 = closeUp(14, 3, "The tally lock: tap a key to count",
                               {wheelLock({.name = "tallylock", .kind = LockKind::Counter, .answers = {3, 4, 5, 6}, .gates = {"check7"},
-                                          .solved = "check8", .reward = "violet8", .pointerOn = 15,
+                                          .solved = "check8", .reward = "violet8",
                                           .symbols = {{"shell", "leaf", "drop", "star"}}},
                                          {.box = {130, 100, 540, 230}, .wheelW = 100, .wheelH = 80, .wheelY = 120,
                                           .rewardBox = {235, 25, 70, 70}, .fill = 0x5a5040})});
 
         // ---- the other clips ----
         ViewRow p21 = closeUp(21, 1, "An old dresser: its drawer sticks",
-                              {ClickPiece{.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3,
-                                          .box = {250, 90, 300, 240}, .tap = {90, 150, 120, 60}, .rewardBox = {115, 60, 70, 70},
-                                          .look = wood(0x7a5a3a, "dresser: pull the drawer")}});
+                              {stuckPart({.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3},
+                                         wood(0x7a5a3a, "dresser: pull the drawer"))});
         ViewRow p5 = itemOnFurniture(5, 1, "A boot rack", "snail1", snail(1), wood(0x5a4a3a));
         ViewRow p6 = itemOnFurniture(6, 1, "A rain barrel", "snail2", snail(2), wood(0x4a6a7a));
         ViewRow p15 = itemOnFurniture(15, 1, "A flower box", "snail3", snail(3), wood(0x7a5a3a));
@@ -141,9 +121,7 @@ const LevelData& sallowmere() {
         ViewRow p10 = itemOnFurniture(10, 3, "Plant pots", "snail6", snail(6), wood(0x9a5a30));
         ViewRow p22 = itemOnFurniture(22, 3, "A watering can", "violet5", violet(5), wood(0x5a7a8a));
         ViewRow p12 = closeUp(12, 3, "The snail board: six snails",
-                              withSockets(BoardPiece{.stem = "snail", .count = 6, .reward = "violet2", .box = {130, 100, 540, 230},
-                                                     .slots = row(6, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},
-                                                     .look = wood(0x6b4f2e, "snail board")}, true));
+                              boardInRow("snail", 6, "violet2", wood(0x6b4f2e, "snail board")));
         // the violet door: nine slots in two rows above its handle, resting here, played in the final scene
         auto violetSlots = [] {
             std::vector<Box> slots;
@@ -156,10 +134,7 @@ const LevelData& sallowmere() {
         };
         const Box door{260, 70, 280, 280};
         ViewRow p23 = closeUp(23, 3, "The violet door: nine violets", {violetDoor("door1", door)});
-        int k = 0;
-        for (const Box& s : violetSlots())
-            p23.clips.push_back(ArtPiece{"socket" + std::to_string(++k), {door.x + s.x - 3, door.y + s.y - 3, s.w + 6, s.h + 6},
-                                         outline(Shape::Rect, 0xc8b48a, std::to_string(k), 12)});
+        add(p23.clips, sockets(door, violetSlots(), "violet"));
         // the final scene keeps its back button until the door hides it; it leads nowhere
         ViewRow p24{.view = 24, .kind = ViewKind::Final, .back = true, .escape = {{"check9"}, ""}, .caption = "The way out"};
         p24.clips = {violetDoor("fdoor", door)};

@@ -17,8 +17,6 @@ Look gem(const std::string& item) {
     return looks::make(Shape::Ellipse, 0xf0a0c0, 0x6a2a40, "pink " + n, 11);
 }
 
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
-
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 92); }
 
@@ -28,14 +26,6 @@ ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::st
 
 MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) {
     return MirrorPiece{.item = item, .box = corner(hotspot, 32), .look = faint(gem(item), 210)};
-}
-
-// A board of `count` slots in a row; its reward shows above them once it opens.
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
-    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                                  .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},
-                                  .look = wood(0x6b4f2e, caption)},
-                       true);
 }
 
 DoorPiece pinkDoor(const std::string& name) {
@@ -113,19 +103,12 @@ const LevelData& tervannick() {
                              lockInRow({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
                                            .reward = "violet2"}, numbersTo(9), {.fill = 0x9a5a30}));
         // the tile lock (violet 3): three coloured tiles and the sampler that orders them
-        auto tile = [](uint32_t fill, const std::string& colour, const std::string& digit) {
-            return std::vector<Piece>{ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
-                                      ArtPiece{"tilename", {300, 296, 200, 30}, label(colour + " tile")}};
-        };
-        ViewRow p21 = closeUp(21, 2, "A red tile", tile(0xd03a3a, "red", "4"), "check8");
-        ViewRow p22 = closeUp(22, 1, "A blue tile", tile(0x3f6fd0, "blue", "3"), "check9");
-        ViewRow p23 = closeUp(23, 3, "A white tile", tile(0xf0f0f0, "white", "5"), "check10");
+        ViewRow p21 = closeUp(21, 2, "A red tile", colourTile(0xd03a3a, "red tile", "4"), "check8");
+        ViewRow p22 = closeUp(22, 1, "A blue tile", colourTile(0x3f6fd0, "blue tile", "3"), "check9");
+        ViewRow p23 = closeUp(23, 3, "A white tile", colourTile(0xf0f0f0, "white tile", "5"), "check10");
         ViewRow p24 = closeUp(24, 2, "A sampler",
-                              spread("stitch", {swatch(0xd03a3a, "red", 0x101010, 18), swatch(0x3f6fd0, "blue", 0x101010, 18),
-                                                swatch(0xf0f0f0, "white", 0x101010, 18)},
-                                     160, 480, 140, 120, 150),
+                              colourOrder("stitch", "the tile lock, left to right", {{0xd03a3a, "red"}, {0x3f6fd0, "blue"}, {0xf0f0f0, "white"}}),
                               "check11");
-        p24.clips.insert(p24.clips.begin(), ArtPiece{"samplerhead", {160, 80, 480, 36}, label("the tile lock, left to right", 20)});
         ViewRow p12 = closeUp(12, 3, "The tile lock: tap a wheel to turn it",
                               lockInRow({.name = "tilelock", .answers = {4, 3, 5},
                                             .gates = {"check8", "check9", "check10", "check11"}, .solved = "check12",
@@ -145,13 +128,12 @@ const LevelData& tervannick() {
         ViewRow p8 = itemSpot(8, 3, "A hay bale", "yellow4", 0xc8a850);
         ViewRow p9 = itemSpot(9, 3, "A rope coil", "yellow5", 0x9a7a50);
         ViewRow p18 = itemSpot(18, 3, "A tool chest", "green2", 0x5a4a3a);
-        ViewRow p10 = closeUp(10, 1, "The yellow board: six yellows", board("yellow", 6, "green1", "yellow board"));
-        ViewRow p15 = closeUp(15, 1, "The green board: four greens", board("green", 4, "pink1", "green board"));
-        ViewRow p28 = closeUp(28, 3, "The violet board: four violets", board("violet", 4, "pink2", "violet board"));
-        ViewRow p29 = closeUp(29, 1, "The pink door: two pinks", {pinkDoor("door1")});
-        for (int k = 1; k <= 2; ++k)
-            p29.clips.push_back(ArtPiece{"socket" + std::to_string(k), {280 + 40 + 100.0 * (k - 1) - 3, 70 + 40 - 3, 66, 66},
-                                         outline(Shape::Rect, 0xc8b48a, "pink " + std::to_string(k), 11)});
+        ViewRow p10 = closeUp(10, 1, "The yellow board: six yellows", boardInRow("yellow", 6, "green1", wood(0x6b4f2e, "yellow board")));
+        ViewRow p15 = closeUp(15, 1, "The green board: four greens", boardInRow("green", 4, "pink1", wood(0x6b4f2e, "green board")));
+        ViewRow p28 = closeUp(28, 3, "The violet board: four violets", boardInRow("violet", 4, "pink2", wood(0x6b4f2e, "violet board")));
+        const DoorPiece door = pinkDoor("door1");
+        ViewRow p29 = closeUp(29, 1, "The pink door: two pinks", {door});
+        add(p29.clips, sockets(door.box, door.slotBoxes, "pink"));
         ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"pink1_hitted", "pink2_hitted"}, ""}, .caption = "The way out"};
         p30.clips = {pinkDoor("fdoor")};
 

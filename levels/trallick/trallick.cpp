@@ -9,7 +9,6 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 // The furniture of this house: rounded, with pale text.
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
 
 // Each family looks alike in the room, in the bar and in its mirror pictures.
 Look familyLook(const std::string& item) {

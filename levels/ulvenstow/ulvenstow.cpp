@@ -10,25 +10,11 @@ using namespace esc::rt::authoring;
 
 Look eye(int k) { return looks::make(Shape::Ellipse, 0xe8f0f4, 0x2a4a6a, "eye " + std::to_string(k), 11); }
 
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
-
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid(int i) { return cell(i, 4, {75, 72, 150, 70}, 170, 84); }
 
 ViewRow eyeSpot(int view, int backTo, const std::string& caption, int k, uint32_t fill) {
     return itemOnFurniture(view, backTo, caption, "eye" + std::to_string(k), eye(k), wood(fill));
-}
-
-std::vector<Piece> colourTile(uint32_t fill, const std::string& colour, const std::string& digit) {
-    return {ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 90, 0x101010)},
-            ArtPiece{"tilename", {300, 296, 200, 30}, label(colour + " tile")}};
-}
-
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
-    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                                  .slots = row(count, 54, 54, 540, 148), .rewardBox = {235, 40, 70, 70},
-                                  .look = wood(0x6b4f2e, caption)},
-                       true);
 }
 
 // The key door, placed twice: phase one where the lever goes in, phase two in the final scene. Phase one
@@ -95,15 +81,12 @@ const LevelData& ulvenstow() {
                               lockInRow({.name = "eightlock", .answers = {3, 5, 1, 7, 7, 1, 5, 3}, .gates = {"check1"},
                                        .solved = "check2", .reward = "plus1"}, numbersTo(9), {.fill = 0x4a5a6a}));
         // the colour lock (plus 2): three tiles and the strip that orders them
-        ViewRow p15 = closeUp(15, 1, "A red tile", colourTile(0xd03a3a, "red", "10"), "check3");
-        ViewRow p16 = closeUp(16, 2, "A green tile", colourTile(0x3f9f4f, "green", "4"), "check4");
-        ViewRow p17 = closeUp(17, 3, "A blue tile", colourTile(0x3f6fd0, "blue", "7"), "check5");
+        ViewRow p15 = closeUp(15, 1, "A red tile", colourTile(0xd03a3a, "red tile", "10"), "check3");
+        ViewRow p16 = closeUp(16, 2, "A green tile", colourTile(0x3f9f4f, "green tile", "4"), "check4");
+        ViewRow p17 = closeUp(17, 3, "A blue tile", colourTile(0x3f6fd0, "blue tile", "7"), "check5");
         ViewRow p18 = closeUp(18, 1, "A colour strip",
-                              spread("stripe", {swatch(0xd03a3a, "red", 0x101010, 18), swatch(0x3f9f4f, "green", 0x101010, 18),
-                                                swatch(0x3f6fd0, "blue", 0x101010, 18)},
-                                     160, 480, 140, 120, 150),
+                              colourOrder("stripe", "the colour lock, left to right", {{0xd03a3a, "red"}, {0x3f9f4f, "green"}, {0x3f6fd0, "blue"}}),
                               "check6");
-        p18.clips.insert(p18.clips.begin(), ArtPiece{"striphead", {160, 80, 480, 36}, label("the colour lock, left to right", 20)});
         ViewRow p19 = closeUp(19, 2, "The colour lock: tap a wheel to turn it",
                               lockInRow({.name = "colourlock", .answers = {10, 4, 7}, .gates = {"check3", "check4", "check5", "check6"},
                                        .solved = "check7", .reward = "plus2"}, numbersTo(12), {.fill = 0x5a3f6f}));
@@ -133,9 +116,8 @@ const LevelData& ulvenstow() {
 
         // ---- the hatch (plus 7), the eyes, the boards and the key door ----
         ViewRow p31 = closeUp(31, 1, "A floor hatch: it is stuck",
-                              {ClickPiece{.name = "hatch", .hit = 1, .frames = 10, .reward = "plus7", .sound = TapSound::OnTap,
-                                          .box = {250, 90, 300, 240}, .tap = {90, 160, 120, 56}, .rewardBox = {115, 60, 70, 70},
-                                          .look = wood(0x6a5030, "hatch: pull the ring")}});
+                              {stuckPart({.name = "hatch", .hit = 1, .frames = 10, .reward = "plus7", .sound = TapSound::OnTap},
+                                         wood(0x6a5030, "hatch: pull the ring"))});
         ViewRow p4 = eyeSpot(4, 1, "Oil cans", 1, 0x6a6a40);
         ViewRow p5 = eyeSpot(5, 1, "The logbook", 2, 0x6b4f2e);
         ViewRow p6 = eyeSpot(6, 1, "A spyglass", 3, 0x9a8a50);
@@ -144,8 +126,8 @@ const LevelData& ulvenstow() {
         ViewRow p25 = eyeSpot(25, 2, "A coat rack", 6, 0x4a3a2a);
         ViewRow p30 = eyeSpot(30, 2, "Sea boots", 7, 0x303030);
         ViewRow p11 = eyeSpot(11, 3, "A rope pile", 8, 0xa08a60);
-        ViewRow p12 = closeUp(12, 3, "The eye board: eight eyes", board("eye", 8, "plus8", "eye board"));
-        ViewRow p32 = closeUp(32, 1, "The plus board: eight plus signs", board("plus", 8, "lever", "plus board"));
+        ViewRow p12 = closeUp(12, 3, "The eye board: eight eyes", boardInRow("eye", 8, "plus8", wood(0x6b4f2e, "eye board")));
+        ViewRow p32 = closeUp(32, 1, "The plus board: eight plus signs", boardInRow("plus", 8, "lever", wood(0x6b4f2e, "plus board")));
         ViewRow p33 = closeUp(33, 1, "The key door: it wants a lever",
                               {keyDoor("door1"), ArtPiece{"leversocket", {380, 90, 40, 90}, outline(Shape::Rect, 0xc8b48a, "lever", 11)}});
         ViewRow p34{.view = 34, .kind = ViewKind::Final, .escape = {{"lever_hitted"}, "start"}, .caption = "The way out"};

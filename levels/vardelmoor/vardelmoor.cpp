@@ -10,8 +10,6 @@ using namespace esc::rt::authoring;
 
 Look pin(int k) { return looks::make(Shape::Triangle, 0xd05050, 0x501010, "pin " + std::to_string(k), 11, 0xffffff); }
 
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
-
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid(int i) { return cell(i, 4, {75, 75, 150, 75}, 170, 92); }
 
@@ -23,18 +21,10 @@ MirrorPiece pinMirror(int k, const Box& hotspot) {
     return MirrorPiece{.item = "pin" + std::to_string(k), .box = corner(hotspot, 32), .look = faint(pin(k), 210)};
 }
 
-// A click clip: a piece of furniture with a part to tap, its icon inside.
+// A hiding place that gives an icon: a piece of furniture with a stuck part to tap.
 ClickPiece clicker(const std::string& name, int hit, const std::string& reward, TapSound sound, const std::string& caption,
                    uint32_t fill) {
-    return ClickPiece{.name = name, .hit = hit, .frames = 18, .reward = reward, .sound = sound, .box = {250, 90, 300, 240},
-                      .tap = {90, 160, 120, 56}, .rewardBox = {115, 60, 70, 70}, .look = wood(fill, caption)};
-}
-
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
-    std::vector<Box> slots = count > 8 ? row(count, 50, 50, 540, 150) : row(count, 54, 54, 540, 148);
-    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230}, .slots = slots,
-                                  .rewardBox = {235, 40, 70, 70}, .look = wood(0x6b4f2e, caption)},
-                       true);
+    return stuckPart({.name = name, .hit = hit, .frames = 18, .reward = reward, .sound = sound}, wood(fill, caption));
 }
 
 DoorPiece diamondDoor(const std::string& name) {
@@ -139,8 +129,8 @@ const LevelData& vardelmoor() {
         ViewRow p8 = pinSpot(8, 2, "A footstool", 5, 0x8a6a40);
         ViewRow p10 = pinSpot(10, 3, "The desk", 6, 0x6b4f2e);
         ViewRow p11 = pinSpot(11, 3, "A reading lamp", 7, 0x9a8a50);
-        ViewRow p12 = closeUp(12, 1, "The pin board: eight pins", board("pin", 8, "icon1", "pin board"));
-        ViewRow p27 = closeUp(27, 2, "The icon board: nine icons", board("icon", 9, "diamond", "icon board"));
+        ViewRow p12 = closeUp(12, 1, "The pin board: eight pins", boardInRow("pin", 8, "icon1", wood(0x6b4f2e, "pin board")));
+        ViewRow p27 = closeUp(27, 2, "The icon board: nine icons", boardInRow("icon", 9, "diamond", wood(0x6b4f2e, "icon board")));
         ViewRow p28 = closeUp(28, 1, "The diamond door: it wants a diamond",
                               {diamondDoor("door1"), ArtPiece{"diamondsocket", {290 + 72, 70 + 37, 76, 76}, outline(Shape::Diamond)}});
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"diamond_hitted"}, ""}, .caption = "The way out"};

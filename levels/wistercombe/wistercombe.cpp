@@ -12,29 +12,12 @@ using namespace esc::rt::authoring;
 Look ball(int k) { return looks::make(Shape::Ellipse, 0x4a8ad0, 0x1a3a60, "ball " + std::to_string(k), 11, 0xffffff); }
 Look steel() { return looks::make(Shape::Rect, 0xa8b0b8, 0x303840, "steel bar", 13); }
 
-Look wood(uint32_t fill, const std::string& caption = "", Shape s = Shape::RoundRect) { return thing(s, fill, caption, 16, 0xf4e8d0); }
-
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
-
-// A row of n marks of one kind with its name in front: one line of the counter lock's tally.
-std::vector<Piece> tally(const std::string& name, Shape s, uint32_t fill, int n, double y) {
-    std::vector<Piece> out{ArtPiece{name + "name", {110, y, 120, 44}, paper(name, 22)}};
-    for (int k = 0; k < n; ++k)
-        out.push_back(ArtPiece{name + std::to_string(k + 1), {250 + k * 62.0, y, 44, 44}, looks::make(s, fill, 0x202428)});
-    return out;
-}
 
 // The faces of a grid cell: blank, then one, two and three strokes. Four faces, so a cell pressed once
 // too often shows a wrong face until the view is entered again.
 const std::vector<std::string> kCellFaces{"", "I", "II", "III"};
-
-std::vector<Piece> board(const std::string& stem, int count, const std::string& reward, const std::string& caption) {
-    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                                  .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70},
-                                  .look = wood(0x6b4f2e, caption)},
-                       true);
-}
 
 DoorPiece diamondDoor(const std::string& name) {
     return exitDoor(name, {"diamond1", "diamond2"}, {280, 70, 240, 280}, {{40, 40, 60, 60}, {140, 40, 60, 60}},
@@ -93,9 +76,9 @@ const LevelData& wistercombe() {
         // the counter lock (pink 1) and its tally
         ViewRow p4 = closeUp(4, 1, "A tally scratched on a board",
                              {ArtPiece{"board", {90, 80, 620, 240}, looks::make(Shape::Rect, 0x3a3f38, 0x202020)}}, "check1");
-        add(p4.clips, tally("bell", Shape::Ellipse, 0xe8c850, 7, 100));
-        add(p4.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 5, 176));
-        add(p4.clips, tally("fish", Shape::Triangle, 0x7ab0e0, 3, 252));
+        add(p4.clips, tally("bell", Shape::Ellipse, 0xe8c850, 7, 110, 100));
+        add(p4.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 5, 110, 176));
+        add(p4.clips, tally("fish", Shape::Triangle, 0x7ab0e0, 3, 110, 252));
         ViewRow p7 = closeUp(7, 1, "The counter lock: tap a key to count",
                              {wheelLock({.name = "counterlock", .kind = LockKind::Counter, .answers = {7, 5, 3}, .gates = {"check1"},
                                          .solved = "check2", .reward = "pink1", .symbols = {{"bell", "leaf", "fish"}}},
@@ -156,13 +139,12 @@ const LevelData& wistercombe() {
         ViewRow p5 = itemOnFurniture(5, 3, "An old trunk", "ball4", ball(4), wood(0x6b4f2e));
         ViewRow p23 = itemOnFurniture(23, 3, "A hat box", "ball5", ball(5), wood(0x8a5a6a));
         ViewRow p24 = itemOnFurniture(24, 3, "A toy shelf", "ball6", ball(6), wood(0x9a7a50));
-        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", board("pink", 3, "diamond1", "pink board"));
-        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", board("ball", 6, "violet4", "ball board"));
-        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", board("violet", 4, "diamond2", "violet board"));
-        ViewRow p27 = closeUp(27, 2, "The diamond door: two diamonds", {diamondDoor("door1")});
-        for (int k = 1; k <= 2; ++k)
-            p27.clips.push_back(ArtPiece{"socket" + std::to_string(k), {280 + 40 + 100.0 * (k - 1) - 3, 70 + 40 - 3, 66, 66},
-                                         outline(Shape::Rect, 0xc8b48a, "diamond " + std::to_string(k), 10)});
+        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", boardInRow("pink", 3, "diamond1", wood(0x6b4f2e, "pink board")));
+        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", boardInRow("ball", 6, "violet4", wood(0x6b4f2e, "ball board")));
+        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", boardInRow("violet", 4, "diamond2", wood(0x6b4f2e, "violet board")));
+        const DoorPiece door = diamondDoor("door1");
+        ViewRow p27 = closeUp(27, 2, "The diamond door: two diamonds", {door});
+        add(p27.clips, sockets(door.box, door.slotBoxes, "diamond"));
         ViewRow p28{.view = 28, .kind = ViewKind::Final, .escape = {{"diamond1_hitted", "diamond2_hitted"}, ""},
                     .caption = "The way out"};
         p28.clips = {diamondDoor("fdoor")};
