@@ -23,7 +23,8 @@ inline Look hotspot(const std::string& caption) {
     return l;
 }
 inline Look item(const std::string& caption, uint32_t fill = 0xe0a030) {
-    return make(Shape::Ellipse, fill, 0x5a3d10, caption, 12, 0x101010);
+    // smaller past seven letters, so that "diamond1" stays on one line in the bar
+    return make(Shape::Ellipse, fill, 0x5a3d10, caption, caption.size() > 7 ? 10 : 12, 0x101010);
 }
 inline Look slot(const std::string& caption) {
     return make(Shape::Rect, 0xc8b48a, 0x5a3d10, caption, 11);

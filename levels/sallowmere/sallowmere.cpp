@@ -9,7 +9,8 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 Look snail(int k) { return looks::make(Shape::Ellipse, 0xc8a060, 0x5a3a10, "snail " + std::to_string(k), 11); }
-Look violet(int k) { return looks::make(Shape::Star, 0x9a6ad8, 0x3a2060, "violet " + std::to_string(k), 10, 0xffffff); }
+// six violets are rewards: the three that lie about look as a reward does, so the bar shows one kind
+Look violet(int k) { return looks::item("violet" + std::to_string(k)); }
 
 // Hotspot grids clear of the arrows, the back button and the top bar.
 Box grid4(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
@@ -125,7 +126,7 @@ const LevelData& sallowmere() {
         // the violet door: nine slots in two rows above its handle, resting here, played in the final scene
         auto violetSlots = [] {
             std::vector<Box> slots;
-            for (int i = 0; i < 9; ++i) slots.push_back(i < 5 ? Box{18 + i * 50.0, 30, 44, 44} : Box{43 + (i - 5) * 50.0, 86, 44, 44});
+            for (int i = 0; i < 9; ++i) slots.push_back(i < 5 ? Box{18 + i * 50.0, 22, 44, 44} : Box{43 + (i - 5) * 50.0, 74, 44, 44});
             return slots;
         };
         auto violetDoor = [&](const std::string& name, Box box) {

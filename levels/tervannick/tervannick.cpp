@@ -8,13 +8,12 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// Each family has its own shape and colour, in the room, in the bar and in its mirror pictures.
+// The yellows, which all lie about, have their own shape and colour, in the room, in the bar and in
+// their mirror pictures; two greens are rewards, so the two that lie about look as a reward does.
 Look gem(const std::string& item) {
     std::string n = item.substr(item.find_first_of("0123456789"));
     if (item.rfind("yellow", 0) == 0) return looks::make(Shape::Diamond, 0xf0d040, 0x6a5a10, "yellow " + n, 11);
-    if (item.rfind("green", 0) == 0) return looks::make(Shape::Ellipse, 0x5ab05a, 0x1a4a1a, "green " + n, 11);
-    if (item.rfind("violet", 0) == 0) return looks::make(Shape::Star, 0x9a6ad8, 0x3a2060, "violet " + n, 10, 0xffffff);
-    return looks::make(Shape::Ellipse, 0xf0a0c0, 0x6a2a40, "pink " + n, 11);
+    return looks::item(item);
 }
 
 // Hotspot grids clear of the arrows, the back button and the top bar.

@@ -52,7 +52,7 @@ const LevelData& ulvenstow() {
                        {"mv7", 23, grid(6), "eight lock"},  {"mv8", 27, grid(7), "anchor lock"},
                        {"mv9", 29, grid(8), "a buoy"},      {"mv10", 31, grid(9), "floor hatch"},
                        {"mv11", 32, grid(10), "plus board"}, {"mv12", 33, grid(11), "key door"}};
-        p1.clips = {MirrorPiece{.item = "eye3", .box = corner(grid(2), 32), .look = faint(eye(3), 210)}};
+        p1.clips = {MirrorPiece{.item = "eye3", .box = corner(grid(2), 28), .look = faint(eye(3), 210)}};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The keeper's room"};
         p2.hotspots = {{"mv13", 7, grid(0), "bunk"},        {"mv14", 8, grid(1), "sea chest"},

@@ -30,7 +30,7 @@ LevelHelp help_wistercombe() {
     h.puzzles = {
         {"p7", {"Counter lock: bell 7, leaf 5, fish 3 taps.", "See the tally first; any order will do."}},
         {"p9", {"Letter lock: S T O N E.", "See the stone first."}},
-        {"p11", {"Pink grid, row by row (1 = untouched):", "1 1 1 1", "1 2 1 1", "1 1 3 1", "1 1 1 1",
+        {"p11", {"Pink grid, row by row (- = blank):", "-  -  -  -", "-  I  -  -", "-  -  II  -", "-  -  -  -",
                  "Tap square 6 once and square 11 twice."}},
         {"p13", {"Iron lock: 10 7.", "Break the crate with the steel bar first."}},
         {"p16", {"Three lock: 5 2 4.", "See the jar label first."}},

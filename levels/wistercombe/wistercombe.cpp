@@ -94,12 +94,12 @@ const LevelData& wistercombe() {
                                       .reward = "pink2"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the pink grid (pink 3) and the drawing of its sixteen cells
         ViewRow p8 = closeUp(8, 3, "A drawing of sixteen squares",
-                             {ArtPiece{"paper", {230, 60, 340, 290}, paper("")},
-                              ArtPiece{"drawinghead", {230, 64, 340, 30}, paper("the pink grid", 18)}},
+                             {ArtPiece{"paper", {230, 70, 340, 282}, paper("")},
+                              ArtPiece{"drawinghead", {230, 74, 340, 30}, paper("the pink grid", 18)}},
                              "check5");
         for (int i = 0; i < 16; ++i) {
             std::string face = i == 5 ? "I" : i == 10 ? "II" : "";
-            p8.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 4, {270, 100, 56, 56}, 66, 60),
+            p8.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 4, {270, 110, 56, 56}, 66, 60),
                                         looks::make(Shape::Rect, 0xf4f0e6, 0x202428, face, 22)});
         }
         std::vector<Box> cells;
