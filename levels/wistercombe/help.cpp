@@ -30,8 +30,8 @@ LevelHelp help_wistercombe() {
     h.puzzles = {
         {"p7", {"Counter lock: bell 7, leaf 5, fish 3 taps.", "See the tally first; any order will do."}},
         {"p9", {"Letter lock: S T O N E.", "See the stone first."}},
-        {"p11", {"Pink grid, row by row (- = blank):", "-  -  -  -", "-  I  -  -", "-  -  II  -", "-  -  -  -",
-                 "Tap square 6 once and square 11 twice."}},
+        {"p11", {"Pink grid, row by row (1 blank, 2 shows I, 3 shows II):", "1 1 1 1", "1 2 1 1", "1 1 3 1", "1 1 1 1",
+                 "Tap square 6 once (I) and square 11 twice (II)."}},
         {"p13", {"Iron lock: 10 7.", "Break the crate with the steel bar first."}},
         {"p16", {"Three lock: 5 2 4.", "See the jar label first."}},
         {"p18", {"Four lock: 2 3 4 5.", "See the note first."}},
