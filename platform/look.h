@@ -25,13 +25,23 @@ struct Look {
     std::vector<std::string> frameCaptions;  // per frame (index frame - 1); overrides caption
     Color textColor = Color::rgb(0x000000);
     int fontSize = 14;
+    // A picture from the art folder (art/<art>.svg, "kit/lock") drawn in the clip's box instead of
+    // the shape; the shape still decides where the clip takes the pointer, and is drawn when the art
+    // cannot be (headless never draws art). The caption is drawn over it.
+    std::string art;
+    std::vector<std::string> frameArt;  // per frame (index frame - 1); overrides art
+    bool tint = false;  // the art is multiplied by `fill`: a light grey picture shows in the look's colour
     bool operator==(const Look&) const = default;
 
     // The caption for a given frame: the frame's own, else the plain caption.
-    const std::string& captionAt(int frame) const {
-        if (frame >= 1 && size_t(frame) <= frameCaptions.size() && !frameCaptions[frame - 1].empty())
-            return frameCaptions[frame - 1];
-        return caption;
+    const std::string& captionAt(int frame) const { return byFrame(frameCaptions, frame, caption); }
+    // The art for a given frame: the frame's own, else the plain art.
+    const std::string& artAt(int frame) const { return byFrame(frameArt, frame, art); }
+
+private:
+    static const std::string& byFrame(const std::vector<std::string>& v, int frame, const std::string& plain) {
+        if (frame >= 1 && size_t(frame) <= v.size() && !v[frame - 1].empty()) return v[frame - 1];
+        return plain;
     }
 };
 

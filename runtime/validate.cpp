@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/art.h"
 #include "runtime/game.h"
 #include "runtime/kinds/kind.h"
 
@@ -22,6 +23,17 @@ std::string pieceName(const Piece& p) {
             else return x.name;
         },
         p);
+}
+
+// Every art name of a look has its file in the art folder.
+void checkArt(Checker& c, const std::string& row, const std::string& what, const Look& l) {
+    auto one = [&](const std::string& name) {
+        if (name.empty()) return;
+        if (!art::wellFormed(name)) c.fail("view table", row, what + ": art \"" + name + "\" is no art name");
+        else if (!art::known(name)) c.fail("view table", row, what + ": art " + name + " has no file art/" + name + ".svg");
+    };
+    one(l.art);
+    for (auto& f : l.frameArt) one(f);
 }
 
 }  // namespace
@@ -81,8 +93,12 @@ std::vector<std::string> validate(const LevelData& L) {
     // level clips
     for (auto& r : L.views) {
         std::string row = viewLabel(r.view);
+        checkArt(c, row, "the view's picture", r.look);
         for (auto& piece : r.clips) {
-            std::visit([&](auto& p) { kind::check(c, row, p); }, piece);
+            std::visit([&](auto& p) {
+                kind::check(c, row, p);
+                if constexpr (requires { p.look; }) checkArt(c, row, "clip " + pieceName(piece), p.look);
+            }, piece);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/art.h"
 #include "runtime/validate.h"
 #include "tests/runtime/room.h"
 
@@ -43,6 +44,16 @@ TEST(Validate, BrokenTablesAreRefused) {
          {"view table row p1", "two clips named linkbtn"}},
         {"a clip named like a hotspot", [](LevelData& d) { viewOf(d, 1).clips.push_back(ArtPiece{"mv2", {0, 0, 10, 10}}); },
          {"view table row p1", "two clips named mv2"}},
+        {"art with no file", [](LevelData& d) { std::get<BoardPiece>(viewOf(d, 6).clips[0]).look.art = "kit/no-such-picture"; },
+         {"view table row p6", "clip door1", "art kit/no-such-picture has no file"}},
+        {"a frame's art with no file",
+         [](LevelData& d) { std::get<LockPiece>(viewOf(d, 5).clips[0]).look.frameArt = {"", "kit/lock-gone"}; },
+         {"view table row p5", "clip lock1", "kit/lock-gone"}},
+        {"a view's picture with no file", [](LevelData& d) { viewOf(d, 2).look.art = "testmoor/wall"; },
+         {"view table row p2", "the view's picture", "testmoor/wall"}},
+        {"an art name that leaves the art folder",
+         [](LevelData& d) { viewOf(d, 1).clips.push_back(ArtPiece{"poster", {0, 0, 10, 10}, {.art = "../../etc/passwd"}}); },
+         {"view table row p1", "clip poster", "is no art name"}},
     };
     for (auto& c : cases) {
         LevelData d = variant(c.breakIt);
@@ -68,6 +79,15 @@ TEST(Validate, BrokenTablesAreRefused) {
 }
 
 // Frames and settings that no clip of its kind can hold are refused, not bent into something else.
+TEST(Validate, ArtThatIsInstalledIsAccepted) {
+    ASSERT_FALSE(art::names().empty());
+    LevelData d = variant([](LevelData& d) {
+        viewOf(d, 2).look.art = art::names().front();
+        std::get<LockPiece>(viewOf(d, 5).clips[0]).look.frameArt = {"", art::names().back()};
+    });
+    EXPECT_EQ(validate(d), std::vector<std::string>{});
+}
+
 TEST(Validate, ImpossibleFramesAndClosesAreRefused) {
     auto lock = [](LevelData& d) -> LockPiece& { return std::get<LockPiece>(viewOf(d, 5).clips[0]); };
     auto keys = [](LevelData& d) -> LockPiece& { return std::get<LockPiece>(viewOf(d, 10).clips[0]); };

@@ -1,0 +1,71 @@
+#pragma once
+// Art drawn in the window: SVG files rasterised by SDL2_image at the pixel size they are drawn,
+// kept per size up to a budget of bytes, least recently used going first.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/trace.h"
+
+namespace esc::sdl {
+
+class ArtCache {
+public:
+    static constexpr size_t kBudget = 32u << 20;  // bytes of pictures kept for later frames
+    static constexpr int kMaxSide = 8192;
+
+    struct Picture {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t id = 0, used = 0;  // id: this rasterisation, for telling frames apart
+    };
+
+    explicit ArtCache(SDL_Renderer* r, size_t budget = kBudget) : r_(r), budget_(budget) {}
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+
+    // The folder of the art files and the trace that hears of the ones that cannot be drawn; "" draws none.
+    void setFolder(const std::string& dir, Trace* trace);
+    const std::string& folder() const { return dir_; }
+    // `name` at w x h pixels, or null when it cannot be drawn (no folder, no file, no picture in
+    // the file, a size out of range): the caller draws the look's shape. A name that fails says
+    // so once in the trace and is not tried again.
+    const Picture* get(const std::string& name, int w, int h);
+    // After a frame: what is kept shrinks to the budget.
+    void endFrame();
+
+    size_t bytes() const { return bytes_; }
+    size_t count() const;
+    size_t budget() const { return budget_; }
+    uint64_t rasterised() const { return made_; }
+
+private:
+    struct Source {
+        bool bad = false;
+        std::string svg;
+        std::list<Picture> sizes;  // a list: pictures handed out stay where they are all frame
+    };
+    bool load(const std::string& name, Source& s);
+    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h);
+    void fail(const std::string& name, Source& s, const std::string& why);
+    void drop(Picture& p);
+
+    SDL_Renderer* r_;
+    size_t budget_, bytes_ = 0;
+    std::string dir_;
+    Trace* trace_ = nullptr;
+    std::unordered_map<std::string, Source> sources_;
+    uint64_t frame_ = 1, lastId_ = 0, made_ = 0;
+};
+
+// The SVG text with its root sized w x h pixels: the view box then stretches over the whole
+// picture, as the rest of the screen is stretched, unless the file asks to keep its proportions.
+// Empty when the text has no <svg> element.
+std::string sizedSvg(const std::string& svg, int w, int h);
+
+}  // namespace esc::sdl

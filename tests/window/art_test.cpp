@@ -1,0 +1,188 @@
+// Art files drawn in the window: rasterised at the size asked, kept within their budget, and a
+// file that cannot be drawn says so once and leaves the look's shape to be drawn.
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <regex>
+
+#include "platform/art.h"
+#include "platform/art_sdl.h"
+#include "tests/window/window_helpers.h"
+
+namespace esc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Left half red, right half blue, in a view box twice as wide as tall.
+const char* kHalves =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2 1\" width=\"20\" height=\"10\">"
+    "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#ff0000\"/>"
+    "<rect x=\"1\" y=\"0\" width=\"1\" height=\"1\" fill=\"#0000ff\"/></svg>";
+
+class ArtTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        dir = fs::temp_directory_path() / ("escape_art_test_" + std::to_string(getpid()));
+        fs::create_directories(dir / "t");
+        write("t/halves", kHalves);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        WindowFixture::TearDown();
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / (name + ".svg")) << text; }
+    size_t linesAbout(const std::string& what) const {
+        size_t n = 0;
+        for (auto& l : trace.lines()) n += l.find(what) != std::string::npos;
+        return n;
+    }
+    // The picture drawn alone at the top left of a cleared window, read back.
+    std::vector<uint8_t> drawn(const sdl::ArtCache::Picture& p) {
+        SDL_Renderer* r = SDL_GetRenderer(win->sdlWindow());
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        SDL_RenderClear(r);
+        SDL_Rect dst{0, 0, p.w, p.h};
+        SDL_RenderCopy(r, p.tex, nullptr, &dst);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(win->renderer().readPixels(rgba, w, h));
+        return rgba;
+    }
+    fs::path dir;
+};
+
+TEST_F(ArtTest, RasterisedAtTheSizeAskedStretchedOverIt) {
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()));
+    cache.setFolder(dir.string(), &trace);
+    // Wider than the file's proportions: the halves stretch, each still half of the width.
+    const sdl::ArtCache::Picture* p = cache.get("t/halves", 300, 40);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->w, 300);
+    EXPECT_EQ(p->h, 40);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p->tex, nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 300);
+    EXPECT_EQ(th, 40);
+    auto rgba = drawn(*p);
+    int stride = int(Stage::kWidth) * 4;
+    auto px = [&](int x, int y) { return Color{rgba[y * stride + x * 4], rgba[y * stride + x * 4 + 1], rgba[y * stride + x * 4 + 2], 255}; };
+    EXPECT_TRUE(near(px(10, 20), Color::rgb(0xff0000), 2)) << str(px(10, 20));
+    EXPECT_TRUE(near(px(140, 20), Color::rgb(0xff0000), 2)) << str(px(140, 20));
+    EXPECT_TRUE(near(px(160, 20), Color::rgb(0x0000ff), 2)) << str(px(160, 20));
+    EXPECT_TRUE(near(px(290, 35), Color::rgb(0x0000ff), 2)) << str(px(290, 35));
+    EXPECT_TRUE(near(px(310, 20), kWhite, 0)) << "nothing beyond its width";
+    EXPECT_TRUE(near(px(100, 45), kWhite, 0)) << "nothing below its height";
+    // The same size again is the same picture; another size is a picture of its own.
+    EXPECT_EQ(cache.get("t/halves", 300, 40), p);
+    EXPECT_EQ(cache.rasterised(), 1u);
+    const sdl::ArtCache::Picture* q = cache.get("t/halves", 30, 60);
+    ASSERT_TRUE(q);
+    EXPECT_NE(q->id, p->id);
+    EXPECT_EQ(cache.rasterised(), 2u);
+    EXPECT_EQ(cache.bytes(), size_t(300 * 40 + 30 * 60) * 4);
+    EXPECT_TRUE(trace.lines().empty());
+}
+
+TEST_F(ArtTest, TheCacheKeepsNoMoreThanItsBudget) {
+    const size_t budget = 3 * 100 * 100 * 4;
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()), budget);
+    cache.setFolder(dir.string(), &trace);
+    for (int k = 0; k < 12; ++k) {
+        ASSERT_TRUE(cache.get("t/halves", 100 + k, 100));
+        cache.endFrame();
+        EXPECT_LE(cache.bytes(), budget) << "after size " << k;
+    }
+    EXPECT_EQ(cache.count(), 2u);  // 110 and 111 fit; 109 went with the third
+    uint64_t made = cache.rasterised();
+    // The latest sizes are kept, the first ones went first and are made again when asked.
+    EXPECT_TRUE(cache.get("t/halves", 111, 100));
+    EXPECT_EQ(cache.rasterised(), made);
+    EXPECT_TRUE(cache.get("t/halves", 100, 100));
+    EXPECT_EQ(cache.rasterised(), made + 1);
+    // A frame that needs more than the budget draws it all, and keeps only the budget after.
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(cache.get("t/halves", 50, 200 + k));
+    cache.endFrame();
+    EXPECT_LE(cache.bytes(), budget);
+}
+
+TEST_F(ArtTest, ArtThatCannotBeDrawnSaysSoOnceAndGivesNothing) {
+    write("t/empty", "");
+    write("t/garbage", "this is not a picture");
+    write("t/clear", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect");
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"t/missing", "no file"},
+        {"t/empty", "holds no SVG picture"},
+        {"t/garbage", "holds no SVG picture"},
+        {"t/clear", "draws nothing"},
+        {"../t/halves", "no art name"},
+    };
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()));
+    cache.setFolder(dir.string(), &trace);
+    for (auto& c : cases) {
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(cache.get(c.name, 40, 40), nullptr) << c.name;
+            cache.endFrame();
+        }
+        std::string about = std::string("art ") + c.name + ":";
+        ASSERT_EQ(linesAbout(about), 1u) << c.name;
+        for (auto& l : trace.lines()) {
+            if (l.find(about) != std::string::npos) {
+                EXPECT_NE(l.find(c.says), std::string::npos) << l << " should say " << c.says;
+            }
+        }
+    }
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_TRUE(cache.get("t/halves", 40, 40)) << "a good file next to bad ones still draws";
+}
+
+TEST(SizedSvg, TheRootTakesThePixelSize) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<svg viewBox=\"0 0 2 1\">x</svg>", "<svg width=\"30\" height=\"20\" preserveAspectRatio=\"none\" viewBox=\"0 0 2 1\">x</svg>"},
+        {"<?xml version=\"1.0\"?>\n<svg width=\"5\" viewBox=\"0 0 2 1\" height='7'/>",
+         "<?xml version=\"1.0\"?>\n<svg width=\"30\" height=\"20\" preserveAspectRatio=\"none\" viewBox=\"0 0 2 1\"/>"},
+        {"<svg stroke-width=\"3\" preserveAspectRatio=\"xMidYMid\">", "<svg width=\"30\" height=\"20\" stroke-width=\"3\" preserveAspectRatio=\"xMidYMid\">"},
+        {"<svgx/><svg>", "<svgx/><svg width=\"30\" height=\"20\" preserveAspectRatio=\"none\">"},
+        {"no picture", ""},
+        {"<svg", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(sdl::sizedSvg(c.in, 30, 20), c.out) << c.in;
+}
+
+// Every installed art file draws something, at a small and a large size, and keeps to what
+// SDL2_image draws right: hex colours (it draws some colour names grey) and no SVG text.
+TEST_F(ArtTest, EveryInstalledArtFileDraws) {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    buf[n] = 0;
+    fs::path folder = fs::path(buf).parent_path() / "art";
+    ASSERT_FALSE(art::names().empty());
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()));
+    cache.setFolder(folder.string(), &trace);
+    std::regex paint(R"((fill|stroke|stop-color|color)\s*[=:]\s*["']?\s*([^"';\s>]+))");
+    for (auto& name : art::names()) {
+        EXPECT_TRUE(cache.get(name, 24, 24)) << name;
+        EXPECT_TRUE(cache.get(name, 640, 480)) << name;
+        std::ifstream in(art::fileOf(folder.string(), name));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("<text"), std::string::npos) << name << ": text is the game's own";
+        for (std::sregex_iterator it(text.begin(), text.end(), paint), end; it != end; ++it) {
+            std::string v = (*it)[2];
+            bool ok = v == "none" || v.rfind("url(", 0) == 0 || std::regex_match(v, std::regex("#[0-9a-fA-F]{3}([0-9a-fA-F]{3})?"));
+            EXPECT_TRUE(ok) << name << ": " << (*it)[1] << " " << v << " (write colours as hex)";
+        }
+    }
+    EXPECT_TRUE(trace.lines().empty()) << trace.lines().front();
+}
+
+}  // namespace
+}  // namespace esc::testing
