@@ -4,6 +4,7 @@
 // A level file uses these and keeps only its own data.
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,6 +221,16 @@ inline ViewRow itemOnFurniture(int view, int backTo, const std::string& caption,
                                const Look& furniture) {
     return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture},
                        {item, {360, 130, 80, 80}, look});
+}
+
+// The mirror clip of `item` on a main view: a faint picture of it in the corner of the hotspot that
+// leads to `view`, the close-up where it lies; gone once it is taken. A main view without that hotspot
+// is a table fault, refused at once.
+inline MirrorPiece mirrorOn(const ViewRow& main, int view, const std::string& item, const Look& look) {
+    for (auto& h : main.hotspots)
+        if (h.to == view) return MirrorPiece{item, corner(h.box, 28), faint(look, 130)};
+    throw std::invalid_argument("mirror of " + item + ": p" + std::to_string(main.view) + " has no hotspot to p" +
+                                std::to_string(view));
 }
 
 // ---- level clips ----

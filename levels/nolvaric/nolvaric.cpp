@@ -17,11 +17,6 @@ Look orangeLook(int k) { return looks::make(Shape::Ellipse, 0xf08a30, 0x6a3a10, 
 Look iconLook(int k) { return looks::make(Shape::Diamond, 0x8ab0e0, 0x20304a, "icon " + std::to_string(k), 11); }
 Look capLook() { return looks::make(Shape::RoundRect, 0xc03030, 0x401010, "cap", 14, 0xffffff); }
 
-// A faint picture of an item in the corner of the hotspot of the close-up that holds it.
-MirrorPiece mirror(const std::string& item, const Box& hotspot, const Look& look) {
-    return MirrorPiece{item, corner(hotspot, 28), faint(look, 130)};
-}
-
 // A receiving board with a named, empty outline over each slot; nine papers take two rows.
 std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
     return withSockets({.stem = stem, .count = count, .reward = reward, .box = {170, 76, 460, 260},
@@ -65,31 +60,25 @@ const LevelData& nolvaric() {
                                 "wheel lock", "blue-ball board", "star door"},
                                5);
         p1.hotspots.push_back({"zoom1", 2, {300, 330, 200, 40}, "bay window"});
-        p1.clips = {mirror("paper1", p1.hotspots[0].box, paperLook(1)),
-                    mirror("paper2", p1.hotspots[1].box, paperLook(2))};
+        p1.clips = {mirrorOn(p1, 4, "paper1", paperLook(1)), mirrorOn(p1, 5, "paper2", paperLook(2))};
 
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "The bay window"};
         p2.hotspots = hotspotRows(10, {7, 8, 9, 18, 23, 26, 28, 29},
                                {"window seat", "curtain", "plant pot", "sill", "cushion", "lock of four",
                                 "cap stand", "pink board"},
                                4);
-        p2.clips = {mirror("paper5", p2.hotspots[0].box, paperLook(5)),
-                    mirror("orange1", p2.hotspots[2].box, orangeLook(1)),
-                    mirror("orange2", p2.hotspots[3].box, orangeLook(2)),
-                    mirror("icon1", p2.hotspots[4].box, iconLook(1))};
+        p2.clips = {mirrorOn(p2, 7, "paper5", paperLook(5)), mirrorOn(p2, 9, "orange1", orangeLook(1)),
+                    mirrorOn(p2, 18, "orange2", orangeLook(2)), mirrorOn(p2, 23, "icon1", iconLook(1))};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workroom"};
         p3.hotspots = hotspotRows(18, {10, 11, 12, 15, 16, 17, 20, 21, 24, 25, 27},
                                {"desk", "shelf", "drawer", "basket", "toolbox", "calendar", "chalkboard",
                                 "crate", "hat box", "icon board", "music box"},
                                6);
-        p3.clips = {mirror("paper7", p3.hotspots[0].box, paperLook(7)),
-                    mirror("paper8", p3.hotspots[1].box, paperLook(8)),
-                    mirror("paper9", p3.hotspots[2].box, paperLook(9)),
-                    mirror("orange3", p3.hotspots[3].box, orangeLook(3)),
-                    mirror("icon2", p3.hotspots[4].box, iconLook(2)),
-                    mirror("icon3", p3.hotspots[7].box, iconLook(3)),
-                    mirror("cap", p3.hotspots[8].box, capLook())};
+        p3.clips = {mirrorOn(p3, 10, "paper7", paperLook(7)), mirrorOn(p3, 11, "paper8", paperLook(8)),
+                    mirrorOn(p3, 12, "paper9", paperLook(9)), mirrorOn(p3, 15, "orange3", orangeLook(3)),
+                    mirrorOn(p3, 16, "icon2", iconLook(2)), mirrorOn(p3, 21, "icon3", iconLook(3)),
+                    mirrorOn(p3, 24, "cap", capLook())};
 
         const Look wood = looks::board(""), cloth = looks::make(Shape::RoundRect, 0x7a3a4a, 0x3a1020),
                    stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630), green = looks::make(Shape::RoundRect, 0x4a6a3a, 0x203010);

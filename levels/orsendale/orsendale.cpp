@@ -60,12 +60,9 @@ const LevelData& orsendale() {
                                {"yellow box", "sky lock", "barrel", "star picture", "triangle jar", "lock of six",
                                 "wood pile", "diamond board"},
                                4);
-        auto corners = [](const ViewRow& v, int i, int k) {
-            return MirrorPiece{"red" + std::to_string(k), corner(v.hotspots[size_t(i)].box, 28), faint(red(k), 130)};
-        };
-        p1.clips = {corners(p1, 1, 1), corners(p1, 2, 2)};
-        p2.clips = {corners(p2, 3, 3), corners(p2, 4, 4)};
-        p3.clips = {corners(p3, 2, 5), corners(p3, 6, 6)};
+        p1.clips = {mirrorOn(p1, 9, "red1", red(1)), mirrorOn(p1, 10, "red2", red(2))};
+        p2.clips = {mirrorOn(p2, 12, "red3", red(3)), mirrorOn(p2, 13, "red4", red(4))};
+        p3.clips = {mirrorOn(p3, 15, "red5", red(5)), mirrorOn(p3, 26, "red6", red(6))};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----

@@ -66,11 +66,8 @@ const LevelData& pryvenholt() {
                                   {"tool chest", "third card", "copper note", "grid picture", "word lock", "silver lock",
                                    "star board", "workbench", "piece board"},
                                   5);
-        auto mirror = [](const ViewRow& v, int i, int k) {
-            return MirrorPiece{"star" + std::to_string(k), corner(v.hotspots[size_t(i)].box, 28), faint(star(k), 130)};
-        };
-        p1.clips.push_back(mirror(p1, 3, 1));
-        p3.clips = {mirror(p3, 0, 2), mirror(p3, 7, 3)};
+        p1.clips.push_back(mirrorOn(p1, 11, "star1", star(1)));
+        p3.clips = {mirrorOn(p3, 5, "star2", star(2)), mirrorOn(p3, 23, "star3", star(3))};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----

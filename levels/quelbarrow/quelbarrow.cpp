@@ -56,12 +56,10 @@ const LevelData& quelbarrow() {
                                {"sack", "shelf", "red note", "fourth letter", "fifth letter", "blue lock", "key box",
                                 "exit door"},
                                4);
-        auto mirror = [](const ViewRow& v, int i, int k) {
-            return MirrorPiece{"diamond" + std::to_string(k), corner(v.hotspots[size_t(i)].box, 28), faint(diamond(k), 130)};
-        };
-        p1.clips = {mirror(p1, 0, 1), mirror(p1, 1, 2), mirror(p1, 6, 3)};
-        p2.clips = {mirror(p2, 0, 4), mirror(p2, 1, 5)};
-        p3.clips = {mirror(p3, 0, 6)};
+        p1.clips = {mirrorOn(p1, 4, "diamond1", diamond(1)), mirrorOn(p1, 5, "diamond2", diamond(2)),
+                    mirrorOn(p1, 25, "diamond3", diamond(3))};
+        p2.clips = {mirrorOn(p2, 6, "diamond4", diamond(4)), mirrorOn(p2, 7, "diamond5", diamond(5))};
+        p3.clips = {mirrorOn(p3, 8, "diamond6", diamond(6))};
         L.chain = {1, 2, 3};
 
         // ---- drop rules and the box carried in the bar ----

@@ -56,12 +56,9 @@ const LevelData& rindevale() {
                                {"flower pot", "watering can", "seed tray", "heart board", "brown note", "green lock",
                                 "potting bench", "wooden lock"},
                                4);
-        auto mirror = [](const ViewRow& v, int i, const std::string& item, const Look& look) {
-            return MirrorPiece{item, corner(v.hotspots[size_t(i)].box, 28), faint(look, 130)};
-        };
-        p1.clips = {mirror(p1, 1, "heart1", heart(1)), mirror(p1, 2, "heart2", heart(2))};
-        p2.clips = {mirror(p2, 1, "heart3", heart(3)), mirror(p2, 3, "heart4", heart(4)), mirror(p2, 4, "leaf7", leaf(7))};
-        p3.clips = {mirror(p3, 1, "heart5", heart(5)), mirror(p3, 2, "heart6", heart(6)), mirror(p3, 6, "leaf8", leaf(8))};
+        p1.clips = {mirrorOn(p1, 9, "heart1", heart(1)), mirrorOn(p1, 10, "heart2", heart(2))};
+        p2.clips = {mirrorOn(p2, 6, "heart3", heart(3)), mirrorOn(p2, 11, "heart4", heart(4)), mirrorOn(p2, 12, "leaf7", leaf(7))};
+        p3.clips = {mirrorOn(p3, 13, "heart5", heart(5)), mirrorOn(p3, 14, "heart6", heart(6)), mirrorOn(p3, 23, "leaf8", leaf(8))};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
