@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     Platform p(std::move(settings), !o.headless);
     p.trace.setEcho(o.trace);
     p.installDir = exeDir();
+    p.artDir = (fs::path(p.installDir) / "art").string();
     p.packagesDir = o.packages.empty() ? (fs::path(p.installDir) / "packages").string() : o.packages;
     p.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     p.links->setFileRoot(p.installDir);

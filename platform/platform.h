@@ -21,6 +21,7 @@ struct Platform {
     std::unique_ptr<LinkOpener> links;
     std::string installDir;  // the folder of the executable
     std::string packagesDir;
+    std::string artDir;  // the art files (art/), drawn only in the window
     std::string dataDir;
 };
 

@@ -256,6 +256,7 @@ int runWindow(WindowRun& run) {
         Stage& s;
         ~Attach() { s.setRenderer(nullptr); }
     } attach{p.stage};
+    win->renderer().useArt(p.artDir, &p.trace);
     p.stage.setRenderer(&win->renderer());
     // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();

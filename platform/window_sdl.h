@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/art_sdl.h"
 #include "platform/stage.h"
 
 namespace esc::sdl {
@@ -56,6 +57,12 @@ public:
     void setPartial(bool on) { partialOk_ = on && keepsPixels_; }
     bool partial() const { return partialOk_; }
     double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
+    // Looks that name art are drawn from the files in `dir` ("": their shapes, as before).
+    void useArt(const std::string& dir, Trace* trace) {
+        art_.setFolder(dir, trace);
+        forget();
+    }
+    ArtCache& art() { return art_; }
 
     static constexpr size_t kTextBudget = 6u << 20;  // bytes of text textures kept for later frames
     static constexpr size_t kTextCount = 256;
@@ -106,8 +113,8 @@ private:
         int ox = 0, oy = 0;            // Fill: where the spans sit
         const Spans* spans = nullptr;  // Fill
         uint64_t spansKey = 0;         // Fill: what the spans are (for comparing frames)
-        Text* text = nullptr;          // Copy
-        uint64_t textId = 0;
+        SDL_Texture* tex = nullptr;    // Copy: a caption's or a picture's
+        uint64_t textId = 0;           // Copy: which caption or picture (kArtId set for a picture)
         SDL_FRect dst{};
         SDL_Rect clip{}, box{};  // box: the pixels it may touch, inside clip
         bool culled = false;
@@ -120,6 +127,8 @@ private:
     void addFill(Shape s, double x, double y, double w, double h, double radius, double tx, double ty, bool ring,
                  SDL_Color c, const SDL_Rect& clip);
     void layoutHalo(Shape s, double x, double y, double w, double h, const Glow& g, double alpha, const SDL_Rect& clip);
+    bool layoutArt(const Look& look, int frame, double x, double y, double w, double h, double alpha,
+                   const SDL_Rect& clip);
     void layoutCaption(const std::string& text, const Look& look, double x, double y, double w, double h, double alpha,
                        const SDL_Rect& clip);
     const Spans& spansFor(Shape s, double fx, double fy, double w, double h, double radius, double tx, double ty,
@@ -136,6 +145,8 @@ private:
     void evict();
 
     SDL_Renderer* r_;
+    ArtCache art_{r_};
+    static constexpr uint64_t kArtId = uint64_t(1) << 63;
     std::string fontPath_, error_;
     Fit fit_;
     SDL_Rect full_{}, clip_{};

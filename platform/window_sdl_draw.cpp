@@ -166,6 +166,7 @@ bool SdlRenderer::render(Stage& stage) {
     }
     lastDamage_ = double(drawn) / double(std::max(1L, area(full_)));
     evict();
+    art_.endFrame();
     return !damage_.empty();
 }
 
@@ -189,7 +190,8 @@ void SdlRenderer::layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const 
     const Look& look = c.look();
     Rect b = c.stageBounds();
     double x = b.x * fit_.sx(), y = b.y * fit_.sy(), w = b.w * fit_.sx(), h = b.h * fit_.sy();
-    if (look.shape != Shape::None && (look.fill.visible() || look.outline.visible())) {
+    bool pictured = !halo && layoutArt(look, c.currentFrame(), x, y, w, h, alpha, clip);
+    if (!pictured && look.shape != Shape::None && (look.fill.visible() || look.outline.visible())) {
         if (halo)
             layoutHalo(look.shape, x, y, w, h, *halo, alpha, clip);
         else
@@ -252,6 +254,32 @@ void SdlRenderer::layoutHalo(Shape s, double x, double y, double w, double h, co
     }
 }
 
+bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, double w, double h, double alpha,
+                            const SDL_Rect& clip) {
+    // The picture at whole pixels and the size it is drawn, so that it is copied one to one.
+    const std::string& name = look.artAt(frame);
+    if (name.empty() || art_.folder().empty()) return false;
+    int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    SDL_Rect box{x0, y0, int(std::lround(x + w)) - x0, int(std::lround(y + h)) - y0};
+    if (box.w < 1 || box.h < 1 || empty(meet(box, clip))) return true;  // nothing of it shows
+    const ArtCache::Picture* p = art_.get(name, box.w, box.h);
+    if (!p) return false;
+    // Its opacity is the fill's (a faint look is a faint picture), its colour the fill's if tinted.
+    double a = alpha * (look.fill.visible() ? look.fill.a / 255.0 : 1.0);
+    Color tint = look.tint ? look.fill : Color::rgb(0xffffff);
+    Step st;
+    st.kind = Step::Copy;
+    st.color = SDL_Color{tint.r, tint.g, tint.b, uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255))};
+    if (st.color.a == 0) return true;
+    st.tex = p->tex;
+    st.textId = p->id | kArtId;
+    st.dst = SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)};
+    st.clip = clip;
+    st.box = meet(box, clip);
+    steps_.push_back(st);
+    return true;
+}
+
 void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x, double y, double w, double h,
                                 double alpha, const SDL_Rect& clip) {
     // Type is set at the vertical scale and stretched across, as the rest of the screen is.
@@ -271,7 +299,7 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
     st.kind = Step::Copy;
     st.color = withAlpha(look.textColor, alpha);
     if (st.color.a == 0) return;
-    st.text = t;
+    st.tex = t->tex;
     st.textId = t->id;
     float tw = float(t->w) * tw0, th = float(t->h);
     st.dst = SDL_FRect{float(x + (w - tw) / 2), float(y + (h - th) / 2), tw, th};
@@ -520,9 +548,9 @@ void SdlRenderer::paint(const SDL_Rect& area) {
 void SdlRenderer::drawStep(const Step& s, const SDL_Rect& area) {
     setClip(meet(s.clip, area));
     if (s.kind == Step::Copy) {
-        SDL_SetTextureColorMod(s.text->tex, s.color.r, s.color.g, s.color.b);
-        SDL_SetTextureAlphaMod(s.text->tex, s.color.a);
-        SDL_RenderCopyF(r_, s.text->tex, nullptr, &s.dst);
+        SDL_SetTextureColorMod(s.tex, s.color.r, s.color.g, s.color.b);
+        SDL_SetTextureAlphaMod(s.tex, s.color.a);
+        SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
         return;
     }
     moved_.clear();

@@ -44,7 +44,7 @@ inline std::vector<std::string> instructions(const std::string& first, std::init
 
 // A note or sign with readable dark text on paper.
 inline Look paper(const std::string& text, int size = 30) {
-    return looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408);
+    return looks::pictured(looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10, text, size, 0x201408), "paper");
 }
 
 // Light text with no background: a title over a lock, a wheel's name, a hint line.
@@ -66,7 +66,9 @@ inline Look swatch(uint32_t fill, const std::string& name, uint32_t text = 0x101
 }
 
 // The body of a lock in its own colour.
-inline Look lockLook(uint32_t fill) { return looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0); }
+inline Look lockLook(uint32_t fill) {
+    return looks::pictured(looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0), "lock", true);
+}
 
 // Only an edge, see-through inside: where something still has to go.
 inline Look outline(Shape s = Shape::Rect, uint32_t colour = 0xc8b48a, const std::string& caption = "", int size = 14) {
@@ -85,8 +87,13 @@ inline Look faint(Look l, uint8_t alpha = 150) {
 
 // A note in the middle of a close-up: a heading over large text (a lock's numbers, a word).
 inline std::vector<Piece> headedNote(const std::string& head, const std::string& text, int size = 52) {
-    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, paper(head, 20)},
-            ArtPiece{"notetext", {180, 160, 440, 120}, paper(text, size)}};
+    auto ink = [](Look l) {  // the writing on the note, not more paper
+        l.shape = Shape::None;
+        l.art.clear();
+        return l;
+    };
+    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, ink(paper(head, 20))},
+            ArtPiece{"notetext", {180, 160, 440, 120}, ink(paper(text, size))}};
 }
 
 // A coloured thing with one large number on it and its name below ("red tile"): one wheel of a lock
@@ -244,7 +251,8 @@ inline std::vector<Piece> sockets(const Box& at, const std::vector<Box>& slots, 
         const Box& s = slots[k];
         std::string n = std::to_string(k + 1);
         out.push_back(ArtPiece{"socket" + n, {at.x + s.x - 3, at.y + s.y - 3, s.w + 6, s.h + 6},
-                               stem.empty() ? outline(Shape::Rect, colour) : outline(Shape::Rect, colour, stem + " " + n, 11)});
+                               looks::pictured(stem.empty() ? outline(Shape::Rect, colour)
+                                                            : outline(Shape::Rect, colour, stem + " " + n, 11), "socket")});
     }
     return out;
 }

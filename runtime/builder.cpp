@@ -97,9 +97,11 @@ const ClipDef& LevelBuilder::root() {
     return r;
 }
 
-const ClipDef& LevelBuilder::button(const std::string& caption, double w, double h, uint32_t fill, int size) {
+const ClipDef& LevelBuilder::button(const std::string& caption, double w, double h, uint32_t fill, int size,
+                                    const std::string& art) {
     ClipDef& d = def("button", w, h);
     d.look = looks::button(caption, fill);
+    if (!art.empty()) d.look = looks::pictured(d.look, art);
     if (size > 0) d.look.fontSize = size;
     d.autoPlay = false;
     d.script(1, [](Clip& c) { c.setButtonMode(true); });
@@ -186,11 +188,11 @@ const ClipDef& LevelBuilder::inventory() {
     ClipDef& bar = def("inventory", 760, 66);
     bar.autoPlay = false;
     ClipDef& barbg = def("bar", 760, 66);
-    barbg.look = looks::make(Shape::RoundRect, 0x3a2c1e, 0x1a120a);
+    barbg.look = looks::pictured(looks::make(Shape::RoundRect, 0x3a2c1e, 0x1a120a), "bar");
     barbg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     bar.place({"barbg", &barbg, 1, 1, at(0, 0)});
     ClipDef& slotbg = def("slot", 56, 56);
-    slotbg.look = looks::make(Shape::Rect, 0x5a4632, 0x8a7050);
+    slotbg.look = looks::pictured(looks::make(Shape::Rect, 0x5a4632, 0x8a7050), "bar-slot");
     slotbg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     for (int k = 0; k < 6; ++k) bar.place({"", &slotbg, 1, 1, at(75 + 100 * k - 3, 5, 56, 56)});
     // the strip: its first child is its own picture, items follow
@@ -203,8 +205,8 @@ const ClipDef& LevelBuilder::inventory() {
     ClipDef& win = def("window", 560, 66);
     win.look = looks::make(Shape::Rect, 0xffffff, 0);
     bar.place({"win", &win, 1, 1, at(70, 0)});
-    bar.place({"Lbtn", &button("<", 44, 50, 0x6b4f2e), 1, 1, at(6, 8, 44, 50)});
-    bar.place({"Rbtn", &button(">", 44, 50, 0x6b4f2e), 1, 1, at(710, 8, 44, 50)});
+    bar.place({"Lbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-left"), 1, 1, at(6, 8, 44, 50)});
+    bar.place({"Rbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-right"), 1, 1, at(710, 8, 44, 50)});
     bar.script(1, [](Clip& c) {
         // the six-slot window masks the strip
         if (Clip* s = c.child("mc")) s->setMask(c.child("win"));
@@ -302,9 +304,9 @@ const ClipDef& LevelBuilder::walkPanel() {
 }
 
 void LevelBuilder::addControls(ClipDef& g, int first, int last) {
-    g.place({"right_btn", &button(">", 50, 70, 0x6b4f2e), first, last, at(744, 160, 50, 70)});
-    g.place({"left_btn", &button("<", 50, 70, 0x6b4f2e), first, last, at(6, 160, 50, 70)});
-    g.place({"back_btn", &button("Back", 90, 40, 0x6b4f2e), first, last, at(8, 352, 90, 40)});
+    g.place({"right_btn", &button("", 50, 70, 0x6b4f2e, 0, "arrow-right"), first, last, at(744, 160, 50, 70)});
+    g.place({"left_btn", &button("", 50, 70, 0x6b4f2e, 0, "arrow-left"), first, last, at(6, 160, 50, 70)});
+    g.place({"back_btn", &button("Back", 90, 40, 0x6b4f2e, 0, "button"), first, last, at(8, 352, 90, 40)});
     // The top bar keeps to the left 480 px: the host's banner takes the top right corner
     // (320 x 50), and the host sets its own option button at 126 to 280. Its type is a size
     // smaller than the other buttons' so that every caption fits.

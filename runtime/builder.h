@@ -34,7 +34,9 @@ private:
     void addView(ClipDef& g, const ViewRow& r);
     const ClipDef& walkPanel();
     const ClipDef& inventory();
-    const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill, int size = 0);  // 0: the look's
+    // size 0: the look's; art: the kit's picture of it ("arrow-left"), "": its shape
+    const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill, int size = 0,
+                          const std::string& art = "");
     const ClipDef& itemDef(const std::string& item, const Look& look, double w, double h);
     // The reward child, on the frame where its clip rests open (`fallback` when the level gives no box).
     void placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback, int frame);

@@ -11,6 +11,13 @@ inline Look make(Shape s, uint32_t fill, uint32_t outline, const std::string& ca
     return makeLook(s, fill, outline, caption, size, text);
 }
 
+// A look drawn from the kit's art (art/kit/NAME.svg); tinted: the picture in the look's fill colour.
+inline Look pictured(Look l, const std::string& name, bool tinted = false) {
+    l.art = "kit/" + name;
+    l.tint = tinted;
+    return l;
+}
+
 inline Look screen(uint32_t fill, const std::string& caption = "") {
     return make(Shape::Rect, fill, fill, caption, 28, 0xf4f0e6);
 }
@@ -24,20 +31,20 @@ inline Look hotspot(const std::string& caption) {
 }
 inline Look item(const std::string& caption, uint32_t fill = 0xe0a030) {
     // smaller past seven letters, so that "diamond1" stays on one line in the bar
-    return make(Shape::Ellipse, fill, 0x5a3d10, caption, caption.size() > 7 ? 10 : 12, 0x101010);
+    return pictured(make(Shape::Ellipse, fill, 0x5a3d10, caption, caption.size() > 7 ? 10 : 12, 0x101010), "item", true);
 }
 inline Look slot(const std::string& caption) {
-    return make(Shape::Rect, 0xc8b48a, 0x5a3d10, caption, 11);
+    return pictured(make(Shape::Rect, 0xc8b48a, 0x5a3d10, caption, 11), "piece");
 }
 inline Look board(const std::string& caption) {
-    return make(Shape::Rect, 0x6b4f2e, 0x2e2012, caption, 14, 0xf4e8d0);
+    return pictured(make(Shape::Rect, 0x6b4f2e, 0x2e2012, caption, 14, 0xf4e8d0), "board");
 }
 inline Look lock(const std::string& caption) {
-    return make(Shape::RoundRect, 0x50565e, 0x202428, caption, 14, 0xf0f0f0);
+    return pictured(make(Shape::RoundRect, 0x50565e, 0x202428, caption, 14, 0xf0f0f0), "lock", true);
 }
-inline Look wheel() { return make(Shape::Rect, 0xf4f0e6, 0x202428, "", 22); }
+inline Look wheel() { return pictured(make(Shape::Rect, 0xf4f0e6, 0x202428, "", 22), "wheel"); }
 inline Look door(const std::string& caption) {
-    return make(Shape::Rect, 0x7a4a22, 0x2e1a08, caption, 16, 0xf4e8d0);
+    return pictured(make(Shape::Rect, 0x7a4a22, 0x2e1a08, caption, 16, 0xf4e8d0), "door");
 }
 inline Look art(uint32_t fill, const std::string& caption = "") {
     return make(Shape::Rect, fill, fill, caption, 14, 0x101010);
