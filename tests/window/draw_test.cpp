@@ -231,7 +231,9 @@ TEST_P(PartialTest, PartialFramesMatchWholeOnes) {
         size_t differ = 0;
         for (size_t i = 0; i < part.size(); ++i) differ += part[i] != whole[i];
         EXPECT_EQ(differ, 0u);
-        if (s.small) EXPECT_LT(share, 0.5);
+        if (s.small) {
+            EXPECT_LT(share, 0.5);
+        }
     }
     // nothing changed: nothing drawn at all
     uint64_t frames = win->renderer().framesDrawn();
