@@ -140,15 +140,23 @@ TEST(CounterLock, CountsPastTheTargetNeverMatchUntilReentry) {
     EXPECT_EQ(r.count("button", m), 7);
 }
 
-TEST(CounterLock, DeferredCheckAfterTheViewWasLeft) {
-    Room r;
+// Gates set, the counts brought to the answer on p10 with the completing tap last, and the view left
+// before that tap's check runs; then `after`. The sound mark is taken on entering p10.
+size_t answerThenLeave(Room& r, const std::string& after) {
     r.toP1();
     r.var().set("lens_hitted");
     r.var().set("hit1");
     r.go(10);
     size_t m = r.mark();
+    EXPECT_EQ(r.run("tap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 400\ntap mc3\ntap back_btn\n" + after), "");
+    return m;
+}
+
+TEST(CounterLock, DeferredCheckAfterTheViewWasLeft) {
+    Room r;
     // the checks of earlier taps have fired before the last tap; the last one's fires after the leave
-    ASSERT_EQ(r.run("tap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 400\ntap mc3\ntap back_btn\nexpect label p3"), "");
+    size_t m = answerThenLeave(r, "expect label p3");
+    ASSERT_FALSE(::testing::Test::HasFailure());
     EXPECT_TRUE(r.var().isClear("check3"));
     r.wait(400);
     EXPECT_TRUE(r.var().isSet("check3"));
@@ -212,13 +220,9 @@ TEST(CounterLock, EveryDeferredCheckThatMatchesPlaysTheOpeningFromItsStart) {
 
 TEST(CounterLock, ACheckOfAnEarlierVisitSetsTheFlagAndShowsNothing) {
     Room r;
-    r.toP1();
-    r.var().set("lens_hitted");
-    r.var().set("hit1");
-    r.go(10);
-    size_t m = r.mark();
     // the view is left and entered again before the completing tap's check runs
-    ASSERT_EQ(r.run("tap mc1\ntap mc1\ntap mc2\ntap mc3\ntap mc3\nwait 400\ntap mc3\ntap back_btn\ntap mv7\nexpect frame keys 1"), "");
+    size_t m = answerThenLeave(r, "tap mv7\nexpect frame keys 1");
+    ASSERT_FALSE(::testing::Test::HasFailure());
     EXPECT_TRUE(r.var().isClear("check3"));
     r.wait(400);
     EXPECT_TRUE(r.var().isSet("check3"));
