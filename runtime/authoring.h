@@ -70,6 +70,17 @@ inline Look lockLook(uint32_t fill) {
     return looks::pictured(looks::make(Shape::RoundRect, fill, 0x202428, "", 14, 0xf0f0f0), "lock", true);
 }
 
+// A thing that opens, as pictures: `closed` on frame 1, `open` on every later frame (a chest, a
+// drawer, a switch turned on). Without a shape of its own it takes the taps over its whole box.
+inline Look states(Look l, const std::string& closed, const std::string& open, int frames) {
+    if (l.shape == Shape::None) l.shape = Shape::Rect;
+    if (!l.fill.visible()) l.fill = Color::rgb(0xffffff);
+    l.art = closed;
+    l.frameArt.assign(size_t(std::max(frames, 1)), open);
+    l.frameArt[0] = closed;
+    return l;
+}
+
 // Only an edge, see-through inside: where something still has to go.
 inline Look outline(Shape s = Shape::Rect, uint32_t colour = 0xc8b48a, const std::string& caption = "", int size = 14) {
     Look l = looks::make(s, 0, colour, caption, size, caption.empty() ? 0x101010 : colour);

@@ -362,8 +362,19 @@ void LevelBuilder::addView(ClipDef& g, const ViewRow& r) {
     for (auto& h : r.hotspots) {
         ClipDef& d = def("hotspot", h.box.w, h.box.h);
         d.look = looks::hotspot(h.caption);
+        if (!h.art.empty()) {
+            // the thing itself: its picture takes the taps over its whole box
+            d.look = looks::pictured(looks::make(Shape::Rect, 0xffffff, 0xffffff), "");
+            d.look.art = h.art;
+        }
         d.autoPlay = false;
         g.place({h.name, &d, f, f, props(h.box)});
+        if (!h.art.empty() && h.labelled) {
+            ClipDef& t = def("text");
+            t.look = looks::make(Shape::None, 0, 0, h.caption, 14, 0xf4f0e6);
+            t.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+            g.place({h.name + "_label", &t, f, f, at(h.box.x - 20, h.box.y + h.box.h + 2, h.box.w + 40, 20)});
+        }
     }
     for (auto& piece : r.clips) {
         Placement p = placementOf(piece);

@@ -38,6 +38,11 @@ private:
     const ClipDef& button(const std::string& caption, double w, double h, uint32_t fill, int size = 0,
                           const std::string& art = "");
     const ClipDef& itemDef(const std::string& item, const Look& look, double w, double h);
+    // The picture of an item wherever it shows, from the level's item art (its mark, its colour).
+    Look itemLook(const std::string& item) const;
+    // The places of a board, box or door: an outline where each item goes (always shown) under the
+    // item's picture (shown once placed), on frames first..last.
+    void placeSlots(ClipDef& d, const std::vector<std::string>& items, const std::vector<Box>& boxes, int first, int last);
     // The reward child, on the frame where its clip rests open (`fallback` when the level gives no box).
     void placeReward(ClipDef& d, const std::string& reward, const Box& given, const Box& fallback, int frame);
     // That resting frame: stop, set the completion flag if any, offer the reward.

@@ -342,6 +342,14 @@ void Game::goto_back_fun() {
     if (r && r->backTo > 0) gotoView(r->backTo);
 }
 
+void Game::flagSet() {
+    // a watcher may set a flag itself: walk a copy, and keep only the living
+    auto now = watchers_;
+    std::erase_if(watchers_, [](auto& w) { return !w.first.get(); });
+    for (auto& [ref, fn] : now)
+        if (Clip* c = ref.get()) fn(*c, *this);
+}
+
 // ---- inventory bar ----
 
 void Game::add_list_fun(Clip& item) {

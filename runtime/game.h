@@ -28,8 +28,22 @@ struct LevelRuntime {
 
 class Game : public ClipState {
 public:
-    explicit Game(LevelRuntime& rt) : rt(rt) {}
+    explicit Game(LevelRuntime& rt) : rt(rt) {
+        rt.var.onSet = [this] { flagSet(); };
+        rt.var.onSetOwner = this;
+    }
+    ~Game() override {
+        if (rt.var.onSetOwner == this) rt.var.onSet = nullptr, rt.var.onSetOwner = nullptr;
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
     LevelRuntime& rt;
+    // A clip that shows a flag's state (a lock's lamp) is told whenever a flag is set, while it lives.
+    using FlagWatch = std::function<void(Clip&, Game&)>;
+    void watchFlags(Clip& c, FlagWatch fn) {
+        std::erase_if(watchers_, [&c](auto& w) { return w.first.get() == &c; });
+        watchers_.push_back({c.ref(), std::move(fn)});
+    }
     ClipRef self;
 
     // run state
@@ -46,6 +60,7 @@ public:
     ClipRef invMc1, tempMc, curMc, zomMc;
 
     Clip& g() const { return *self.get(); }
+    void flagSet();
     Clip* ctl(const std::string& name) const;  // a child of the game clip, or null
     Var& var() const { return rt.var; }
 
@@ -116,6 +131,7 @@ public:
 private:
     void backToSlot(Clip& item);
     std::vector<TimerId> pending_;
+    std::vector<std::pair<ClipRef, FlagWatch>> watchers_;
 };
 
 // The game clip that a level clip belongs to (its nearest ancestor with the game state).

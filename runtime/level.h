@@ -233,7 +233,9 @@ struct Hotspot {
     std::string name;     // mv1, mv2, ... (numbered from 1 in a level), or zoom1 for a sub-view
     int to = 0;           // the view it leads to
     Box box;              // in the view
-    std::string caption;  // what the place is ("a desk"), written on it
+    std::string caption;  // what the place is ("a desk"); written on it only when it has no art
+    std::string art;      // the picture of the thing it leads to ("vellmora/chest"); "": a captioned box
+    bool labelled = false;  // with art: the caption is also written under the picture
 };
 
 struct EscapeStart {
@@ -295,6 +297,16 @@ struct ContainerZoom {
     std::string fullFlag;        // the box board's setFlag: the box is full
 };
 
+// What an item looks like wherever it shows: in its view, in flight, in the bar, placed on a board and
+// behind a mirror's glass. Members of one family share a picture and are told apart by a mark or a colour.
+struct ItemArt {
+    std::string item;                 // an item's name, or a family stem (members stem1..stemN)
+    std::string art;                  // its picture
+    std::vector<std::string> marks;   // per member (index n - 1): the mark drawn on it, "" none; empty list:
+                                      // a member shows its number, a single item nothing
+    std::vector<uint32_t> colours;    // per member (index n - 1): the picture tinted this colour; empty: untinted
+};
+
 struct LevelOptions {
     bool moregamesOnScore = false;  // the score screen also binds `moregames`
     bool plainPlayAgain = false;    // `playAgain` is a plain button with up, over and down pictures
@@ -312,6 +324,7 @@ struct LevelData {
     std::vector<DropRule> rules;             // tested in this order
     std::vector<ZoomItem> zooms;             // zoom items, one per zoom view
     std::vector<ContainerZoom> containers;   // container zooms, one per container view
+    std::vector<ItemArt> itemArt;            // item pictures; an item with no row is the kit's plain token
     LevelOptions options;                    // the few per-level differences of the screens
     std::vector<std::string> walkthrough;    // lines of the walkthrough panel
 };

@@ -26,11 +26,12 @@ std::string pieceName(const Piece& p) {
 }
 
 // Every art name of a look has its file in the art folder.
-void checkArt(Checker& c, const std::string& row, const std::string& what, const Look& l) {
+void checkArt(Checker& c, const std::string& row, const std::string& what, const Look& l,
+              const std::string& table = "view table") {
     auto one = [&](const std::string& name) {
         if (name.empty()) return;
-        if (!art::wellFormed(name)) c.fail("view table", row, what + ": art \"" + name + "\" is no art name");
-        else if (!art::known(name)) c.fail("view table", row, what + ": art " + name + " has no file art/" + name + ".svg");
+        if (!art::wellFormed(name)) c.fail(table, row, what + ": art \"" + name + "\" is no art name");
+        else if (!art::known(name)) c.fail(table, row, what + ": art " + name + " has no file art/" + name + ".svg");
     };
     one(l.art);
     for (auto& f : l.frameArt) one(f);
@@ -94,12 +95,20 @@ std::vector<std::string> validate(const LevelData& L) {
     for (auto& r : L.views) {
         std::string row = viewLabel(r.view);
         checkArt(c, row, "the view's picture", r.look);
+        for (auto& h : r.hotspots) checkArt(c, row, "hotspot " + h.name, Look{.art = h.art});
         for (auto& piece : r.clips) {
             std::visit([&](auto& p) {
                 kind::check(c, row, p);
                 if constexpr (requires { p.look; }) checkArt(c, row, "clip " + pieceName(piece), p.look);
             }, piece);
         }
+    }
+
+    for (auto& a : L.itemArt) {
+        if (a.art.empty()) c.fail("item art", a.item, "no picture");
+        Look l;
+        l.art = a.art;
+        checkArt(c, a.item, "item " + a.item, l, "item art");
     }
 
     // drop rules

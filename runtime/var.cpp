@@ -24,7 +24,9 @@ bool Var::isClear(const std::string& name) const {
 bool Var::set(const std::string& name) {
     auto it = index_.find(name);
     if (it == index_.end()) return false;
+    bool was = values_[it->second];
     values_[it->second] = 1;
+    if (!was && onSet) onSet();
     return true;
 }
 

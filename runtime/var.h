@@ -1,5 +1,6 @@
 #pragma once
 // The flags record of one loaded level: Pause, gameScore, cframe and the level's flags.
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,8 @@ public:
     bool declared(const std::string& name) const { return index_.count(name) != 0; }
     bool set(const std::string& name);  // false for an undeclared name
     void resetVar();
+    std::function<void()> onSet;  // after a flag goes from clear to set
+    const void* onSetOwner = nullptr;  // who set onSet, so that only it takes it away
     const std::vector<std::string>& names() const { return names_; }
 
 private:

@@ -30,16 +30,15 @@ Placement LevelBuilder::board(const BoardPiece& p) {
     d.frames = last;
     d.label("end", last);
     d.makeState = [] { return std::make_unique<BoardState>(); };
-    Look l = hasLook(p.look) ? p.look : looks::board(p.stem + " board");
+    Look l = hasLook(p.look) ? p.look : looks::board("");
     d.look = captionsFor(l, last, "", "opening...", "open");
     std::vector<Box> slots = p.slots.empty() ? rowOf(p.count, {0, 0, p.box.w, p.box.h}, std::min(50.0, p.box.h - 10)) : p.slots;
-    for (int k = 1; k <= p.count; ++k) {
-        ClipDef& s = def("slot");
-        s.look = looks::slot(p.stem + std::to_string(k));
-        s.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        Box b = size_t(k - 1) < slots.size() ? slots[size_t(k - 1)] : Box{0, 0, 40, 40};
-        d.place({p.stem + std::to_string(k), &s, 1, last, props(b)});
-    }
+    placeSlots(d, family(p.stem, 1, p.count), slots, 1, last);
+    // how many places are filled, in the board's bottom right corner
+    ClipDef& filled = def("count", 70, 24);
+    filled.look = looks::make(Shape::None, 0, 0, "", 16, 0xf4e8d0);
+    filled.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+    d.place({"count", &filled, 1, last, at(p.box.w - 76, p.box.h - 28, 70, 24)});
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w / 2 - 25, p.box.h / 2 - 25, 50, 50}, last);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;
     int count = p.count;
@@ -49,6 +48,7 @@ Placement LevelBuilder::board(const BoardPiece& p) {
         if (!st) return;
         st->leng = count;
         st->cc = showPlaced(c, gm, stem, count);
+        if (Clip* n = c.child("count")) n->setText(std::to_string(st->cc) + " / " + std::to_string(count));
         if (st->cc >= count) c.gotoAndStop("end");
     });
     // A board that completes by a flag keeps the pointer off until that flag is set.

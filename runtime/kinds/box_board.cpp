@@ -12,15 +12,9 @@ Placement LevelBuilder::boxBoard(const BoxBoardPiece& p) {
     d.look = captionsFor(hasLook(p.look) ? p.look : looks::board(""), 5, "", "opening...", "full");
     Box bb = p.boxmc.w > 0 ? p.boxmc : Box{10, 10, p.box.w - 20, p.box.h - 20};
     ClipDef& box = def("box", bb.w, bb.h);
-    box.look = looks::make(Shape::Rect, 0x8a6a40, 0x2e2012, "box", 12, 0xf4e8d0);
+    box.look = looks::pictured(looks::make(Shape::Rect, 0x8a6a40, 0x2e2012), "box", true);
     std::vector<Box> slots = p.slots.empty() ? rowOf(p.count, {0, 0, bb.w, bb.h}, std::min(44.0, bb.h - 8)) : p.slots;
-    for (int k = 1; k <= p.count; ++k) {
-        ClipDef& s = def("slot");
-        s.look = looks::slot(p.stem + std::to_string(k));
-        s.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        Box b = size_t(k - 1) < slots.size() ? slots[size_t(k - 1)] : Box{0, 0, 40, 40};
-        box.place({p.stem + std::to_string(k), &s, 1, 1, props(b)});
-    }
+    placeSlots(box, family(p.stem, 1, p.count), slots, 1, 1);
     d.place({"boxmc", &box, 1, 5, props(bb)});
     placeReward(d, p.reward, p.rewardBox, Box{p.box.w - 60, 10, 50, 50}, 5);
     std::string stem = p.stem, reward = p.reward, setFlag = p.setFlag;

@@ -27,6 +27,11 @@ void LevelBuilder::counterLock(ClipDef& d, std::shared_ptr<const LockPiece> cfg,
         std::string label = p.symbols.empty() || p.symbols[0].empty() ? std::to_string(k) : p.symbols[0][size_t(k - 1) % p.symbols[0].size()];
         key.look = looks::button(label, 0x6b4f2e);
         key.look.frameCaptions = {label, "(" + label + ")"};
+        if (std::string face = faceArt(label); !face.empty()) {
+            key.look.art = face;  // pressed shows as the pointer's own feedback
+            key.look.caption.clear();
+            key.look.frameCaptions.clear();
+        }
         key.script(1, [](Clip& c) { c.stop(); });
         key.script(2, [](Clip& c) {
             c.stop();

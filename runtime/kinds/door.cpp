@@ -16,17 +16,11 @@ Placement LevelBuilder::door(const DoorPiece& p) {
     for (auto& [name, frame] : p.labels) d.label(name, frame);
     Look l = hasLook(p.look) ? p.look : looks::door("exit door");
     d.look = captionsFor(l, last + 1, "", "opening...", "open");
-    d.look.frameCaptions[size_t(last) - 1] = "open";
+    if (!d.look.frameCaptions.empty()) d.look.frameCaptions[size_t(last) - 1] = "open";
     std::vector<Box> slots = p.slotBoxes.empty()
                                  ? rowOf(int(p.slots.size()), {0, 0, p.box.w, p.box.h}, std::min(50.0, p.box.w / 3))
                                  : p.slotBoxes;
-    for (size_t k = 0; k < p.slots.size(); ++k) {
-        ClipDef& s = def("slot");
-        s.look = looks::slot(p.slots[k]);
-        s.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        Box b = k < slots.size() ? slots[k] : Box{0, 0, 40, 40};
-        d.place({p.slots[k], &s, 1, last + 1, props(b)});
-    }
+    placeSlots(d, p.slots, slots, 1, last + 1);
     auto cfg = std::make_shared<DoorPiece>(p);
     step(d, 1, [cfg](Clip& c, Game& game) {
         c.stop();

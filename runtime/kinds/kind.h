@@ -1,10 +1,12 @@
 #pragma once
 // What the clip kinds share inside the runtime: layout and look helpers, and the validator's
 // checker, so that each kind keeps its building and its checks in its own file.
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/art.h"
 #include "runtime/builder.h"
 #include "runtime/looks.h"
 
@@ -12,14 +14,36 @@ namespace esc::rt::kind {
 
 inline Props props(const Box& b) { return at(b.x, b.y, b.w, b.h); }
 
-inline bool hasLook(const Look& l) { return l.shape != Shape::None || !l.caption.empty(); }
+inline bool hasLook(const Look& l) {
+    return l.shape != Shape::None || !l.caption.empty() || !l.art.empty() || !l.frameArt.empty();
+}
 
-// A caption per frame: the first (its own caption when empty), the middle ones, the last.
+// A clip's states: a caption per frame (the first, its own caption when empty; the middle ones; the
+// last) for a look without art. A look with art shows its states as pictures instead: its own frame
+// art, else "NAME-open" (when the art folder has it) from frame 2 on.
 inline Look captionsFor(Look l, int frames, const std::string& first, const std::string& middle, const std::string& last) {
+    if (!l.art.empty() || !l.frameArt.empty()) {
+        if (l.frameArt.empty() && art::known(l.art + "-open")) {
+            l.frameArt.assign(size_t(frames), l.art + "-open");
+            l.frameArt[0] = l.art;
+        }
+        return l;
+    }
     l.frameCaptions.assign(size_t(frames), middle);
     l.frameCaptions[0] = first.empty() ? l.caption : first;
     l.frameCaptions[size_t(frames) - 1] = last;
     return l;
+}
+
+// The kit's picture of a wheel or key face ("red", "star", "bell"), "" when the kit has none: then
+// the face is its text (digits and letters are).
+inline std::string faceArt(const std::string& symbol) {
+    std::string n = "kit/face-";
+    for (char ch : symbol) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) return "";
+        n += char(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return symbol.size() > 1 && art::known(n) ? n : "";
 }
 
 // n square places of `size` in a row across `area`, when the level gives no boxes.

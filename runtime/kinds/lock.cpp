@@ -1,5 +1,6 @@
 // Locks: the table row and opening that every lock shares, and the wheel lock and switch grid
 // (wheels of one frame step each). The counter lock's keys are in counter_lock.cpp.
+#include <algorithm>
 #include <memory>
 
 #include "runtime/kinds/kind.h"
@@ -39,6 +40,27 @@ Placement LevelBuilder::lock(const LockPiece& p) {
         counterLock(d, cfg, inputs, last);
     else
         wheels(d, cfg, inputs, last);
+    if (!p.gates.empty()) {
+        // dark until the lock's gates hold: a lock that cannot open yet says so
+        ClipDef& lamp = def("lamp", 18, 18);
+        lamp.frames = 2;
+        lamp.autoPlay = false;
+        lamp.look = looks::make(Shape::Ellipse, 0x3a3a3a, 0x101010);
+        lamp.look.frameArt = {"kit/lamp-off", "kit/lamp-on"};
+        lamp.script(1, [](Clip& c) {
+            c.stop();
+            c.setMouseEnabled(false);
+        });
+        double s = std::clamp(std::min(p.box.w, p.box.h) * 0.12, 12.0, 22.0);
+        d.place({"lamp", &lamp, 1, last, at(p.box.w - s - 6, 6, s, s)});
+        step(d, 1, [cfg](Clip& c, Game& gm) {
+            auto light = [cfg](Clip& lock, Game& gm) {
+                if (Clip* l = lock.child("lamp")) l->gotoAndStop(gatesHold(gm, *cfg) || gm.var().isSet(cfg->solved) ? 2 : 1);
+            };
+            light(c, gm);
+            gm.watchFlags(c, light);
+        });
+    }
     opening(d, {.sounds = p.silentOpening ? std::vector<int>{} : std::vector<int>{3}, .pointerOn = on, .last = last,
                 .reward = p.reward});
     return {p.name, &d, 1, 1, props(p.box)};
@@ -56,8 +78,12 @@ void LevelBuilder::wheels(ClipDef& d, std::shared_ptr<const LockPiece> cfg, cons
         ClipDef& wheel = def("wheel", b.w, b.h);
         wheel.frames = frames;
         wheel.look = looks::wheel();
-        for (int f = 1; f <= frames; ++f)
-            wheel.look.frameCaptions.push_back(size_t(f - 1) < syms.size() ? syms[size_t(f - 1)] : std::to_string(f));
+        for (int f = 1; f <= frames; ++f) {
+            std::string sym = size_t(f - 1) < syms.size() ? syms[size_t(f - 1)] : std::to_string(f);
+            std::string face = faceArt(sym);
+            wheel.look.frameCaptions.push_back(face.empty() ? sym : "");
+            wheel.look.frameArt.push_back(face);
+        }
         // the stepping button: rests where code sends it, shows the pointing hand
         wheel.script(1, [](Clip& c) {
             c.stop();
