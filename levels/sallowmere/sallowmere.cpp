@@ -8,16 +8,22 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look snail(int k) { return looks::make(Shape::Ellipse, 0xc8a060, 0x5a3a10, "snail " + std::to_string(k), 11); }
-// six violets are rewards: the three that lie about look as a reward does, so the bar shows one kind
-Look violet(int k) { return looks::item("violet" + std::to_string(k)); }
+// A picture of this room's (art/sallowmere/NAME.svg).
+Look pic(const std::string& name) { return Look{.art = "sallowmere/" + name}; }
 
-// Hotspot grids clear of the arrows, the back button and the top bar.
-Box grid4(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
-
-// A snail's mirror picture, still on its first frame, in the corner of the hotspot that leads to it.
+// A snail's mirror picture, still on its first frame, in the corner of the hotspot that leads to it;
+// its picture is the snail's own (the level's item art), behind glass.
 MirrorPiece snailMirror(int k, const Box& hotspot) {
-    return MirrorPiece{.item = "snail" + std::to_string(k), .box = corner(hotspot, 34), .look = faint(snail(k), 200), .stops = true};
+    return MirrorPiece{.item = "snail" + std::to_string(k), .box = corner(hotspot, 34), .stops = true};
+}
+
+// A close-up where an item lies on a thing of the room, both drawn: the thing as in its main view,
+// larger, before the room's wall; the item in the level's picture of it.
+ViewRow itemOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
+               const std::string& thing, Box thingBox, Box itemBox) {
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", thingBox, pic(thing)}, {item, itemBox, {}});
+    r.look = pic(wall);
+    return r;
 }
 
 }  // namespace
@@ -38,26 +44,43 @@ const LevelData& sallowmere() {
         L.flags = join({takenAndHitted(join({family("violet", 1, 9), family("snail", 1, 6)})), numbered("check", 1, 9), {"hit1"}});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch"};
-        p1.hotspots = {{"mv1", 5, grid4(0), "boot rack"},  {"mv2", 6, grid4(1), "rain barrel"},
-                       {"mv3", 7, grid4(2), "porch lock"}, {"mv4", 15, grid4(3), "flower box"},
-                       {"mv5", 21, grid4(4), "old dresser"}};
-        p1.clips = {snailMirror(1, grid4(0)), snailMirror(2, grid4(1)), snailMirror(3, grid4(3))};
+        // ---- item pictures: the members told apart by their numbers ----
+        L.itemArt = {{.item = "snail", .art = "sallowmere/snail"}, {.item = "violet", .art = "sallowmere/violet"}};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
-        p2.hotspots = {{"mv6", 4, grid4(0), "a note"},       {"mv7", 8, grid4(1), "armchair"},
-                       {"mv8", 9, grid4(2), "tea table"},    {"mv9", 13, grid4(3), "parlour lock"},
-                       {"mv10", 16, grid4(4), "a picture"},  {"mv11", 17, grid4(5), "fireplace"},
-                       {"mv12", 19, grid4(6), "bookshelf"}};
+        // The things stand where they would in the room, clear of the arrows, the back button and the top bar.
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch", .look = pic("porch")};
+        const Box bootRack{80, 280, 150, 100}, barrel{250, 230, 102, 140}, flowerBox{530, 112, 180, 70};
+        p1.hotspots = {{"mv1", 5, bootRack, "boot rack", "sallowmere/boot-rack"},
+                       {"mv2", 6, barrel, "rain barrel", "sallowmere/rain-barrel"},
+                       {"mv3", 7, {410, 150, 72, 81}, "porch lock", "sallowmere/lock-porch"},
+                       {"mv4", 15, flowerBox, "flower box", "sallowmere/flower-box"},
+                       {"mv5", 21, {565, 190, 170, 136}, "old dresser", "sallowmere/dresser"}};
+        p1.clips = {snailMirror(1, bootRack), snailMirror(2, barrel), snailMirror(3, flowerBox)};
+
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = pic("parlour")};
+        const Box armchair{80, 230, 160, 130};
+        p2.hotspots = {{"mv6", 4, {120, 110, 60, 56}, "a note", "sallowmere/note"},
+                       {"mv7", 8, armchair, "armchair", "sallowmere/armchair"},
+                       {"mv8", 9, {248, 290, 80, 70}, "tea table", "sallowmere/tea-table"},
+                       {"mv9", 13, {505, 160, 70, 79}, "parlour lock", "sallowmere/lock-parlour"},
+                       {"mv10", 16, {345, 84, 140, 84}, "a picture", "sallowmere/bird-picture"},
+                       {"mv11", 17, {340, 178, 150, 190}, "fireplace", "sallowmere/fireplace"},
+                       {"mv12", 19, {595, 86, 140, 280}, "bookshelf", "sallowmere/bookshelf"}};
         // snail 5 hides in the fireplace: nothing of it shows from across the room
-        p2.clips = {snailMirror(4, grid4(1))};
+        p2.clips = {snailMirror(4, armchair)};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garden room"};
-        p3.hotspots = {{"mv13", 10, grid4(0), "plant pots"},  {"mv14", 11, grid4(1), "letter lock"},
-                       {"mv15", 12, grid4(2), "snail board"}, {"mv16", 14, grid4(3), "tally lock"},
-                       {"mv17", 18, grid4(4), "a tree print"}, {"mv18", 20, grid4(5), "a tally"},
-                       {"mv19", 22, grid4(6), "watering can"}, {"mv20", 23, grid4(7), "violet door"}};
-        p3.clips = {snailMirror(6, grid4(0))};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garden room", .look = pic("garden-room")};
+        const Box pots{75, 262, 120, 110};
+        // the two locks by the wall look alike from here: their names say which is which
+        p3.hotspots = {{"mv13", 10, pots, "plant pots", "sallowmere/plant-pots"},
+                       {"mv14", 11, {215, 230, 72, 81}, "letter lock", "sallowmere/lock-letter", true},
+                       {"mv15", 12, {330, 90, 180, 110}, "snail board", "sallowmere/snail-board-small"},
+                       {"mv16", 14, {305, 230, 72, 81}, "tally lock", "sallowmere/lock-tally", true},
+                       {"mv17", 18, {80, 96, 100, 120}, "a tree print", "sallowmere/tree-print"},
+                       {"mv18", 20, {200, 100, 110, 90}, "a tally", "sallowmere/tally-wall"},
+                       {"mv19", 22, {420, 282, 110, 90}, "watering can", "sallowmere/watering-can"},
+                       {"mv20", 23, {580, 96, 140, 280}, "violet door", "sallowmere/violet-door-small"}};
+        p3.clips = {snailMirror(6, pots)};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -71,58 +94,81 @@ const LevelData& sallowmere() {
                               ArtPiece{"notehead", {200, 100, 400, 40}, paper("for the porch lock", 20)},
                               ArtPiece{"notedigits", {220, 160, 360, 120}, paper("7   5   6", 56)}},
                              "check1");
+        p4.look = pic("parlour-close");
         ViewRow p7 = closeUp(7, 1, "The porch lock: tap a wheel to turn it",
                              lockInRow({.name = "porchlock", .answers = {7, 5, 6}, .gates = {"check1"}, .solved = "check2",
                                         .reward = "violet1"}, numbersTo(9), {.fill = 0x5a6a7a}));
+        p7.look = pic("porch-close");
         // the parlour lock (violet 6) and the picture of the four digits
         ViewRow p16 = closeUp(16, 2, "A picture of four birds on a wire",
-                              {ArtPiece{"frame", {150, 70, 500, 270}, looks::make(Shape::Rect, 0x3f5f7f, 0x1a2a3a)},
+                              {ArtPiece{"frame", {150, 70, 500, 270}, pic("bird-frame")},
                                ArtPiece{"wire", {170, 150, 460, 6}, looks::make(Shape::Rect, 0x303030, 0x303030)}},
                               "check3");
-        add(p16.clips, spread("bird", {paper("7", 44), paper("8", 44), paper("5", 44), paper("6", 44)}, 170, 460, 170, 80, 80));
+        // four birds on the wire, each with its digit
+        auto bird = [](const std::string& digit) {
+            Look l = pic("bird");
+            l.caption = digit;
+            l.fontSize = 40;
+            l.textColor = Color::rgb(0x201408);
+            return l;
+        };
+        add(p16.clips, spread("bird", {bird("7"), bird("8"), bird("5"), bird("6")}, 170, 460, 170, 80, 80));
+        p16.look = pic("parlour-close");
         p16.clips.push_back(ArtPiece{"framehead", {170, 90, 460, 36}, label("the parlour lock, left to right", 20)});
         ViewRow p13 = closeUp(13, 2, "The parlour lock: tap a wheel to turn it",
                               lockInRow({.name = "parlourlock", .answers = {7, 8, 5, 6}, .gates = {"check3"}, .solved = "check4",
                                          .reward = "violet6"}, numbersTo(9), {.fill = 0x6a4a5a}));
+        p13.look = pic("parlour-close");
         // the letter lock (violet 7) and the print of a tree
         ViewRow p18 = closeUp(18, 3, "A print of a tree",
                               {ArtPiece{"print", {220, 70, 360, 270}, paper("")},
-                               ArtPiece{"crown", {320, 90, 160, 130}, looks::make(Shape::Ellipse, 0x4a9a4a, 0x1a4a1a)},
-                               ArtPiece{"trunk", {385, 210, 30, 70}, looks::make(Shape::Rect, 0x6b4f2e, 0x2e2012)},
+                               ArtPiece{"crown", {320, 90, 160, 130}, pic("tree-crown")},
+                               ArtPiece{"trunk", {385, 210, 30, 70}, pic("tree-trunk")},
                                ArtPiece{"word", {240, 284, 320, 46}, paper("T  R  E  E", 32)}},
                               "check5");
+        p18.look = pic("garden-close");
         ViewRow p11 = closeUp(11, 3, "The letter lock: tap a wheel to turn it",
                               lockInRow({.name = "letterlock", .answers = {20, 18, 5, 5}, .gates = {"check5"}, .solved = "check6",
                                          .reward = "violet7"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
+        p11.look = pic("garden-close");
         // the tally lock (violet 8) and its tally
-        ViewRow p20 = closeUp(20, 3, "A tally chalked on the wall", {ArtPiece{"wall", {100, 68, 600, 284}, looks::make(Shape::Rect, 0x3a3f38, 0x202020)}},
+        ViewRow p20 = closeUp(20, 3, "A tally chalked on the wall", {ArtPiece{"wall", {100, 68, 600, 284}, pic("chalk-wall")}},
                               "check7");
-        add(p20.clips, tally("shell", Shape::Ellipse, 0xe8d8b0, 3, 120, 84));
-        add(p20.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 4, 120, 150));
-        add(p20.clips, tally("drop", Shape::Triangle, 0x7ab0e0, 5, 120, 216));
-        add(p20.clips, tally("star", Shape::Star, 0xf0d050, 6, 120, 282));
+        // each mark drawn as the key of the tally lock that counts it
+        const std::vector<std::pair<std::string, int>> marks{{"shell", 3}, {"leaf", 4}, {"drop", 5}, {"star", 6}};
+        for (size_t i = 0; i < marks.size(); ++i) {
+            auto line = tally(marks[i].first, Shape::Rect, 0, marks[i].second, 120, 84 + 66.0 * double(i));
+            for (size_t k = 1; k < line.size(); ++k) std::get<ArtPiece>(line[k]).look = Look{.art = "set-e/mark-" + marks[i].first};
+            add(p20.clips, line);
+        }
+        p20.look = pic("garden-close");
         ViewRow p14 = closeUp(14, 3, "The tally lock: tap a key to count",
                               {wheelLock({.name = "tallylock", .kind = LockKind::Counter, .answers = {3, 4, 5, 6}, .gates = {"check7"},
                                           .solved = "check8", .reward = "violet8",
                                           .symbols = {{"shell", "leaf", "drop", "star"}}},
                                          {.box = {130, 100, 540, 230}, .wheelW = 100, .wheelH = 80, .wheelY = 120,
                                           .rewardBox = {235, 25, 70, 70}, .fill = 0x5a5040})});
+        p14.look = pic("garden-close");
 
         // ---- the other clips ----
         ViewRow p21 = closeUp(21, 1, "An old dresser: its drawer sticks",
                               {stuckPart({.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3},
-                                         wood(0x7a5a3a, "dresser: pull the drawer"))});
-        ViewRow p5 = itemOnFurniture(5, 1, "A boot rack", "snail1", snail(1), wood(0x5a4a3a));
-        ViewRow p6 = itemOnFurniture(6, 1, "A rain barrel", "snail2", snail(2), wood(0x4a6a7a));
-        ViewRow p15 = itemOnFurniture(15, 1, "A flower box", "snail3", snail(3), wood(0x7a5a3a));
-        ViewRow p8 = itemOnFurniture(8, 2, "An armchair", "snail4", snail(4), wood(0x8a3a3a));
-        ViewRow p9 = itemOnFurniture(9, 2, "A tea table", "violet3", violet(3), wood(0x9a7a50));
-        ViewRow p17 = itemOnFurniture(17, 2, "The fireplace", "snail5", snail(5), wood(0x6a4a40));
-        ViewRow p19 = itemOnFurniture(19, 2, "A bookshelf", "violet4", violet(4), wood(0x6b4f2e));
-        ViewRow p10 = itemOnFurniture(10, 3, "Plant pots", "snail6", snail(6), wood(0x9a5a30));
-        ViewRow p22 = itemOnFurniture(22, 3, "A watering can", "violet5", violet(5), wood(0x5a7a8a));
+                                         states({}, "sallowmere/dresser", "sallowmere/dresser-open", 16))});
+        p21.look = pic("porch-close");
+        ViewRow p5 = itemOn(5, 1, "A boot rack", "snail1", "porch-close", "boot-rack", {220, 100, 360, 240}, {470, 168, 80, 80});
+        ViewRow p6 = itemOn(6, 1, "A rain barrel", "snail2", "porch-close", "rain-barrel", {301, 72, 198, 270}, {420, 180, 80, 80});
+        ViewRow p15 = itemOn(15, 1, "A flower box", "snail3", "porch-close", "flower-box", {166, 150, 468, 182}, {420, 172, 80, 80});
+        ViewRow p8 = itemOn(8, 2, "An armchair", "snail4", "parlour-close", "armchair", {224, 60, 352, 286}, {360, 160, 80, 80});
+        ViewRow p9 = itemOn(9, 2, "A tea table", "violet3", "parlour-close", "tea-table", {256, 90, 288, 252}, {300, 128, 80, 80});
+        ViewRow p17 = itemOn(17, 2, "The fireplace", "snail5", "parlour-close", "fireplace", {280, 40, 240, 304}, {322, 280, 56, 56});
+        ViewRow p19 = itemOn(19, 2, "A bookshelf", "violet4", "parlour-close", "bookshelf", {323, 36, 154, 308}, {365, 150, 70, 70});
+        ViewRow p10 = itemOn(10, 3, "Plant pots", "snail6", "garden-close", "plant-pots", {244, 58, 312, 286}, {430, 160, 72, 72});
+        ViewRow p22 = itemOn(22, 3, "A watering can", "violet5", "garden-close", "watering-can", {235, 74, 330, 270}, {170, 262, 80, 80});
+        // the board draws its six places and how many are filled
         ViewRow p12 = closeUp(12, 3, "The snail board: six snails",
-                              boardInRow("snail", 6, "violet2", wood(0x6b4f2e, "snail board")));
+                              {BoardPiece{.stem = "snail", .count = 6, .reward = "violet2", .box = {130, 100, 540, 230},
+                                          .slots = row(6, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70}, .look = pic("board")}});
+        p12.look = pic("garden-close");
         // the violet door: nine slots in two rows above its handle, resting here, played in the final scene
         auto violetSlots = [] {
             std::vector<Box> slots;
@@ -131,14 +177,15 @@ const LevelData& sallowmere() {
         };
         auto violetDoor = [&](const std::string& name, Box box) {
             return exitDoor(name, family("violet", 1, 9), box, violetSlots(), {.pointerOff = 3, .hidesBack = true, .win = 15, .last = 91},
-                            looks::door(name == "fdoor" ? "open the door" : "violet door"));
+                            pic("violet-door"));
         };
         const Box door{260, 70, 280, 280};
         ViewRow p23 = closeUp(23, 3, "The violet door: nine violets", {violetDoor("door1", door)});
-        add(p23.clips, sockets(door, violetSlots(), "violet"));
+        p23.look = pic("garden-close");
         // the final scene keeps its back button until the door hides it; it leads nowhere
         ViewRow p24{.view = 24, .kind = ViewKind::Final, .back = true, .escape = {{"check9"}, ""}, .caption = "The way out"};
         p24.clips = {violetDoor("fdoor", door)};
+        p24.look = pic("garden-close");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12,
                    p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24};
