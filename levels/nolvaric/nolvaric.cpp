@@ -12,23 +12,58 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look paperLook(int k) { return paper("paper " + std::to_string(k), 12); }
-Look orangeLook(int k) { return looks::make(Shape::Ellipse, 0xf08a30, 0x6a3a10, "orange " + std::to_string(k), 12); }
-Look iconLook(int k) { return looks::make(Shape::Diamond, 0x8ab0e0, 0x20304a, "icon " + std::to_string(k), 11); }
-Look capLook() { return looks::make(Shape::RoundRect, 0xc03030, 0x401010, "cap", 14, 0xffffff); }
-
-// A receiving board with a named, empty outline over each slot; nine papers take two rows.
-std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {170, 76, 460, 260},
-                        .slots = slotRows(count, 5, 60, 460, count <= 5 ? 60 : 30, 80),
-                        .rewardBox = {200, 190, 60, 50}, .look = looks::board("")},
-                       true);
+// A picture of the room (art/nolvaric/NAME.svg).
+Look pic(const std::string& name) {
+    Look l;
+    l.art = "nolvaric/" + name;
+    return l;
 }
 
-// The star door: at rest as p32's `door1`, played as p33's `fdoor`.
+// A view's background: the place itself.
+Look place(const std::string& name) {
+    Look l = looks::viewBackground(0x2a2a2a, "");
+    l.art = "nolvaric/" + name;
+    return l;
+}
+
+// A thing that takes taps or drops, drawn as `closed` and, from frame 2, as `closed`-open.
+Look opening(const std::string& closed, int frames) {
+    return states({}, "nolvaric/" + closed, "nolvaric/" + closed + "-open", frames);
+}
+
+// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
+// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
+ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
+                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
+    Box at{400 - w / 2, 352 - h, w, h};
+    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
+    r.look = place(backdrop);
+    return r;
+}
+
+// A note drawn as `art` (a calendar page, a chalkboard), its writing in `ink`.
+std::vector<Piece> writtenOn(std::vector<Piece> note, const std::string& art, uint32_t ink) {
+    for (auto& p : note)
+        if (auto* a = std::get_if<ArtPiece>(&p)) {
+            if (a->name == "note") a->look.art = "nolvaric/" + art;
+            else a->look.textColor = Color::rgb(ink);
+        }
+    return note;
+}
+
+// A receiving board; the board draws its own places, one outline per member.
+std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
+    return {BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {170, 76, 460, 260},
+                       .slots = slotRows(count, 5, 60, 460, count <= 5 ? 60 : 30, 80),
+                       .rewardBox = {200, 190, 60, 50}, .look = looks::board("")}};
+}
+
+// The star door: at rest as p32's `door1`, played as p33's `fdoor`; it swings open from frame 2.
 DoorPiece starDoor(const std::string& name) {
-    return exitDoor(name, {"star"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 10, .last = 90},
-                    looks::door(name == "fdoor" ? "the door opens" : "star door"));
+    Look door = looks::door("");
+    door.art = "nolvaric/star-door";
+    return exitDoor(name, {"star"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 10, .last = 90}, door);
 }
 
 }  // namespace
@@ -55,40 +90,55 @@ const LevelData& nolvaric() {
 
         // ---- main views and the sub-view ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The parlour"};
-        p1.hotspots = hotspotRows(1, {4, 5, 6, 13, 14, 19, 22, 30, 32},
-                               {"sofa", "tea table", "fireplace", "paper board", "lamp", "orange board",
-                                "wheel lock", "blue-ball board", "star door"},
-                               5);
-        p1.hotspots.push_back({"zoom1", 2, {300, 330, 200, 40}, "bay window"});
-        p1.clips = {mirrorOn(p1, 4, "paper1", paperLook(1)), mirrorOn(p1, 5, "paper2", paperLook(2))};
+        p1.look = place("parlour");
+        p1.hotspots = {{"mv1", 4, {270, 250, 220, 110}, "sofa", "nolvaric/sofa"},
+                       {"mv2", 5, {500, 292, 103, 60}, "tea table", "nolvaric/tea-table"},
+                       {"mv3", 6, {80, 150, 170, 150}, "fireplace", "nolvaric/fireplace"},
+                       {"mv4", 13, {96, 82, 90, 62}, "paper board", "nolvaric/paper-board"},
+                       {"mv5", 14, {505, 124, 50, 142}, "lamp", "nolvaric/lamp"},
+                       {"mv6", 19, {205, 84, 88, 64}, "orange board", "nolvaric/orange-board"},
+                       {"mv7", 22, {560, 165, 80, 47}, "wheel lock", "nolvaric/wheel-lock"},
+                       {"mv8", 30, {488, 52, 96, 64}, "blue-ball board", "nolvaric/blueball-board"},
+                       {"mv9", 32, {645, 96, 92, 194}, "star door", "nolvaric/star-door"},
+                       {"zoom1", 2, {300, 84, 180, 150}, "bay window", "nolvaric/window"}};
+        p1.clips = {mirrorOn(p1, 4, "paper1", {}), mirrorOn(p1, 5, "paper2", {})};
 
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "The bay window"};
-        p2.hotspots = hotspotRows(10, {7, 8, 9, 18, 23, 26, 28, 29},
-                               {"window seat", "curtain", "plant pot", "sill", "cushion", "lock of four",
-                                "cap stand", "pink board"},
-                               4);
-        p2.clips = {mirrorOn(p2, 7, "paper5", paperLook(5)), mirrorOn(p2, 9, "orange1", orangeLook(1)),
-                    mirrorOn(p2, 18, "orange2", orangeLook(2)), mirrorOn(p2, 23, "icon1", iconLook(1))};
+        p2.look = place("bay");
+        p2.hotspots = {{"mv10", 7, {260, 296, 280, 80}, "window seat", "nolvaric/window-seat"},
+                       {"mv11", 8, {90, 82, 104, 218}, "curtain", "nolvaric/curtain"},
+                       {"mv12", 9, {196, 290, 56, 72}, "plant pot", "nolvaric/plant-pot"},
+                       {"mv13", 18, {240, 238, 320, 49}, "sill", "nolvaric/sill"},
+                       {"mv14", 23, {560, 320, 100, 55}, "cushion", "nolvaric/cushion"},
+                       {"mv15", 26, {590, 150, 90, 58}, "lock of four", "nolvaric/lock-four"},
+                       {"mv16", 28, {688, 120, 48, 182}, "cap stand", "nolvaric/cap-stand"},
+                       {"mv17", 29, {580, 60, 100, 72}, "pink board", "nolvaric/pink-board"}};
+        p2.clips = {mirrorOn(p2, 7, "paper5", {}), mirrorOn(p2, 9, "orange1", {}), mirrorOn(p2, 18, "orange2", {}),
+                    mirrorOn(p2, 23, "icon1", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workroom"};
-        p3.hotspots = hotspotRows(18, {10, 11, 12, 15, 16, 17, 20, 21, 24, 25, 27},
-                               {"desk", "shelf", "drawer", "basket", "toolbox", "calendar", "chalkboard",
-                                "crate", "hat box", "icon board", "music box"},
-                               6);
-        p3.clips = {mirrorOn(p3, 10, "paper7", paperLook(7)), mirrorOn(p3, 11, "paper8", paperLook(8)),
-                    mirrorOn(p3, 12, "paper9", paperLook(9)), mirrorOn(p3, 15, "orange3", orangeLook(3)),
-                    mirrorOn(p3, 16, "icon2", iconLook(2)), mirrorOn(p3, 21, "icon3", iconLook(3)),
-                    mirrorOn(p3, 24, "cap", capLook())};
-
-        const Look wood = looks::board(""), cloth = looks::make(Shape::RoundRect, 0x7a3a4a, 0x3a1020),
-                   stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630), green = looks::make(Shape::RoundRect, 0x4a6a3a, 0x203010);
+        p3.look = place("workroom");
+        p3.hotspots = {{"mv18", 10, {300, 212, 200, 120}, "desk", "nolvaric/desk"},
+                       {"mv19", 11, {90, 84, 150, 44}, "shelf", "nolvaric/shelf"},
+                       {"mv20", 12, {90, 180, 110, 140}, "drawer", "nolvaric/drawer"},
+                       {"mv21", 15, {215, 318, 76, 63}, "basket", "nolvaric/basket"},
+                       {"mv22", 16, {520, 316, 100, 64}, "toolbox", "nolvaric/toolbox"},
+                       {"mv23", 17, {262, 86, 58, 73}, "calendar", "nolvaric/calendar"},
+                       {"mv24", 20, {340, 84, 130, 84}, "chalkboard", "nolvaric/chalkboard"},
+                       {"mv25", 21, {640, 262, 95, 88}, "crate", "nolvaric/crate"},
+                       {"mv26", 24, {645, 184, 86, 73}, "hat box", "nolvaric/hat-box"},
+                       {"mv27", 25, {520, 54, 100, 64}, "icon board", "nolvaric/icon-board"},
+                       {"mv28", 27, {108, 131, 74, 48}, "music box", "nolvaric/music-box"}};
+        p3.clips = {mirrorOn(p3, 10, "paper7", {}), mirrorOn(p3, 11, "paper8", {}), mirrorOn(p3, 12, "paper9", {}),
+                    mirrorOn(p3, 15, "orange3", {}), mirrorOn(p3, 16, "icon2", {}), mirrorOn(p3, 21, "icon3", {}),
+                    mirrorOn(p3, 24, "cap", {})};
 
         // ---- the parlour's close-ups ----
-        ViewRow p4 = itemOnFurniture(4, 1, "The sofa", "paper1", paperLook(1), cloth);
-        ViewRow p5 = itemOnFurniture(5, 1, "The tea table", "paper2", paperLook(2), wood);
-        ViewRow p6 = itemOnFurniture(6, 1, "The fireplace", "paper3", paperLook(3), stone);
+        ViewRow p4 = furnished(4, 1, "The sofa", "paper1", "sofa", 360, 180, "parlour-close");
+        ViewRow p5 = furnished(5, 1, "The tea table", "paper2", "tea-table", 300, 175, "parlour-close");
+        ViewRow p6 = furnished(6, 1, "The fireplace", "paper3", "fireplace", 260, 230, "parlour-close");
         ViewRow p13 = closeUp(13, 1, "The paper board: nine papers", receivingBoard("paper", 9, "blueball1"));
-        ViewRow p14 = itemOnFurniture(14, 1, "The lamp", "paper4", paperLook(4), looks::make(Shape::Ellipse, 0xe8d8a0, 0x6a5a20));
+        ViewRow p14 = furnished(14, 1, "The lamp", "paper4", "big-lamp", 110, 240, "parlour-close", {290, 282, 72, 72});
         ViewRow p19 = closeUp(19, 1, "The orange board: four oranges", receivingBoard("orange", 4, "blueball2"));
         ViewRow p22 = closeUp(22, 1, "A lock of eight wheels: tap a wheel to turn it",
                               lockInRow({.name = "lock8", .answers = {2, 3, 2, 3, 2, 3, 2, 3}, .gates = {"check1"},
@@ -98,11 +148,11 @@ const LevelData& nolvaric() {
         ViewRow p32 = closeUp(32, 1, "The star door: it wants a star", {starDoor("door1"), ArtPiece{"starsocket", {366, 122, 68, 68}, outline(Shape::Star, 0xf4e070)}});
 
         // ---- the bay window's close-ups ----
-        ViewRow p7 = itemOnFurniture(7, 2, "The window seat", "paper5", paperLook(5), cloth);
-        ViewRow p8 = itemOnFurniture(8, 2, "The curtain", "paper6", paperLook(6), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
-        ViewRow p9 = itemOnFurniture(9, 2, "The plant pot", "orange1", orangeLook(1), green);
-        ViewRow p18 = itemOnFurniture(18, 2, "The window sill", "orange2", orangeLook(2), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
-        ViewRow p23 = itemOnFurniture(23, 2, "The cushion", "icon1", iconLook(1), cloth);
+        ViewRow p7 = furnished(7, 2, "The window seat", "paper5", "window-seat", 420, 120, "bay-close");
+        ViewRow p8 = furnished(8, 2, "The curtain", "paper6", "big-curtain", 180, 270, "bay-close", {364, 290, 72, 72});
+        ViewRow p9 = furnished(9, 2, "The plant pot", "orange1", "plant-pot", 170, 220, "bay-close");
+        ViewRow p18 = furnished(18, 2, "The window sill", "orange2", "sill", 480, 74, "bay-close");
+        ViewRow p23 = furnished(23, 2, "The cushion", "icon1", "cushion", 300, 164, "bay-close");
         ViewRow p26 = closeUp(26, 2, "A lock of four wheels: tap a wheel to turn it",
                               lockInRow({.name = "lock4", .answers = {3, 6, 4, 7}, .gates = {"check3"}, .solved = "check4",
                                            .reward = "pink1"}, numbersTo(9), {.fill = 0x50565e}));
@@ -113,19 +163,19 @@ const LevelData& nolvaric() {
                                            .reward = "pink4",
                                            .box = {250, 90, 300, 220},
                                            .rewardBox = {125, 150, 50, 50},
-                                           .look = looks::make(Shape::Rect, 0x9a9488, 0x3a3630, "cap stand", 16)}});
+                                           .look = opening("cap-stand-big", 17)}});
         ViewRow p29 = closeUp(29, 2, "The pink board: four pinks", receivingBoard("pink", 4, "blueball3"));
 
         // ---- the workroom's close-ups ----
-        ViewRow p10 = itemOnFurniture(10, 3, "The desk", "paper7", paperLook(7), wood);
-        ViewRow p11 = itemOnFurniture(11, 3, "The shelf", "paper8", paperLook(8), wood);
-        ViewRow p12 = itemOnFurniture(12, 3, "The drawer", "paper9", paperLook(9), wood);
-        ViewRow p15 = itemOnFurniture(15, 3, "The basket", "orange3", orangeLook(3), looks::make(Shape::RoundRect, 0xb08a50, 0x4a3010));
-        ViewRow p16 = itemOnFurniture(16, 3, "The toolbox", "icon2", iconLook(2), looks::make(Shape::Rect, 0x3a5a8a, 0x102040));
-        ViewRow p17 = closeUp(17, 3, "A calendar", headedNote("for the lock of eight wheels", "2 3 2 3 2 3 2 3", 44), "check1");
-        ViewRow p20 = closeUp(20, 3, "A chalkboard", headedNote("for the lock of four wheels", "3   6   4   7"), "check3");
-        ViewRow p21 = itemOnFurniture(21, 3, "The crate", "icon3", iconLook(3), wood);
-        ViewRow p24 = itemOnFurniture(24, 3, "The hat box", "cap", capLook(), looks::make(Shape::Ellipse, 0x5a4a7a, 0x201030));
+        ViewRow p10 = furnished(10, 3, "The desk", "paper7", "desk", 360, 216, "workroom-close");
+        ViewRow p11 = furnished(11, 3, "The shelf", "paper8", "shelf", 440, 129, "workroom-close");
+        ViewRow p12 = furnished(12, 3, "The drawer", "paper9", "drawer", 190, 230, "workroom-close");
+        ViewRow p15 = furnished(15, 3, "The basket", "orange3", "basket", 240, 198, "workroom-close");
+        ViewRow p16 = furnished(16, 3, "The toolbox", "icon2", "toolbox", 300, 192, "workroom-close");
+        ViewRow p17 = closeUp(17, 3, "A calendar", writtenOn(headedNote("for the lock of eight wheels", "2 3 2 3 2 3 2 3", 44), "calendar-page", 0x201408), "check1");
+        ViewRow p20 = closeUp(20, 3, "A chalkboard", writtenOn(headedNote("for the lock of four wheels", "3   6   4   7"), "chalkboard-big", 0xf0f0e8), "check3");
+        ViewRow p21 = furnished(21, 3, "The crate", "icon3", "crate", 240, 222, "workroom-close");
+        ViewRow p24 = furnished(24, 3, "The hat box", "cap", "hat-box", 240, 203, "workroom-close");
         ViewRow p25 = closeUp(25, 3, "The icon board: three icons", receivingBoard("icon", 3, "pink2"));
         ViewRow p27 = closeUp(27, 3, "A music box: tap its lid",
                               {ClickPiece{.name = "musicbox",
@@ -136,10 +186,11 @@ const LevelData& nolvaric() {
                                           .box = {270, 110, 260, 200},
                                           .tap = {30, 20, 200, 70},
                                           .rewardBox = {105, 110, 50, 50},
-                                          .look = looks::make(Shape::RoundRect, 0x8a5a2a, 0x3a2010, "music box", 16, 0xf4e8d0)}});
+                                          .look = opening("music-box-big", 10)}});
 
         // ---- the gift, pressed in the bar ----
-        ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The gift: tap its lid"};
+        ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The gift: tap its lid",
+                    .look = place("table-top")};
         p31.clips = {ClickPiece{.name = "giftbox",
                                 .hit = 2,
                                 .frames = 15,
@@ -148,14 +199,24 @@ const LevelData& nolvaric() {
                                 .box = {260, 90, 280, 240},
                                 .tap = {20, 20, 240, 80},
                                 .rewardBox = {110, 130, 60, 60},
-                                .look = looks::make(Shape::Rect, 0xd04a8a, 0x501030, "gift box", 18, 0xffffff)}};
+                                .look = opening("gift-box", 15)}};
 
         // ---- the way out ----
-        ViewRow p33{.view = 33, .kind = ViewKind::Final, .escape = {{"star_hitted"}, ""}, .caption = "The way out"};
+        ViewRow p33{.view = 33, .kind = ViewKind::Final, .escape = {{"star_hitted"}, ""}, .caption = "The way out",
+                    .look = place("parlour-close")};
         p33.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
                    p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33};
+        // the other close-ups stand against the wall of the room they are seen from
+        const char* walls[] = {"", "parlour-close", "bay-close", "workroom-close"};
+        for (auto& v : L.views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+
+        L.itemArt = {{.item = "paper", .art = "set-d/paper"},      {.item = "orange", .art = "nolvaric/orange"},
+                     {.item = "icon", .art = "set-d/icon"},        {.item = "pink", .art = "nolvaric/pink"},
+                     {.item = "blueball", .art = "nolvaric/blueball"}, {.item = "cap", .art = "nolvaric/cap"},
+                     {.item = "gift", .art = "nolvaric/gift"},     {.item = "star", .art = "set-d/star"}};
 
         L.rules = {{.view = 13, .stem = "paper", .count = 9, .effect = {.play = true}},
                    {.view = 19, .stem = "orange", .count = 4, .effect = {.play = true}},
