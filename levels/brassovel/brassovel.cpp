@@ -15,13 +15,6 @@ Look pic(const std::string& name) {
     return l;
 }
 
-// The same picture on frame 1 and another on every later frame up to `frames`: a drawer, a door.
-Look twoStates(Look l, const std::string& closed, const std::string& open, int frames) {
-    l.frameArt.assign(size_t(frames), open);
-    l.frameArt[0] = closed;
-    return l;
-}
-
 // Writing on a sheet, not another sheet.
 Look ink(const std::string& text, int size) {
     Look l = paper(text, size);
@@ -89,7 +82,7 @@ ViewRow candleView(int view, int backTo, const std::string& caption, std::vector
 // The exit door and door1 of p27 show the one piece slot the same way; the door opens as it plays.
 DoorPiece pieceDoor(const std::string& name) {
     return exitDoor(name, {"piece1"}, {290, 70, 220, 270}, {{80, 40, 60, 60}}, {.win = 10, .last = 50},
-                    twoStates(pic("set-b/door-piece-closed"), "set-b/door-piece-closed", "set-b/door-piece-open", 51));
+                    states(pic("set-b/door-piece-closed"), "set-b/door-piece-closed", "set-b/door-piece-open", 51));
 }
 
 }  // namespace
@@ -112,21 +105,24 @@ const LevelData& brassovel() {
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = pic("hall")};
-        p1.hotspots = {{"mv1", 6, {178, 100, 60, 70}, "a note"},        {"mv2", 7, {84, 252, 104, 100}, "copper lock"},
-                       {"mv3", 8, {606, 250, 76, 52}, "a card"},         {"mv4", 11, {198, 268, 86, 86}, "silver lock"},
-                       {"mv5", 12, {80, 92, 72, 86}, "a calendar"},      {"mv6", 16, {352, 84, 116, 78}, "a chart"},
-                       {"mv7", 18, {300, 168, 220, 200}, "mantelpiece"}, {"mv8", 19, {580, 84, 140, 160}, "window sill"}};
+        p1.hotspots = {{"mv1", 6, {178, 100, 60, 70}, "a note", "set-b/note"},        {"mv2", 7, {84, 252, 104, 100}, "copper lock", "set-b/lock-copper"},
+                       {"mv3", 8, {606, 250, 76, 52}, "a card", "set-b/card"},         {"mv4", 11, {198, 268, 86, 86}, "silver lock", "set-b/lock-silver"},
+                       {"mv5", 12, {80, 92, 72, 86}, "a calendar", "set-b/calendar"},      {"mv6", 16, {352, 84, 116, 78}, "a chart", "set-b/chart"},
+                       {"mv7", 18, {300, 168, 220, 200}, "mantelpiece", "brassovel/fireplace"}, {"mv8", 19, {580, 84, 140, 160}, "window sill", "brassovel/window"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = pic("parlour")};
-        p2.hotspots = {{"mv9", 4, {96, 96, 90, 64}, "a letter"},          {"mv10", 9, {204, 92, 90, 66}, "a postcard"},
-                       {"mv11", 13, {296, 272, 88, 88}, "number lock"},   {"mv12", 14, {80, 200, 200, 160}, "a desk"},
-                       {"mv13", 20, {400, 240, 112, 122}, "side table"},  {"mv14", 21, {530, 124, 90, 234}, "lamp stand"},
-                       {"mv15", 25, {330, 112, 132, 80}, "colour keys"},  {"mv16", 27, {630, 112, 104, 172}, "exit door"}};
+        p2.hotspots = {{"mv9", 4, {96, 96, 90, 64}, "a letter", "set-b/letter"},          {"mv10", 9, {204, 92, 90, 66}, "a postcard", "set-b/postcard"},
+                       {"mv11", 13, {296, 272, 88, 88}, "number lock", "set-b/lock-blue"},   {"mv12", 14, {80, 200, 200, 160}, "a desk", "brassovel/desk"},
+                       {"mv13", 20, {400, 240, 112, 122}, "side table", "brassovel/side-table"},  {"mv14", 21, {530, 124, 90, 234}, "lamp stand", "brassovel/lamp-stand"},
+                       {"mv15", 25, {330, 112, 132, 80}, "colour keys", "brassovel/colour-keys"},  {"mv16", 27, {630, 112, 104, 172}, "exit door", "set-b/exit-piece"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = pic("workshop")};
-        p3.hotspots = {{"mv17", 5, {96, 94, 66, 58}, "a scrap of paper"}, {"mv18", 10, {176, 100, 84, 46}, "a ticket"},
-                       {"mv19", 15, {290, 92, 144, 108}, "a painting"},    {"mv20", 17, {520, 264, 96, 96}, "sun lock"},
-                       {"mv21", 22, {460, 110, 160, 78}, "wall shelf"},    {"mv22", 23, {78, 228, 140, 130}, "tool chest"},
-                       {"mv23", 24, {236, 210, 264, 152}, "workbench"},    {"mv24", 26, {632, 104, 100, 110}, "icon board"}};
+        p3.hotspots = {{"mv17", 5, {96, 94, 66, 58}, "a scrap of paper", "set-b/scrap"}, {"mv18", 10, {176, 100, 84, 46}, "a ticket", "set-b/ticket"},
+                       {"mv19", 15, {290, 92, 144, 108}, "a painting", "brassovel/painting"},    {"mv20", 17, {520, 264, 96, 96}, "sun lock", "set-b/lock-gold"},
+                       {"mv21", 22, {460, 110, 160, 78}, "wall shelf", "brassovel/wall-shelf"},    {"mv22", 23, {78, 228, 140, 130}, "tool chest", "brassovel/tool-chest"},
+                       {"mv23", 24, {236, 210, 264, 152}, "workbench", "brassovel/workbench"},    {"mv24", 26, {632, 104, 100, 110}, "icon board", "brassovel/icon-board"}};
         L.chain = {1, 2, 3};
+
+        // ---- items ----
+        L.itemArt = {{.item = "icon", .art = "set-b/medallion"}, {.item = "piece1", .art = "set-b/piece-gold"}};
 
         // ---- drop rules ----
         L.rules = {{.view = 26, .stem = "icon", .count = 6, .effect = {.play = true}},
@@ -186,7 +182,7 @@ const LevelData& brassovel() {
         ViewRow p14 = closeUp(14, 2, "A desk",
                               {ClickPiece{.name = "drawer", .hit = 1, .frames = 2, .reward = "icon4", .sound = TapSound::OnTap,
                                           .box = {240, 80, 320, 240}, .tap = {40, 46, 240, 70}, .rewardBox = {125, 112, 70, 70},
-                                          .look = twoStates(pic("desk-shut"), "brassovel/desk-shut", "brassovel/desk-open", 2)}});
+                                          .look = states(pic("desk-shut"), "brassovel/desk-shut", "brassovel/desk-open", 2)}});
         p14.look = pic("parlour-floor");
         ViewRow p26 = closeUp(26, 3, "The icon board: six icons",
                               withSockets({.stem = "icon", .count = 6, .reward = "piece1", .box = {130, 100, 540, 230},
