@@ -8,18 +8,30 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
+// A picture from the art folder, in a box that takes the pointer where the thing stands.
+Look art(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
+    l.art = name.find('/') == std::string::npos ? "jorrendal/" + name : name;
+    return l;
+}
+// One light grey picture in a colour: the locks and the cards.
+Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14) {
+    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, 0x101010);
+    l.art = name;
+    l.tint = true;
+    return l;
+}
+
 Look hammer() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "hammer", 11); }
 Look stick() { return looks::make(Shape::RoundRect, 0x8a6a3a, 0x3a2a10, "stick", 14, 0xf4e8d0); }
 
-// The hotspots of a main view: `top` across above the arrows' band, the rest below it.
-std::vector<Hotspot> spots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
+// The main views' hotspots, each where its thing stands in the room.
+std::vector<Hotspot> spots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
     for (size_t i = 0; i < to.size(); ++i) {
-        bool upper = int(i) < top;
-        int n = upper ? top : int(to.size()) - top;
-        double w = (660.0 - (n - 1) * 14) / n;
-        int at = upper ? int(i) : int(i) - top;
-        out.push_back({"mv" + std::to_string(first + int(i)), to[i], {70 + at * (w + 14), upper ? 72.0 : 240.0, w, 86}, captions[i]});
+        auto& [view, box, caption, picture] = to[i];
+        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption});
+        (void)picture;
     }
     return out;
 }
@@ -35,6 +47,7 @@ constexpr Colour kGreen{"green", 0x3f9f4f, 0x101010}, kRed{"red", 0xc83a3a, 0xff
 
 ViewRow colourLock(int view, int backTo, const Colour& c, LockPiece row) {
     row.pointerOn = 15;
+    row.look = tinted("set-c/lock", c.fill);
     std::string title = std::string("The ") + c.name + " lock";
     return closeUp(view, backTo, title + ": tap a wheel to turn it",
                    lockInRow(std::move(row), numbersTo(9),
@@ -46,7 +59,7 @@ ViewRow colourLock(int view, int backTo, const Colour& c, LockPiece row) {
 ViewRow colourNote(int view, int backTo, const std::string& caption, const Colour& c, const std::string& numbers,
                    const std::string& clue) {
     return closeUp(view, backTo, caption,
-                   {ArtPiece{"note", {170, 80, 460, 250}, looks::make(Shape::Rect, c.fill, 0x202020)},
+                   {ArtPiece{"note", {170, 80, 460, 250}, tinted("set-c/card-big", c.fill)},
                     ArtPiece{"notehead", {170, 92, 460, 40},
                              looks::make(Shape::None, 0, 0, std::string("for the ") + c.name + " lock", 22, c.text)},
                     ArtPiece{"notenumbers", {190, 150, 420, 120}, looks::make(Shape::None, 0, 0, numbers, 48, c.text)}},
@@ -56,7 +69,7 @@ ViewRow colourNote(int view, int backTo, const std::string& caption, const Colou
 StrikePiece target(const std::string& item, std::vector<int> blows, int frames, const std::string& reward, const std::string& caption) {
     return StrikePiece{.item = item, .blowFrames = std::move(blows), .frames = frames, .reward = reward,
                        .box = {250, 90, 300, 230}, .rewardBox = {120, 150, 60, 50},
-                       .look = thing(Shape::Rect, 0x7a6a5a, caption, 16)};
+                       .look = art(caption)};
 }
 
 }  // namespace
@@ -79,19 +92,32 @@ const LevelData& jorrendal() {
                         numbered("check", 1, 15)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = spots(1, {4, 6, 7, 8, 9, 11, 15, 23},
-                            {"green lock", "blue lock", "red card", "white lock", "purple lock", "umbrella stand",
-                             "yellow card", "ball board"},
-                            4);
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
-        p2.hotspots = spots(9, {5, 14, 17, 18, 20, 21, 22},
-                            {"green card", "red lock", "white card", "yellow lock", "black lock", "purple card", "hearth"}, 4);
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = art("hall")};
+        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock"},
+                                {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock"},
+                                {7, {312, 104, 64, 46}, "red card", "set-c/card"},
+                                {8, {500, 26, 90, 86}, "white lock", "set-c/wall-lock"},
+                                {9, {616, 26, 90, 86}, "purple lock", "set-c/wall-lock"},
+                                {11, {96, 250, 76, 140}, "umbrella stand", "umbrella-stand"},
+                                {15, {384, 110, 64, 46}, "yellow card", "set-c/card"},
+                                {23, {520, 170, 200, 130}, "ball board", "ball-board"}});
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = art("study")};
+        p2.hotspots = spots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card"},
+                                {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock"},
+                                {17, {414, 134, 60, 44}, "white card", "set-c/card"},
+                                {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock"},
+                                {20, {620, 30, 90, 86}, "black lock", "set-c/wall-lock"},
+                                {21, {600, 246, 66, 44}, "purple card", "set-c/card"},
+                                {22, {300, 182, 200, 208}, "hearth", "hearth"}});
         // the stick shows leaning by the hearth from across the room
         p2.clips = {MirrorPiece{"stick", corner(p2.hotspots[6].box, 34), faint(stick(), 170)}};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
-        p3.hotspots = spots(16, {10, 12, 13, 16, 19, 24},
-                            {"stone block", "clay pot", "blue card", "tile grid", "black card", "lamp box"}, 3);
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = art("workshop")};
+        p3.hotspots = spots(16, {{10, {90, 270, 140, 112}, "stone block", "stone-block"},
+                                 {12, {260, 262, 90, 118}, "clay pot", "clay-pot"},
+                                 {13, {520, 40, 64, 46}, "blue card", "set-c/card"},
+                                 {16, {80, 90, 96, 96}, "tile grid", "tile-grid"},
+                                 {19, {610, 40, 64, 46}, "black card", "set-c/card"},
+                                 {24, {540, 192, 130, 80}, "lamp box", "lamp-box"}});
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -103,7 +129,7 @@ const LevelData& jorrendal() {
         // ---- the lamp, pressed in the bar: the way out ----
         L.zooms = {{.item = "lamp", .view = 25}};
         ViewRow p25{.view = 25, .kind = ViewKind::Zoom, .close = CloseOp::None, .caption = "The lamp lights the way out"};
-        p25.clips = {EndingPiece{.box = {250, 70, 300, 270}, .look = thing(Shape::Ellipse, 0xf4d060, "the lamp", 20, 0x201408)}};
+        p25.clips = {EndingPiece{.box = {250, 70, 300, 270}, .look = art("lamp-lit")}};
 
         // ---- locks and their clues ----
         ViewRow p5 = colourNote(5, 2, "A green card", kGreen, "3  5  2  1  4", "check2");
@@ -135,31 +161,38 @@ const LevelData& jorrendal() {
                                          .answers = {1, 2, 2, 3, 2, 1, 3, 4, 4, 3, 1, 2, 3, 4, 4, 1}, .solved = "check1",
                                          .reward = "ball1", .pointerOn = 15, .box = {130, 80, 260, 260}, .inputs = cells,
                                          .symbols = {numbersTo(4)}, .gridColumns = 4, .rewardBox = {100, 105, 60, 50},
-                                         .look = lockLook(0x4a4a52)},
-                               ArtPiece{"pattern", {450, 80, 230, 260}, paper("")},
-                               ArtPiece{"patternhead", {450, 86, 230, 30}, paper("the tiles, row by row", 16)},
+                                         .look = tinted("set-c/lock", 0x6a6a74)},
+                               ArtPiece{"pattern", {450, 80, 230, 260}, art("set-c/note")},
+                               ArtPiece{"patternhead", {450, 92, 230, 30}, looks::make(Shape::None, 0, 0, "the tiles, row by row", 16, 0x201408)},
                                ArtPiece{"pattern1", {450, 130, 230, 46}, looks::make(Shape::None, 0, 0, "1 2 2 3", 34, 0x201408)},
                                ArtPiece{"pattern2", {450, 180, 230, 46}, looks::make(Shape::None, 0, 0, "2 1 3 4", 34, 0x201408)},
                                ArtPiece{"pattern3", {450, 230, 230, 46}, looks::make(Shape::None, 0, 0, "4 3 1 2", 34, 0x201408)},
                                ArtPiece{"pattern4", {450, 280, 230, 46}, looks::make(Shape::None, 0, 0, "3 4 4 1", 34, 0x201408)}});
 
         // ---- the other clips ----
-        ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {320, 200, 160, 130}, thing(Shape::RoundRect, 0x3f5f6f)},
-                                  {"hammer", {330, 130, 140, 56}, hammer()});
-        ViewRow p22 = itemCloseUp(22, 2, "The hearth", ArtPiece{"hearth", {230, 220, 340, 110}, thing(Shape::Rect, 0x77706a)},
-                                  {"stick", {300, 150, 200, 44}, stick()});
+        ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {330, 110, 140, 250}, art("umbrella-stand")},
+                                  {"hammer", {320, 120, 160, 70}, hammer()});
+        ViewRow p22 = itemCloseUp(22, 2, "The hearth", ArtPiece{"hearth", {255, 84, 290, 304}, art("hearth")},
+                                  {"stick", {290, 330, 220, 50}, stick()});
         ViewRow p10 = closeUp(10, 3, "A stone block: it will not break by hand",
-                              {target("hammer", {11, 19, 25}, 30, "ball4", "stone block")});
+                              {target("hammer", {11, 19, 25}, 30, "ball4", "stone-block")});
         ViewRow p12 = closeUp(12, 3, "A clay pot, its neck too narrow for a hand",
-                              {target("stick", {23}, 39, "ball5", "clay pot")});
+                              {target("stick", {23}, 39, "ball5", "clay-pot")});
         ViewRow p24 = closeUp(24, 3, "A lamp box with an icon-shaped lock",
-                              {target("icon1", {3}, 17, "lamp", "lamp box")});
+                              {target("icon1", {3}, 17, "lamp", "lamp-box")});
         std::vector<Box> slots = row(5, 50, 50, 440, 30);
         for (auto& b : row(5, 50, 50, 440, 100)) slots.push_back(b);
         ViewRow p23 = closeUp(23, 1, "The ball board: ten balls",
                               withSockets({.stem = "ball", .count = 10, .reward = "icon1", .box = {180, 76, 440, 260}, .slots = slots,
-                                           .rewardBox = {190, 180, 60, 60}, .look = looks::board("")},
+                                           .rewardBox = {190, 180, 60, 60}, .look = art("set-c/peg-board")},
                                           true));
+
+        // a close-up stands against the near wall of the room it is reached from
+        const char* walls[] = {"", "near-hall", "near-study", "near-workshop"};
+        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
+                           &p22, &p23, &p24})
+            v->look = art(walls[v->backTo]);
+        p25.look = art("near-study");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
