@@ -24,27 +24,20 @@ Look tinted(const std::string& name, uint32_t fill, const std::string& caption =
 // Dark writing on a drawn note, map or jar.
 Look ink(const std::string& text, int size, uint32_t colour = 0x201408) { return looks::make(Shape::None, 0, 0, text, size, colour); }
 
-Look apple(int k) { return looks::make(Shape::Ellipse, 0xd8342c, 0x5a1010, "apple " + std::to_string(k), 12, 0xffffff); }
-Look ball(int k) { return looks::make(Shape::Ellipse, 0x3a6ad0, 0x10204a, "ball " + std::to_string(k), 12, 0xffffff); }
-Look banana(int k) { return looks::make(Shape::RoundRect, 0xf0d040, 0x6a5a10, "banana " + std::to_string(k), 12); }
-// cherry 8 lies about; the other seven are rewards: all eight look as a reward does, so the bar shows one kind
-Look cherry(int k) { return looks::item("cherry" + std::to_string(k)); }
-
 // The main views' hotspots, each where its thing stands in the room.
 std::vector<Hotspot> hotspots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
     for (size_t i = 0; i < to.size(); ++i) {
         auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption});
-        (void)picture;
+        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, "ilvermoss/" + picture});
     }
     return out;
 }
 
 // A close-up where one fruit or ball lies on a piece of furniture, drawn large on the room's near wall.
-ViewRow lying(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
-              const std::string& furniture, Box at, Box itemAt, const std::string& wall) {
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, art(furniture)}, {item, itemAt, look});
+ViewRow lying(int view, int backTo, const std::string& caption, const std::string& item, const std::string& furniture, Box at,
+              Box itemAt, const std::string& wall) {
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, art(furniture)}, {item, itemAt});
     r.look = art(wall);
     return r;
 }
@@ -55,9 +48,8 @@ std::vector<Piece> fruitBoard(const std::string& stem, int count, const std::str
     if (count > 4) for (auto& b : row(3, 60, 60, 400, 110)) slots.push_back(b);
     Look look = looks::board("");
     look.art = picture;
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 260}, .slots = slots,
-                        .rewardBox = {170, 190, 60, 50}, .look = look},
-                       true);
+    return {BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 260}, .slots = slots,
+                       .rewardBox = {170, 190, 60, 50}, .look = look}};
 }
 
 // The four wheel locks: as wide as their wheels, the cherry above the wheels, names over them where a clue names them.
@@ -84,17 +76,6 @@ const std::vector<Box> kCherrySlots = [] {
 }();
 DoorPiece cherryDoor(const std::string& name, const std::string& picture) {
     return exitDoor(name, family("cherry", 1, 8), {220, 76, 360, 250}, kCherrySlots, {.win = 10, .last = 50}, art(picture));
-}
-
-// Empty outlines over the plate's slots.
-std::vector<Piece> cherrySockets(const DoorPiece& d) {
-    std::vector<Piece> out;
-    for (size_t k = 0; k < d.slotBoxes.size(); ++k) {
-        const Box& b = d.slotBoxes[k];
-        out.push_back(ArtPiece{"socket" + std::to_string(k + 1), {d.box.x + b.x - 3, d.box.y + b.y - 3, b.w + 6, b.h + 6},
-                               outline(Shape::Ellipse, 0xc83a5a, "", 10)});
-    }
-    return out;
 }
 
 }  // namespace
@@ -125,17 +106,17 @@ const LevelData& ilvermoss() {
                                    {17, {70, 200, 120, 190}, "cooker", "cooker"},
                                    {18, {206, 160, 68, 80}, "banana stand", "banana-stand"},
                                    {20, {282, 186, 96, 54}, "sink", "sink"},
-                                   {21, {592, 12, 110, 70}, "tally slate", "slate"},
+                                   {21, {600, 52, 104, 66}, "tally slate", "slate"},
                                    {22, {84, 96, 90, 86}, "letter lock", "letter-lock"},
-                                   {28, {600, 94, 110, 40}, "colour strip", "colour-strip"}});
+                                   {28, {484, 166, 100, 36}, "colour strip", "colour-strip"}});
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The pantry", .look = art("pantry")};
         p2.hotspots = hotspots(11, {{6, {80, 250, 110, 140}, "flour sack", "flour-sack"},
                                     {7, {266, 84, 150, 56}, "jam shelf", "jam-shelf"},
                                     {13, {610, 90, 90, 86}, "tally lock", "tally-lock"},
                                     {15, {330, 300, 160, 90}, "ball rack", "ball-rack"},
                                     {23, {432, 80, 60, 60}, "star jar", "star-jar"},
-                                    {25, {500, 88, 44, 52}, "red tin", "tin"},
-                                    {27, {280, 168, 44, 52}, "yellow tin", "tin"},
+                                    {25, {500, 88, 44, 52}, "red tin", "tin-red"},
+                                    {27, {280, 168, 44, 52}, "yellow tin", "tin-yellow"},
                                     {30, {590, 280, 140, 110}, "crate", "crate"}});
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garden room", .look = art("garden")};
         p3.hotspots = hotspots(19, {{8, {74, 296, 110, 84}, "watering can", "watering-can"},
@@ -143,15 +124,20 @@ const LevelData& ilvermoss() {
                                     {10, {214, 254, 150, 44}, "apple tray", "apple-tray"},
                                     {14, {190, 300, 200, 90}, "bench", "bench"},
                                     {16, {84, 96, 90, 86}, "colour lock", "colour-lock"},
-                                    {19, {496, 12, 130, 70}, "river map", "river-map"},
+                                    {19, {490, 54, 130, 70}, "river map", "river-map"},
                                     {24, {650, 150, 90, 230}, "bird table", "bird-table"},
-                                    {26, {508, 194, 40, 54}, "green tin", "tin"},
-                                    {29, {640, 20, 90, 86}, "sky lock", "sky-lock"},
+                                    {26, {508, 194, 40, 54}, "green tin", "tin-green"},
+                                    {29, {650, 56, 84, 80}, "sky lock", "sky-lock"},
                                     {31, {556, 214, 86, 34}, "cherry plate", "cherry-plate"}});
         // cherry 8 shows on the bird table from across the room
         const Box& table = p3.hotspots[6].box;
-        p3.clips = {MirrorPiece{"cherry8", {table.x + table.w / 2 - 16, table.y + 40, 32, 32}, faint(cherry(8), 170)}};
+        p3.clips = {MirrorPiece{"cherry8", {table.x + table.w / 2 - 20, table.y + 34, 40, 40}}};
         L.chain = {1, 2, 3};
+        // the four kinds of things to gather, each member with its number
+        L.itemArt = {{.item = "apple", .art = "ilvermoss/apple"},
+                     {.item = "ball", .art = "set-c/ball", .colours = std::vector<uint32_t>(4, 0x4a7ae0)},
+                     {.item = "banana", .art = "ilvermoss/banana"},
+                     {.item = "cherry", .art = "ilvermoss/cherry"}};
 
         // ---- drop rules ----
         L.rules = {{.view = 10, .stem = "apple", .count = 6, .effect = {.play = true}},
@@ -211,35 +197,34 @@ const LevelData& ilvermoss() {
                                          numbersTo(9), 0x7a3a3a));
 
         // ---- the other clips ----
-        ViewRow p4 = lying(4, 1, "The fruit bowl", "apple1", apple(1), "fruit-bowl", {220, 170, 360, 180}, {360, 180, 80, 76},
+        ViewRow p4 = lying(4, 1, "The fruit bowl", "apple1", "fruit-bowl", {220, 170, 360, 180}, {360, 180, 80, 76},
                            "near-kitchen");
-        ViewRow p5 = lying(5, 1, "The tea tin", "ball1", ball(1), "tea-tin", {300, 150, 200, 230}, {360, 110, 80, 76}, "near-kitchen");
-        ViewRow p11 = lying(11, 1, "The bread bin", "apple2", apple(2), "bread-bin", {230, 160, 340, 226}, {360, 110, 80, 76},
+        ViewRow p5 = lying(5, 1, "The tea tin", "ball1", "tea-tin", {300, 150, 200, 230}, {360, 110, 80, 76}, "near-kitchen");
+        ViewRow p11 = lying(11, 1, "The bread bin", "apple2", "bread-bin", {230, 160, 340, 226}, {360, 110, 80, 76},
                             "near-kitchen");
-        ViewRow p12 = lying(12, 1, "The hanging basket", "banana1", banana(1), "hanging-basket", {250, 90, 300, 270},
+        ViewRow p12 = lying(12, 1, "The hanging basket", "banana1", "hanging-basket", {250, 90, 300, 270},
                             {340, 150, 120, 80}, "near-kitchen");
-        ViewRow p17 = lying(17, 1, "The cooker", "apple3", apple(3), "cooker", {300, 120, 200, 280}, {360, 62, 80, 76}, "near-kitchen");
-        ViewRow p20 = lying(20, 1, "The sink", "ball2", ball(2), "sink", {200, 160, 400, 224}, {360, 226, 80, 76}, "near-kitchen");
-        ViewRow p6 = lying(6, 2, "The flour sack", "apple4", apple(4), "flour-sack", {290, 110, 220, 280}, {360, 100, 80, 76},
+        ViewRow p17 = lying(17, 1, "The cooker", "apple3", "cooker", {300, 120, 200, 280}, {360, 62, 80, 76}, "near-kitchen");
+        ViewRow p20 = lying(20, 1, "The sink", "ball2", "sink", {200, 160, 400, 224}, {360, 226, 80, 76}, "near-kitchen");
+        ViewRow p6 = lying(6, 2, "The flour sack", "apple4", "flour-sack", {290, 110, 220, 280}, {360, 100, 80, 76},
                            "near-pantry");
-        ViewRow p7 = lying(7, 2, "The jam shelf", "ball3", ball(3), "jam-shelf", {170, 170, 460, 172}, {560, 230, 80, 76},
+        ViewRow p7 = lying(7, 2, "The jam shelf", "ball3", "jam-shelf", {170, 170, 460, 172}, {560, 230, 80, 76},
                            "near-pantry");
-        ViewRow p30 = lying(30, 2, "The crate", "banana2", banana(2), "crate", {250, 150, 300, 236}, {340, 120, 120, 80},
+        ViewRow p30 = lying(30, 2, "The crate", "banana2", "crate", {250, 150, 300, 236}, {340, 120, 120, 80},
                             "near-pantry");
-        ViewRow p8 = lying(8, 3, "The watering can", "apple5", apple(5), "watering-can", {230, 140, 340, 256}, {360, 110, 80, 76},
+        ViewRow p8 = lying(8, 3, "The watering can", "apple5", "watering-can", {230, 140, 340, 256}, {360, 110, 80, 76},
                            "near-garden");
-        ViewRow p9 = lying(9, 3, "The flower pot", "ball4", ball(4), "flower-pot", {290, 110, 220, 250}, {360, 190, 80, 76},
+        ViewRow p9 = lying(9, 3, "The flower pot", "ball4", "flower-pot", {290, 110, 220, 250}, {360, 190, 80, 76},
                            "near-garden");
-        ViewRow p14 = lying(14, 3, "The bench", "apple6", apple(6), "bench", {160, 200, 480, 216}, {360, 160, 80, 76},
+        ViewRow p14 = lying(14, 3, "The bench", "apple6", "bench", {160, 200, 480, 216}, {360, 160, 80, 76},
                             "near-garden");
-        ViewRow p24 = lying(24, 3, "The bird table", "cherry8", cherry(8), "bird-table", {330, 70, 140, 330}, {360, 96, 80, 76},
+        ViewRow p24 = lying(24, 3, "The bird table", "cherry8", "bird-table", {330, 70, 140, 330}, {360, 96, 80, 76},
                             "near-garden");
         ViewRow p10 = closeUp(10, 3, "The apple tray: six apples", fruitBoard("apple", 6, "cherry1", "ilvermoss/apple-tray-big"));
         ViewRow p15 = closeUp(15, 2, "The ball rack: four balls", fruitBoard("ball", 4, "cherry2", "set-c/rack"));
         ViewRow p18 = closeUp(18, 1, "The banana stand: two bananas", fruitBoard("banana", 2, "cherry3", "set-c/stand"));
         DoorPiece plate = cherryDoor("door1", "cherry-plate-big");
         ViewRow p31 = closeUp(31, 3, "The cherry plate: eight cherries", {plate});
-        add(p31.clips, cherrySockets(plate));
         ViewRow p32{.view = 32, .kind = ViewKind::Final, .back = true, .escape = {{"cherry9_hitted"}, ""}, .caption = "The way out",
                     .look = art("way-out")};
         p32.clips = {cherryDoor("fdoor", "double-door")};

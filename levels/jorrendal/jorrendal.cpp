@@ -22,16 +22,12 @@ Look tinted(const std::string& name, uint32_t fill, const std::string& caption =
     return l;
 }
 
-Look hammer() { return looks::make(Shape::Rect, 0x9a9aa0, 0x202020, "hammer", 11); }
-Look stick() { return looks::make(Shape::RoundRect, 0x8a6a3a, 0x3a2a10, "stick", 14, 0xf4e8d0); }
-
 // The main views' hotspots, each where its thing stands in the room.
 std::vector<Hotspot> spots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
     for (size_t i = 0; i < to.size(); ++i) {
         auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption});
-        (void)picture;
+        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
     }
     return out;
 }
@@ -93,32 +89,39 @@ const LevelData& jorrendal() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = art("hall")};
-        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock"},
-                                {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock"},
-                                {7, {312, 104, 64, 46}, "red card", "set-c/card"},
-                                {8, {500, 26, 90, 86}, "white lock", "set-c/wall-lock"},
-                                {9, {616, 26, 90, 86}, "purple lock", "set-c/wall-lock"},
+        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock-green"},
+                                {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock-blue"},
+                                {7, {312, 104, 64, 46}, "red card", "set-c/card-red"},
+                                {8, {500, 56, 90, 86}, "white lock", "set-c/wall-lock-white"},
+                                {9, {616, 56, 90, 86}, "purple lock", "set-c/wall-lock-purple"},
                                 {11, {96, 250, 76, 140}, "umbrella stand", "umbrella-stand"},
-                                {15, {384, 110, 64, 46}, "yellow card", "set-c/card"},
+                                {15, {384, 110, 64, 46}, "yellow card", "set-c/card-yellow"},
                                 {23, {520, 170, 200, 130}, "ball board", "ball-board"}});
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = art("study")};
-        p2.hotspots = spots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card"},
-                                {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock"},
-                                {17, {414, 134, 60, 44}, "white card", "set-c/card"},
-                                {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock"},
-                                {20, {620, 30, 90, 86}, "black lock", "set-c/wall-lock"},
-                                {21, {600, 246, 66, 44}, "purple card", "set-c/card"},
+        p2.hotspots = spots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card-green"},
+                                {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock-red"},
+                                {17, {414, 134, 60, 44}, "white card", "set-c/card-white"},
+                                {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock-yellow"},
+                                {20, {620, 56, 90, 86}, "black lock", "set-c/wall-lock-black"},
+                                {21, {600, 246, 66, 44}, "purple card", "set-c/card-purple"},
                                 {22, {300, 182, 200, 208}, "hearth", "hearth"}});
         // the stick shows leaning by the hearth from across the room
-        p2.clips = {MirrorPiece{"stick", corner(p2.hotspots[6].box, 34), faint(stick(), 170)}};
+        p2.clips = {MirrorPiece{"stick", corner(p2.hotspots[6].box, 44)}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = art("workshop")};
         p3.hotspots = spots(16, {{10, {90, 270, 140, 112}, "stone block", "stone-block"},
                                  {12, {260, 262, 90, 118}, "clay pot", "clay-pot"},
-                                 {13, {520, 40, 64, 46}, "blue card", "set-c/card"},
+                                 {13, {520, 60, 64, 46}, "blue card", "set-c/card-blue"},
                                  {16, {80, 90, 96, 96}, "tile grid", "tile-grid"},
-                                 {19, {610, 40, 64, 46}, "black card", "set-c/card"},
+                                 {19, {610, 60, 64, 46}, "black card", "set-c/card-black"},
                                  {24, {540, 192, 130, 80}, "lamp box", "lamp-box"}});
         L.chain = {1, 2, 3};
+        // ten balls of ten colours, each with its number
+        L.itemArt = {{.item = "ball", .art = "set-c/ball",
+                      .colours = {0xe0a030, 0x3f9f4f, 0xc83a3a, 0x8a8a90, 0x8a5a2a, 0x3f6fd0, 0xe8c830, 0xf0f0f0, 0x404040, 0x7a4a9a}},
+                     {.item = "hammer", .art = "jorrendal/hammer"},
+                     {.item = "stick", .art = "jorrendal/stick"},
+                     {.item = "icon1", .art = "set-c/icon"},
+                     {.item = "lamp", .art = "jorrendal/lamp"}};
 
         // ---- drop rules ----
         L.rules = {{.view = 10, .item = "hammer", .effect = {.play = true}},
@@ -171,9 +174,9 @@ const LevelData& jorrendal() {
 
         // ---- the other clips ----
         ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {330, 110, 140, 250}, art("umbrella-stand")},
-                                  {"hammer", {320, 120, 160, 70}, hammer()});
+                                  {"hammer", {320, 120, 160, 70}});
         ViewRow p22 = itemCloseUp(22, 2, "The hearth", ArtPiece{"hearth", {255, 84, 290, 304}, art("hearth")},
-                                  {"stick", {290, 330, 220, 50}, stick()});
+                                  {"stick", {290, 330, 220, 50}});
         ViewRow p10 = closeUp(10, 3, "A stone block: it will not break by hand",
                               {target("hammer", {11, 19, 25}, 30, "ball4", "stone-block")});
         ViewRow p12 = closeUp(12, 3, "A clay pot, its neck too narrow for a hand",
