@@ -11,19 +11,44 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look red(int k) { return looks::make(Shape::Diamond, 0xd03a3a, 0x501010, "red " + std::to_string(k), 11, 0xffffff); }
+// A picture of the room (art/orsendale/NAME.svg).
+Look pic(const std::string& name) {
+    Look l;
+    l.art = "orsendale/" + name;
+    return l;
+}
 
-// A clue: one picture and one big number.
-std::vector<Piece> tile(Look picture, const std::string& digit, const std::string& caption) {
-    picture.caption = digit;
-    picture.fontSize = 90;
+// A view's background: the place itself.
+Look place(const std::string& name) {
+    Look l = looks::viewBackground(0x2a2a2a, "");
+    l.art = "orsendale/" + name;
+    return l;
+}
+
+// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
+// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
+ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
+                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
+    Box at{400 - w / 2, 352 - h, w, h};
+    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
+    r.look = place(backdrop);
+    return r;
+}
+
+// A clue: the thing drawn large with one big number over it.
+std::vector<Piece> tile(const std::string& art, const std::string& digit, const std::string& caption) {
+    Look picture = looks::make(Shape::Rect, 0xffffff, 0x202020, digit, 90, 0x101010);
+    picture.art = "orsendale/" + art;
     return {ArtPiece{"tile", {300, 80, 200, 200}, picture}, ArtPiece{"tilename", {250, 290, 300, 30}, label(caption)}};
 }
 
-// The exit door: at rest as p30's `door1`, played as p31's `fdoor` ("win" at 15, last frame 90).
+// The exit door: at rest as p30's `door1`, played as p31's `fdoor` ("win" at 15, last frame 90); it
+// swings open from frame 2.
 DoorPiece starDoor(const std::string& name) {
-    return exitDoor(name, {"star1"}, {280, 70, 240, 276}, {{90, 50, 60, 60}}, {.win = 15, .last = 90},
-                    looks::door(name == "fdoor" ? "the door opens" : "exit door"));
+    Look door = looks::door("");
+    door.art = "orsendale/exit-door";
+    return exitDoor(name, {"star1"}, {280, 70, 240, 276}, {{90, 50, 60, 60}}, {.win = 15, .last = 90}, door);
 }
 
 }  // namespace
@@ -46,23 +71,41 @@ const LevelData& orsendale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = hotspotRows(1, {4, 9, 10, 11, 17, 21, 24, 27, 30},
-                               {"red tile", "hall stand", "umbrella pot", "shape lock", "moon picture", "circle jar",
-                                "shape chart", "long note", "exit door"},
-                               5);
+        p1.look = place("hall");
+        p1.hotspots = {{"mv1", 4, {190, 110, 44, 44}, "red tile", "orsendale/red-tile"},
+                       {"mv2", 9, {80, 90, 76, 200}, "hall stand", "orsendale/hall-stand"},
+                       {"mv3", 10, {170, 230, 56, 96}, "umbrella pot", "orsendale/umbrella-pot"},
+                       {"mv4", 11, {520, 180, 76, 50}, "shape lock", "orsendale/shape-lock"},
+                       {"mv5", 17, {260, 90, 100, 84}, "moon picture", "orsendale/moon-picture"},
+                       {"mv6", 21, {300, 240, 76, 99}, "circle jar", "orsendale/circle-jar"},
+                       {"mv7", 24, {380, 90, 72, 80}, "shape chart", "orsendale/shape-chart"},
+                       {"mv8", 27, {470, 96, 44, 76}, "long note", "orsendale/long-note"},
+                       {"mv9", 30, {606, 90, 104, 199}, "exit door", "orsendale/exit-door"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The studio"};
-        p2.hotspots = hotspotRows(10, {5, 6, 8, 12, 13, 16, 18, 20, 22, 28},
-                               {"green book", "blue vase", "colour strip", "easel", "paint box", "red board",
-                                "sun picture", "colour lock", "square jar", "wall panel"},
-                               5);
+        p2.look = place("studio");
+        p2.hotspots = {{"mv10", 5, {240, 196, 36, 54}, "green book", "orsendale/green-book"},
+                       {"mv11", 6, {400, 178, 46, 72}, "blue vase", "orsendale/blue-vase"},
+                       {"mv12", 8, {540, 70, 120, 60}, "colour strip", "orsendale/colour-strip"},
+                       {"mv13", 12, {90, 110, 110, 183}, "easel", "orsendale/easel"},
+                       {"mv14", 13, {296, 201, 80, 49}, "paint box", "orsendale/paint-box"},
+                       {"mv15", 16, {560, 150, 108, 81}, "red board", "orsendale/red-board"},
+                       {"mv16", 18, {210, 84, 70, 59}, "sun picture", "orsendale/sun-picture"},
+                       {"mv17", 20, {610, 240, 90, 57}, "colour lock", "orsendale/colour-lock"},
+                       {"mv18", 22, {480, 262, 60, 78}, "square jar", "orsendale/square-jar"},
+                       {"mv19", 28, {470, 150, 80, 67}, "wall panel", "orsendale/wall-panel"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
-        p3.hotspots = hotspotRows(20, {7, 14, 15, 19, 23, 25, 26, 29},
-                               {"yellow box", "sky lock", "barrel", "star picture", "triangle jar", "lock of six",
-                                "wood pile", "diamond board"},
-                               4);
-        p1.clips = {mirrorOn(p1, 9, "red1", red(1)), mirrorOn(p1, 10, "red2", red(2))};
-        p2.clips = {mirrorOn(p2, 12, "red3", red(3)), mirrorOn(p2, 13, "red4", red(4))};
-        p3.clips = {mirrorOn(p3, 15, "red5", red(5)), mirrorOn(p3, 26, "red6", red(6))};
+        p3.look = place("cellar");
+        p3.hotspots = {{"mv20", 7, {350, 280, 90, 65}, "yellow box", "orsendale/yellow-box"},
+                       {"mv21", 14, {300, 150, 84, 55}, "sky lock", "orsendale/sky-lock"},
+                       {"mv22", 15, {90, 220, 96, 113}, "barrel", "orsendale/barrel"},
+                       {"mv23", 19, {150, 90, 96, 81}, "star picture", "orsendale/star-picture"},
+                       {"mv24", 23, {470, 250, 66, 86}, "triangle jar", "orsendale/triangle-jar"},
+                       {"mv25", 25, {420, 150, 110, 59}, "lock of six", "orsendale/lock-six"},
+                       {"mv26", 26, {200, 262, 128, 80}, "wood pile", "orsendale/wood-pile"},
+                       {"mv27", 29, {560, 150, 120, 90}, "diamond board", "orsendale/diamond-board"}};
+        p1.clips = {mirrorOn(p1, 9, "red1", {}), mirrorOn(p1, 10, "red2", {})};
+        p2.clips = {mirrorOn(p2, 12, "red3", {}), mirrorOn(p2, 13, "red4", {})};
+        p3.clips = {mirrorOn(p3, 15, "red5", {}), mirrorOn(p3, 26, "red6", {})};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -71,39 +114,43 @@ const LevelData& orsendale() {
                    {.view = 30, .item = "star1", .effect = {.show = true, .go = 31}}};
 
         // ---- the colour lock (diamond 1): four colours, the strip that orders them ----
-        const Look wood = looks::board(""), stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630);
-        ViewRow p4 = closeUp(4, 1, "A red tile", tile(swatch(0xd03a3a, ""), "6", "red"), "check1");
-        ViewRow p5 = closeUp(5, 2, "A green book", tile(swatch(0x3f9f4f, ""), "3", "green"), "check2");
-        ViewRow p6 = closeUp(6, 2, "A blue vase", tile(swatch(0x3f6fd0, ""), "4", "blue"), "check3");
-        ViewRow p7 = closeUp(7, 3, "A yellow box", tile(swatch(0xe8c830, ""), "9", "yellow"), "check4");
+        ViewRow p4 = closeUp(4, 1, "A red tile", tile("big-red-tile", "6", "red"), "check1");
+        ViewRow p5 = closeUp(5, 2, "A green book", tile("big-green-book", "3", "green"), "check2");
+        ViewRow p6 = closeUp(6, 2, "A blue vase", tile("big-blue-vase", "4", "blue"), "check3");
+        ViewRow p7 = closeUp(7, 3, "A yellow box", tile("big-yellow-box", "9", "yellow"), "check4");
         ViewRow p8 = closeUp(8, 2, "A colour strip", {ArtPiece{"striphead", {120, 70, 560, 36}, label("the colour lock, left to right")}},
                              "check5");
         add(p8.clips, spread("stripe", {swatch(0xd03a3a, "red"), swatch(0x3f9f4f, "green", 0xffffff), swatch(0x3f6fd0, "blue", 0xffffff),
                                         swatch(0xe8c830, "yellow")},
                              120, 560, 130, 110, 160));
+        for (auto& c : p8.clips)  // paint chips in their colours
+            if (auto* a = std::get_if<ArtPiece>(&c); a && a->name.rfind("stripe", 0) == 0 && a->name != "stripehead") {
+                a->look.art = "orsendale/paint-chip";
+                a->look.tint = true;
+            }
         ViewRow p20 = closeUp(20, 2, "The colour lock: tap a wheel to turn it",
                               lockInRow({.name = "colourlock", .answers = {6, 3, 4, 9},
                                            .gates = {"check1", "check2", "check3", "check4", "check5"}, .solved = "check6",
                                            .reward = "diamond1"}, numbersTo(12), {.fill = 0x5a3f6f}));
 
         // ---- the sky lock (diamond 3): moon, sun and star, one number each ----
-        ViewRow p17 = closeUp(17, 1, "A picture of the moon", tile(looks::make(Shape::Ellipse, 0xe8e8f0, 0x808090), "4", "moon"), "check7");
-        ViewRow p18 = closeUp(18, 2, "A picture of the sun", tile(looks::make(Shape::Ellipse, 0xf0b030, 0xa06010), "9", "sun"), "check8");
-        ViewRow p19 = closeUp(19, 3, "A picture of a star", tile(looks::make(Shape::Star, 0xf4e070, 0x6a5a10), "10", "star"), "check9");
+        ViewRow p17 = closeUp(17, 1, "A picture of the moon", tile("big-moon", "4", "moon"), "check7");
+        ViewRow p18 = closeUp(18, 2, "A picture of the sun", tile("big-sun", "9", "sun"), "check8");
+        ViewRow p19 = closeUp(19, 3, "A picture of a star", tile("big-star", "10", "star"), "check9");
         ViewRow p14 = closeUp(14, 3, "The sky lock: tap a wheel to turn it",
                               lockInRow({.name = "skylock", .answers = {4, 9, 10}, .gates = {"check7", "check8", "check9"},
                                          .solved = "check10", .reward = "diamond3"},
                                         numbersTo(12), {.fill = 0x2a3a6a}, {"moon", "sun", "star"}));
 
         // ---- the shape lock (diamond 4): three jars of marks, the chart that orders them ----
-        auto jar = [](const std::string& shape, Shape s, const std::string& marks) {
-            return std::vector<Piece>{ArtPiece{"jar", {300, 80, 200, 220}, looks::make(Shape::RoundRect, 0xc8d8c0, 0x3a4a3a, marks, 30)},
-                                      ArtPiece{"jarshape", {370, 90, 60, 60}, looks::make(s, 0x3a4a3a, 0x101010)},
+        // the jar's shape and its marks, in fives, are painted on it
+        auto jar = [](const std::string& shape) {
+            return std::vector<Piece>{ArtPiece{"jar", {300, 80, 200, 220}, pic("big-" + shape + "-jar")},
                                       ArtPiece{"jarname", {200, 306, 400, 30}, label("count the marks on the " + shape + " jar")}};
         };
-        ViewRow p21 = closeUp(21, 1, "A jar with a circle", jar("circle", Shape::Ellipse, "|||||  ||"), "check11");
-        ViewRow p22 = closeUp(22, 2, "A jar with a square", jar("square", Shape::Rect, "|||||  |"), "check12");
-        ViewRow p23 = closeUp(23, 3, "A jar with a triangle", jar("triangle", Shape::Triangle, "|||||"), "check13");
+        ViewRow p21 = closeUp(21, 1, "A jar with a circle", jar("circle"), "check11");
+        ViewRow p22 = closeUp(22, 2, "A jar with a square", jar("square"), "check12");
+        ViewRow p23 = closeUp(23, 3, "A jar with a triangle", jar("triangle"), "check13");
         ViewRow p24 = closeUp(24, 1, "A shape chart",
                               headedNote("the shape lock, left to right", "circle   square   triangle", 30), "check14");
         ViewRow p11 = closeUp(11, 1, "The shape lock: tap a wheel to turn it",
@@ -118,12 +165,12 @@ const LevelData& orsendale() {
                                            .reward = "diamond6"}, numbersTo(12), {.fill = 0x6a6e74}));
 
         // ---- the red pieces, the wall panel, the boards and the doors ----
-        ViewRow p9 = itemOnFurniture(9, 1, "The hall stand", "red1", red(1), wood);
-        ViewRow p10 = itemOnFurniture(10, 1, "The umbrella pot", "red2", red(2), thing(Shape::RoundRect, 0x3f5f6f));
-        ViewRow p12 = itemOnFurniture(12, 2, "The easel", "red3", red(3), wood);
-        ViewRow p13 = itemOnFurniture(13, 2, "The paint box", "red4", red(4), thing(Shape::Rect, 0x8a5a2a));
-        ViewRow p15 = itemOnFurniture(15, 3, "The barrel", "red5", red(5), thing(Shape::RoundRect, 0x7a5a30));
-        ViewRow p26 = itemOnFurniture(26, 3, "The wood pile", "red6", red(6), stone);
+        ViewRow p9 = furnished(9, 1, "The hall stand", "red1", "hall-stand", 95, 250, "hall-close", {405, 140, 72, 72});
+        ViewRow p10 = furnished(10, 1, "The umbrella pot", "red2", "umbrella-pot", 140, 240, "hall-close");
+        ViewRow p12 = furnished(12, 2, "The easel", "red3", "easel", 168, 280, "studio-close", {364, 170, 72, 72});
+        ViewRow p13 = furnished(13, 2, "The paint box", "red4", "paint-box", 330, 203, "studio-close");
+        ViewRow p15 = furnished(15, 3, "The barrel", "red5", "barrel", 203, 240, "cellar-close");
+        ViewRow p26 = furnished(26, 3, "The wood pile", "red6", "wood-pile", 320, 200, "cellar-close");
         ViewRow p28 = closeUp(28, 2, "A wall panel: one board sounds hollow",
                               {ClickPiece{.name = "panel",
                                           .hit = 1,
@@ -133,16 +180,23 @@ const LevelData& orsendale() {
                                           .box = {250, 80, 300, 250},
                                           .tap = {100, 90, 100, 70},
                                           .rewardBox = {120, 100, 60, 50},
-                                          .look = looks::make(Shape::Rect, 0x8a6a40, 0x3a2010, "wall panel", 16, 0xf4e8d0)}});
-        ViewRow p16 = closeUp(16, 2, "The red board: six red pieces", namedBoard("red", 6, "diamond2"));
-        ViewRow p29 = closeUp(29, 3, "The diamond board: six diamonds", namedBoard("diamond", 6, "star1"));
+                                          .look = states({}, "orsendale/panel", "orsendale/panel-open", 18)}});
+        ViewRow p16 = closeUp(16, 2, "The red board: six red pieces", {namedBoard("red", 6, "diamond2").front()});  // the board draws its own places
+        ViewRow p29 = closeUp(29, 3, "The diamond board: six diamonds", {namedBoard("diamond", 6, "star1").front()});
         ViewRow p30 = closeUp(30, 1, "The exit door: it wants a star",
                               {starDoor("door1"), ArtPiece{"starsocket", {366, 116, 68, 68}, outline(Shape::Star, 0xf4e070)}});
-        ViewRow p31{.view = 31, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        ViewRow p31{.view = 31, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out",
+                    .look = place("hall-close")};
         p31.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16,
                    p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31};
+        // the other close-ups stand against the wall of the room they are seen from
+        const char* walls[] = {"", "hall-close", "studio-close", "cellar-close"};
+        for (auto& v : L.views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        L.itemArt = {{.item = "red", .art = "orsendale/red"}, {.item = "diamond", .art = "set-d/diamond"},
+                     {.item = "star1", .art = "set-d/star"}};
 
         L.walkthrough = {
             "1. Take the six red pieces: hall stand and umbrella pot (hall),",
