@@ -149,29 +149,49 @@ void LevelBuilder::addScreens(ClipDef& g) {
     const LevelData& L = rt.data;
     ClipDef& bg = def("screen", Stage::kWidth, Stage::kHeight);
     bg.look = looks::screen(0x2b2f3a);
+    // the room itself, darkened, behind its title, instructions and score
+    for (auto& r : L.views)
+        if (r.view == 1 && !r.look.art.empty()) {
+            bg.look.art = r.look.art;
+            ClipDef& shade = def("shade", Stage::kWidth, Stage::kHeight);
+            shade.look = looks::make(Shape::Rect, 0x0c1016, 0x0c1016);
+            shade.look.fill.a = shade.look.outline.a = 150;
+            shade.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+            bg.place({"", &shade, 1, 1, at(0, 0)});
+        }
     bg.autoPlay = false;
     bg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-    auto text = [&](const std::string& caption, int size) -> const ClipDef& {
+    auto text = [&](const std::string& caption, int size, uint32_t colour = 0xf4f0e6) -> const ClipDef& {
         ClipDef& t = def("text");
-        t.look = looks::make(Shape::None, 0, 0, caption, size, 0xf4f0e6);
+        t.look = looks::make(Shape::None, 0, 0, caption, size, colour);
         t.script(1, [](Clip& c) { c.setMouseEnabled(false); });
         return t;
     };
+    auto plate = [&](const std::string& art, double w, double h) -> const ClipDef& {
+        ClipDef& p = def("plate", w, h);
+        p.look = looks::pictured(looks::make(Shape::RoundRect, 0x5a3d20, 0x2e1a08), art);
+        p.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+        return p;
+    };
     // title
     g.place({"titlebg", &bg, kStartFrame, kInstFrame - 1, at(0, 0)});
+    g.place({"", &plate("banner", 560, 110), kStartFrame, kStartFrame, at(120, 90, 560, 110)});
     g.place({"title", &text(L.title.empty() ? L.name : L.title, 40), kStartFrame, kStartFrame, at(100, 110, 600, 70)});
     g.place({"playbtn", &button("Play", 140, 56, 0x2f8f4e), kStartFrame, kStartFrame, at(330, 250, 140, 56)});
     g.place({"moregames", &button("More games", 160, 44, 0x3d6fb6), kStartFrame, kStartFrame, at(320, 330, 160, 44)});
-    // instructions
+    // instructions, on a sheet of paper
     g.place({"instbg", &bg, kInstFrame, kInitFrame - 1, at(0, 0)});
     double y = 70;
+    g.place({"", &plate("paper", 720, 36.0 * double(L.instructions.size()) + 30), kInstFrame, kInstFrame,
+             at(40, 55, 720, 36.0 * double(L.instructions.size()) + 30)});
     for (auto& line : L.instructions) {
-        g.place({"", &text(line, 20), kInstFrame, kInstFrame, at(60, y, 680, 32)});
+        g.place({"", &text(line, 20, 0x2a1d12), kInstFrame, kInstFrame, at(60, y, 680, 32)});
         y += 36;
     }
     g.place({"nextbtn", &button("Next", 140, 50, 0x2f8f4e), kInstFrame, kInstFrame, at(330, 390, 140, 50)});
     // score screen
     g.place({"goverbg", &bg, kGoverFrame, kGoverFrame, at(0, 0)});
+    g.place({"", &plate("banner", 560, 110), kGoverFrame, kGoverFrame, at(120, 70, 560, 110)});
     g.place({"escaped", &text("You escaped!", 40), kGoverFrame, kGoverFrame, at(100, 90, 600, 70)});
     ClipDef& score = def("text", 200, 44);
     score.look = looks::make(Shape::RoundRect, 0xf4f0e6, 0x202428, "0", 26);
