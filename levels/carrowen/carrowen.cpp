@@ -9,32 +9,70 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look wood(int k) { return looks::make(Shape::Rect, 0xa0703a, 0x4a2e10, "wood " + std::to_string(k), 11, 0xfff4e0); }
-Look piece(int k) { return looks::make(Shape::Diamond, 0xc8a040, 0x4a3a10, "piece " + std::to_string(k), 11); }
+// A picture of this workshop (art/carrowen/NAME), or of the set's when NAME names its folder.
+Look pic(const std::string& name) {
+    Look l = looks::art(0xffffff);
+    l.art = name.find('/') == std::string::npos ? "carrowen/" + name : name;
+    return l;
+}
+
+// Writing on a sheet or a tile, not another sheet.
+Look ink(const std::string& text, int size) {
+    Look l = paper(text, size);
+    l.shape = Shape::None;
+    l.art.clear();
+    return l;
+}
 
 // The four locks stand alike: their name over them, the reward above the wheels.
-ViewRow lockView(int view, int backTo, const std::string& title, LockPiece row, uint32_t fill) {
+ViewRow lockView(int view, int backTo, const std::string& title, LockPiece row, uint32_t fill, const std::string& wall) {
     bool wide = row.answers.size() > 6;
     Box box = wide ? Box{90, 110, 620, 210} : Box{150, 110, 500, 210};
-    return closeUp(view, backTo, title + ": tap a wheel to turn it",
-                   {ArtPiece{"locktitle", {box.x, 66, box.w, 36}, label(title)},
-                    wheelLock(std::move(row), {.box = box, .wheelW = wide ? 60.0 : 66.0, .rewardBox = centred(box.w, 70, 70, 70),
-                                               .fill = fill})});
+    row.look = lockLook(fill);
+    row.look.art = "set-b/lock-body";
+    ViewRow r = closeUp(view, backTo, title + ": tap a wheel to turn it",
+                        {ArtPiece{"locktitle", {box.x, 72, box.w, 36}, label(title)},
+                         wheelLock(std::move(row), {.box = box, .wheelW = wide ? 60.0 : 66.0, .rewardBox = centred(box.w, 70, 70, 70)})});
+    r.look = pic(wall);
+    return r;
 }
 
-// A written clue: a heading and its figures, large enough to read.
+// A written clue: a heading and its figures, large enough to read, on a sheet or on the thing itself.
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& head, const std::string& body,
-                 const std::string& clue, std::vector<Piece> more = {}) {
-    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, paper("")},
-                             ArtPiece{"notehead", {180, 100, 440, 40}, paper(head, 20)},
-                             ArtPiece{"notebody", {200, 160, 400, 120}, paper(body, 40)}};
+                 const std::string& clue, const std::string& wall, std::vector<Piece> more = {}) {
+    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, paper("")}, ArtPiece{"notehead", {180, 100, 440, 40}, ink(head, 20)},
+                             ArtPiece{"notebody", {200, 160, 400, 120}, ink(body, 40)}};
     add(clips, more);
-    return closeUp(view, backTo, caption, std::move(clips), clue);
+    ViewRow r = closeUp(view, backTo, caption, std::move(clips), clue);
+    r.look = pic(wall);
+    return r;
 }
 
+// One of the gallery's three tiles, close: the wheel it names over it, its digit in its middle.
+ViewRow tileView(int view, const std::string& caption, const std::string& head, const std::string& digit, const std::string& clue) {
+    ViewRow r = closeUp(view, 2, caption,
+                        {ArtPiece{"tilehead", {150, 76, 500, 30}, label(head, 20)}, ArtPiece{"tile", {275, 112, 250, 250}, pic("tile-large")},
+                         ArtPiece{"digit", {300, 187, 200, 100}, ink(digit, 72)}},
+                        clue);
+    r.look = pic("gallery-wall");
+    return r;
+}
+
+// A close-up of one item resting on a thing drawn large: `top` is the height of its top in the
+// thing's box (a fraction), where the item stands.
+ViewRow restingOn(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& thing, Box box,
+                  double top, ItemPiece item) {
+    item.box.x = box.x + box.w / 2 - item.box.w / 2;
+    item.box.y = box.y + top * box.h - item.box.h + 8;
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, pic(thing)}, std::move(item));
+    r.look = pic(wall);
+    return r;
+}
+
+// The star slot of the door, where its picture has it.
 DoorPiece starDoor(const std::string& name, Box box) {
-    return exitDoor(name, {"star1"}, box, {middleOf(box, 70, 70)}, {.win = 15, .last = 90},
-                    looks::door("exit door: a star-shaped slot"));
+    return exitDoor(name, {"star1"}, box, {{box.w / 2 - 35, box.h * 75 / 270 - 35, 70, 70}}, {.win = 15, .last = 90},
+                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
 }
 
 }  // namespace
@@ -59,36 +97,53 @@ const LevelData& carrowen() {
                         numbered("check", 1, 10)});
 
         // ---- views ----
-        auto grid = [](int i) { return cell(i, 4, {75, 70, 155, 110}, 165, 130); };
-        auto grid2 = [](int i) { return cell(i, 4, {75, 66, 155, 84}, 165, 96); };
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The workshop"};
-        p1.hotspots = {{"mv1", 9, grid(0), "wall chart"}, {"mv2", 11, grid(1), "work bench"},
-                       {"mv3", 12, grid(2), "log basket"}, {"mv4", 16, grid(3), "wood board"},
-                       {"mv5", 19, grid(4), "green lock"}, {"mv6", 25, grid(5), "tool rack"},
-                       {"mv7", 26, grid(6), "stool"},      {"mv8", 27, grid(7), "piece board"}};
-        p1.clips = {MirrorPiece{.item = "wood1", .box = corner(grid(1)), .look = faint(wood(1))},
-                    MirrorPiece{.item = "wood2", .box = corner(grid(2)), .look = faint(wood(2))},
-                    MirrorPiece{.item = "piece7", .box = corner(grid(5)), .look = faint(piece(7))},
-                    MirrorPiece{.item = "piece8", .box = corner(grid(6)), .look = faint(piece(8))}};
+        // each thing stands where it would in the room, clear of the top bar and the arrows
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The workshop", .look = pic("workshop")};
+        p1.hotspots = {{"mv1", 9, {90, 96, 104, 70}, "wall chart", "set-b/chart"},
+                       {"mv2", 11, {240, 220, 220, 130}, "work bench", "set-b/bench"},
+                       {"mv3", 12, {500, 260, 140, 96}, "log basket", "set-b/basket-logs"},
+                       {"mv4", 16, {420, 92, 120, 90}, "wood board", "carrowen/wood-board"},
+                       {"mv5", 19, {90, 262, 96, 96}, "green lock", "set-b/lock-green"},
+                       {"mv6", 25, {220, 96, 160, 90}, "tool rack", "set-b/tool-rack"},
+                       {"mv7", 26, {656, 274, 76, 76}, "stool", "set-b/stool"},
+                       {"mv8", 27, {580, 92, 120, 90}, "piece board", "carrowen/piece-board"}};
+        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
+            for (auto& h : v.hotspots)
+                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box)};
+            throw std::invalid_argument("no hotspot " + hotspot);
+        };
+        p1.clips = {mirrorAt(p1, "mv2", "wood1"), mirrorAt(p1, "mv3", "wood2"), mirrorAt(p1, "mv6", "piece7"),
+                    mirrorAt(p1, "mv7", "piece8")};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery"};
-        p2.hotspots = {{"mv9", 5, grid2(0), "scratched wall"}, {"mv10", 6, grid2(1), "left tile"},
-                       {"mv11", 7, grid2(2), "middle tile"},   {"mv12", 8, grid2(3), "right tile"},
-                       {"mv13", 13, grid2(4), "red lock"},     {"mv14", 14, grid2(5), "shelf"},
-                       {"mv15", 17, grid2(6), "blue lock"},    {"mv16", 18, grid2(7), "letter"},
-                       {"mv17", 23, grid2(8), "vase"},         {"mv18", 24, grid2(9), "chest"},
-                       {"mv19", 28, grid2(10), "exit door"},   {"zoom1", 3, grid2(11), "curtain"}};
-        p2.clips = {MirrorPiece{.item = "piece9", .box = corner(grid2(0)), .look = faint(piece(9))},
-                    MirrorPiece{.item = "wood3", .box = corner(grid2(5)), .look = faint(wood(3))}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = pic("gallery")};
+        p2.hotspots = {{"mv9", 5, {76, 96, 110, 80}, "scratched wall", "carrowen/scratches"},
+                       {"mv10", 6, {204, 104, 56, 56}, "left tile", "carrowen/wall-tile"},
+                       {"mv11", 7, {270, 104, 56, 56}, "middle tile", "carrowen/wall-tile"},
+                       {"mv12", 8, {336, 104, 56, 56}, "right tile", "carrowen/wall-tile"},
+                       {"mv13", 13, {80, 268, 86, 86}, "red lock", "set-b/lock-red"},
+                       {"mv14", 14, {76, 196, 130, 46}, "shelf", "set-b/shelf"},
+                       {"mv15", 17, {180, 268, 86, 86}, "blue lock", "set-b/lock-blue"},
+                       {"mv16", 18, {410, 104, 86, 62}, "letter", "set-b/letter"},
+                       {"mv17", 23, {290, 214, 64, 140}, "vase", "set-b/vase"},
+                       {"mv18", 24, {376, 262, 136, 98}, "chest", "set-b/chest"},
+                       {"mv19", 28, {516, 114, 104, 176}, "exit door", "set-b/exit-star"},
+                       {"zoom1", 3, {640, 80, 96, 210}, "curtain", "carrowen/curtain"}};
+        p2.clips = {mirrorAt(p2, "mv9", "piece9"), mirrorAt(p2, "mv14", "wood3")};
 
-        auto grid3 = [](int i) { return cell(i, 3, {90, 80, 190, 100}, 215, 130); };
-        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The alcove behind the curtain"};
-        p3.hotspots = {{"mv20", 4, grid3(0), "note"},   {"mv21", 10, grid3(1), "grey lock"},
-                       {"mv22", 15, grid3(2), "crate"}, {"mv23", 21, grid3(3), "sack"},
-                       {"mv24", 22, grid3(4), "jar"}};
-        p3.clips = {MirrorPiece{.item = "wood4", .box = corner(grid3(2)), .look = faint(wood(4))},
-                    MirrorPiece{.item = "wood5", .box = corner(grid3(3)), .look = faint(wood(5))}};
+        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The alcove behind the curtain",
+                   .look = pic("alcove")};
+        p3.hotspots = {{"mv20", 4, {150, 100, 70, 80}, "note", "set-b/note"},
+                       {"mv21", 10, {480, 262, 90, 90}, "grey lock", "set-b/lock-grey"},
+                       {"mv22", 15, {150, 224, 160, 130}, "crate", "set-b/crate"},
+                       {"mv23", 21, {340, 228, 110, 120}, "sack", "set-b/sack"},
+                       {"mv24", 22, {600, 120, 80, 110}, "jar", "set-b/jar"}};
+        p3.clips = {mirrorAt(p3, "mv22", "wood4"), mirrorAt(p3, "mv23", "wood5")};
         L.chain = {1, 2};
+
+        // ---- items ----
+        L.itemArt = {{.item = "wood", .art = "set-b/log"}, {.item = "piece", .art = "carrowen/shard"},
+                     {.item = "stone", .art = "set-b/stone"}, {.item = "box1", .art = "set-b/box"},
+                     {.item = "star1", .art = "set-b/star"}};
 
         // ---- drop rules and the zoom item ----
         L.rules = {{.view = 16, .stem = "wood", .count = 5, .effect = {.play = true}},
@@ -98,61 +153,64 @@ const LevelData& carrowen() {
         L.zooms = {{.item = "box1", .view = 20, .contentFlag = "piece3_taken"}};
 
         // ---- locks and their clues ----
-        ViewRow p4 = noteView(4, 3, "A note pinned in the alcove", "for the grey lock", "7 6 5 6 8 4 6 7", "check1");
+        ViewRow p4 = noteView(4, 3, "A note pinned in the alcove", "for the grey lock", "7 6 5 6 8 4 6 7", "check1", "alcove-wall");
         ViewRow p10 = lockView(10, 3, "The grey lock", {.name = "stonelock", .answers = {7, 6, 5, 6, 8, 4, 6, 7}, .gates = {"check1"},
-                                                        .solved = "check2", .reward = "stone", .symbols = {numbersTo(8)}}, 0x6a6e74);
-        ViewRow p6 = noteView(6, 2, "The left tile", "red lock, first wheel", "5", "check3");
-        ViewRow p7 = noteView(7, 2, "The middle tile", "red lock, second wheel", "4", "check4");
-        ViewRow p8 = noteView(8, 2, "The right tile", "red lock, third wheel", "6", "check5");
-        ViewRow p9 = noteView(9, 1, "A wall chart", "the red lock", "read the three tiles", "check6");
+                                                        .solved = "check2", .reward = "stone", .symbols = {numbersTo(8)}}, 0x8a8e94,
+                               "alcove-wall");
+        ViewRow p6 = tileView(6, "The left tile", "red lock, first wheel", "5", "check3");
+        ViewRow p7 = tileView(7, "The middle tile", "red lock, second wheel", "4", "check4");
+        ViewRow p8 = tileView(8, "The right tile", "red lock, third wheel", "6", "check5");
+        ViewRow p9 = noteView(9, 1, "A wall chart", "the red lock", "read the three tiles", "check6", "workshop-wall");
         ViewRow p13 = lockView(13, 2, "The red lock", {.name = "piecelock1", .answers = {5, 4, 6}, .gates = {"check3", "check4", "check5", "check6"},
-                                                       .solved = "check7", .reward = "piece1", .symbols = {numbersTo(6)}}, 0x9a3a34);
-        ViewRow p5 = noteView(5, 2, "Scratches on the wall", "for the green lock", "4 2 4 4 2", "",
-                              {ItemPiece{"piece9", {640, 250, 60, 60}, piece(9)}});
+                                                       .solved = "check7", .reward = "piece1", .symbols = {numbersTo(6)}}, 0xb84a40,
+                               "gallery-wall");
+        ViewRow p5 = closeUp(5, 2, "Scratches on the wall",
+                             {ArtPiece{"plaster", {90, 80, 560, 250}, pic("plaster")},
+                              ArtPiece{"scratchhead", {120, 100, 500, 40}, ink("for the green lock", 20)},
+                              ArtPiece{"scratches", {140, 160, 460, 120}, ink("4 2 4 4 2", 56)},
+                              ItemPiece{"piece9", {670, 300, 60, 60}}});
+        p5.look = pic("gallery-floor");
         ViewRow p19 = lockView(19, 1, "The green lock", {.name = "piecelock2", .answers = {4, 2, 4, 4, 2}, .gates = {"wood6_hitted"},
-                                                         .solved = "check8", .reward = "piece2", .symbols = {numbersTo(5)}}, 0x3a7a44);
-        ViewRow p18 = noteView(18, 2, "A letter", "for the blue lock", "4 3 5 2 6 7", "check9");
+                                                         .solved = "check8", .reward = "piece2", .symbols = {numbersTo(5)}}, 0x4a9a54,
+                               "workshop-wall");
+        ViewRow p18 = noteView(18, 2, "A letter", "for the blue lock", "4 3 5 2 6 7", "check9", "gallery-wall");
         ViewRow p17 = lockView(17, 2, "The blue lock", {.name = "boxlock", .answers = {4, 3, 5, 2, 6, 7}, .gates = {"check9"},
-                                                        .solved = "check10", .reward = "box1", .symbols = {numbersTo(8)}}, 0x3a5a9a);
+                                                        .solved = "check10", .reward = "box1", .symbols = {numbersTo(8)}}, 0x4a6ab0,
+                               "gallery-wall");
 
         // ---- the other clips ----
         ViewRow p16 = closeUp(16, 1, "The wood board: five woods",
                               {BoardPiece{.stem = "wood", .count = 5, .setFlag = "wood6_hitted", .frames = 10, .soundFrame = 0,
                                           .pointerOn = 9, .box = {130, 100, 540, 230}, .slots = row(5, 70, 70, 540, 80),
-                                          .look = looks::board("wood board")}});
+                                          .look = pic("set-b/board")}});
+        p16.look = pic("workshop-wall");
         ViewRow p27 = closeUp(27, 1, "The piece board: nine pieces",
                               {BoardPiece{.stem = "piece", .count = 9, .reward = "star1", .box = {80, 100, 640, 230},
                                           .slots = row(9, 56, 56, 640, 40), .rewardBox = {285, 120, 70, 70},
-                                          .look = looks::board("piece board")}});
-        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box"};
+                                          .look = pic("set-b/board")}});
+        p27.look = pic("workshop-wall");
+        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = pic("workshop-floor")};
         p20.clips = {StrikePiece{.name = "door1", .item = "stone", .blowFrames = {7, 15}, .frames = 28, .reward = "piece3",
-                                 .box = {250, 90, 300, 240}, .rewardBox = {115, 85, 70, 70},
-                                 .look = looks::make(Shape::Rect, 0x8a6a40, 0x2e2012, "a wooden box: break it", 16,
-                                                     0xf4e8d0)}};
+                                 .box = {250, 90, 300, 240}, .rewardBox = {115, 110, 70, 70},
+                                 .look = states(pic("box-shut"), "carrowen/box-shut", "carrowen/box-broken", 28)}};
         ViewRow p28 = closeUp(28, 2, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
+        p28.look = pic("gallery-floor");
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .back = true, .escape = {{"star1_hitted"}, ""},
-                    .caption = "The way out"};
+                    .caption = "The way out", .look = pic("gallery-floor")};
         p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
-        Piece bench = ArtPiece{"bench", {200, 230, 400, 40}, thing(Shape::Rect, 0x7a5a3a)};
-        Piece basket = ArtPiece{"basket", {290, 210, 220, 110}, thing(Shape::RoundRect, 0xb08a50)};
-        Piece shelf = ArtPiece{"shelf", {200, 230, 400, 30}, thing(Shape::Rect, 0x6b4f2e)};
-        Piece crate = ArtPiece{"crate", {280, 170, 240, 150}, thing(Shape::Rect, 0x9a7a4a)};
-        Piece sack = ArtPiece{"sack", {320, 170, 160, 160}, thing(Shape::Ellipse, 0xc8b48a)};
-        Piece jar = ArtPiece{"jar", {330, 170, 140, 160}, thing(Shape::RoundRect, 0x4f8f9f)};
-        Piece vase = ArtPiece{"vase", {340, 170, 120, 160}, thing(Shape::Ellipse, 0x8f4f6f)};
-        Piece chest = ArtPiece{"chest", {260, 210, 280, 110}, thing(Shape::Rect, 0x7a4a22)};
-        Piece rack = ArtPiece{"rack", {200, 110, 400, 30}, thing(Shape::Rect, 0x5a5a60)};
-        Piece stool = ArtPiece{"stool", {330, 230, 140, 90}, thing(Shape::RoundRect, 0x8a6a40)};
-        ViewRow p11 = itemCloseUp(11, 1, "The work bench", bench, {"wood1", {360, 170, 80, 56}, wood(1)});
-        ViewRow p12 = itemCloseUp(12, 1, "A log basket", basket, {"wood2", {360, 150, 80, 56}, wood(2)});
-        ViewRow p14 = itemCloseUp(14, 2, "A shelf", shelf, {"wood3", {360, 170, 80, 56}, wood(3)});
-        ViewRow p15 = itemCloseUp(15, 3, "A crate", crate, {"wood4", {360, 110, 80, 56}, wood(4)});
-        ViewRow p21 = itemCloseUp(21, 3, "A sack", sack, {"wood5", {360, 220, 80, 56}, wood(5)});
-        ViewRow p22 = itemCloseUp(22, 3, "A jar", jar, {"piece4", {370, 105, 60, 60}, piece(4)});
-        ViewRow p23 = itemCloseUp(23, 2, "A vase", vase, {"piece5", {370, 105, 60, 60}, piece(5)});
-        ViewRow p24 = itemCloseUp(24, 2, "A chest", chest, {"piece6", {370, 145, 60, 60}, piece(6)});
-        ViewRow p25 = itemCloseUp(25, 1, "The tool rack", rack, {"piece7", {370, 145, 60, 60}, piece(7)});
-        ViewRow p26 = itemCloseUp(26, 1, "A stool", stool, {"piece8", {370, 165, 60, 60}, piece(8)});
+        ViewRow p11 = restingOn(11, 1, "The work bench", "workshop-floor", "set-b/bench", {205, 165, 390, 230}, 40.0 / 130, {"wood1", {0, 0, 110, 76}});
+        ViewRow p12 = restingOn(12, 1, "A log basket", "workshop-floor", "set-b/basket-logs", {270, 180, 260, 179}, 40.0 / 110,
+                                {"wood2", {0, 0, 110, 76}});
+        ViewRow p14 = restingOn(14, 2, "A shelf", "gallery-wall", "set-b/shelf", {190, 200, 420, 150}, 20.0 / 50, {"wood3", {0, 0, 110, 76}});
+        ViewRow p15 = restingOn(15, 3, "A crate", "alcove-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {"wood4", {0, 0, 110, 76}});
+        ViewRow p21 = restingOn(21, 3, "A sack", "alcove-floor", "set-b/sack", {300, 150, 200, 217}, 40.0 / 130, {"wood5", {0, 0, 110, 76}});
+        ViewRow p22 = restingOn(22, 3, "A jar", "alcove-wall", "set-b/jar", {320, 110, 160, 220}, 80.0 / 110, {"piece4", {0, 0, 80, 80}});
+        ViewRow p23 = restingOn(23, 2, "A vase", "gallery-floor", "set-b/vase", {335, 110, 130, 279}, 24.0 / 150, {"piece5", {0, 0, 80, 80}});
+        ViewRow p24 = restingOn(24, 2, "A chest", "gallery-floor", "set-b/chest", {260, 170, 280, 200}, 14.0 / 100, {"piece6", {0, 0, 80, 80}});
+        ViewRow p25 = closeUp(25, 1, "The tool rack",
+                              {ArtPiece{"furniture", {200, 100, 400, 225}, pic("set-b/tool-rack")}, ItemPiece{"piece7", {525, 150, 80, 80}}});
+        p25.look = pic("workshop-wall");
+        ViewRow p26 = restingOn(26, 1, "A stool", "workshop-floor", "set-b/stool", {300, 160, 200, 200}, 18.0 / 100, {"piece8", {0, 0, 80, 80}});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
