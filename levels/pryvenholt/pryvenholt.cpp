@@ -12,25 +12,50 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look star(int k) { return looks::make(Shape::Star, 0xf4e070, 0x6a5a10, "star " + std::to_string(k), 11); }
+// A picture of the house (art/pryvenholt/NAME.svg).
+Look pic(const std::string& name) {
+    Look l;
+    l.art = "pryvenholt/" + name;
+    return l;
+}
+
+// A view's background: the place itself.
+Look place(const std::string& name) {
+    Look l = looks::viewBackground(0x2a2a2a, "");
+    l.art = "pryvenholt/" + name;
+    return l;
+}
+
+// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
+// its item on top of it; `backdrop` is the wall of the room it stands in.
+ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
+                  double w, double h, const std::string& backdrop) {
+    Box at{400 - w / 2, 352 - h, w, h};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, {400 - 36, at.y - 56, 72, 72}, {}});
+    r.look = place(backdrop);
+    return r;
+}
 
 // The switch grid's answer: a Z across seven columns and five rows, read row by row.
 bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 23 || cell >= 29; }
 
 // A click clip: a hiding place that opens at one tap (pointer on at 16, reward at 17).
-ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& caption) {
+// `art` and `art`-open are the place shut and open.
+ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& art) {
     return ClickPiece{.name = name, .hit = hit, .frames = 17, .reward = reward, .sound = TapSound::OnTap,
                       .box = {260, 90, 280, 230}, .tap = {60, 40, 160, 80}, .rewardBox = {110, 140, 60, 50},
-                      .look = thing(Shape::Rect, 0x8a6a40, caption, 16)};
+                      .look = states({}, "pryvenholt/" + art, "pryvenholt/" + art + "-open", 17)};
 }
 
 // The key door, placed twice: phase one on p25 where the key goes in, keeping the pointer, then the
 // jump to the hall at 17; phase two on the hall from "start": "win", pointer off and the right arrow
-// hidden at 19, pointer back at 89, the escape after 90.
-KeyDoorPiece keyDoor(const std::string& name, Box box) {
+// hidden at 19, pointer back at 89, the escape after 90. `art` is its picture, `art`-open from frame 2.
+KeyDoorPiece keyDoor(const std::string& name, Box box, const std::string& art) {
+    Look door = looks::door("");
+    door.art = "pryvenholt/" + art;
     return KeyDoorPiece{.name = name, .jumpFrame = 17, .jumpTo = 1, .phaseOneTakesPointer = false, .label = "start",
                         .labelFrame = 18, .winFrame = 18, .pointerOff = 19, .hides = {"right_btn"}, .pointerOn = 89,
-                        .frames = 90, .box = box, .look = looks::door(name == "fdoor" ? "the front door" : "the key door")};
+                        .frames = 90, .box = box, .look = door};
 }
 
 }  // namespace
@@ -53,21 +78,36 @@ const LevelData& pryvenholt() {
 
         // ---- views: the front door stands in the hall, between its two rows of places ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "start"}, .caption = "The hall"};
-        p1.hotspots = hotspotRows(1, {4, 6, 9, 11, 14, 16, 18, 25},
-                                  {"brass note", "first card", "iron lock", "coat rack", "word note", "silver note",
-                                   "switch grid", "door lock"},
-                                  4);
-        p1.clips = {keyDoor("fdoor", {290, 162, 220, 74})};
+        p1.look = place("hall");
+        p1.hotspots = {{"mv1", 4, {180, 100, 60, 48}, "brass note", "set-d/note-yellow"},
+                       {"mv2", 6, {250, 110, 40, 52}, "first card", "set-d/card"},
+                       {"mv3", 9, {540, 120, 90, 62}, "iron lock", "set-d/lock-iron"},
+                       {"mv4", 11, {80, 92, 76, 200}, "coat rack", "pryvenholt/coat-rack"},
+                       {"mv5", 14, {180, 170, 60, 48}, "word note", "set-d/note-white"},
+                       {"mv6", 16, {250, 180, 60, 48}, "silver note", "set-d/note-grey"},
+                       {"mv7", 18, {560, 200, 110, 81}, "switch grid", "set-d/grid-lock-wide"},
+                       {"mv8", 25, {470, 170, 40, 56}, "door lock", "pryvenholt/door-lock"}};
+        p1.clips = {keyDoor("fdoor", {336, 86, 124, 206}, "front-door")};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
-        p2.hotspots = hotspotRows(9, {7, 13, 15, 19, 22},
-                                  {"second card", "brass lock", "copper lock", "bookcase", "desk drawer"}, 3);
+        p2.look = place("study");
+        p2.hotspots = {{"mv9", 7, {500, 150, 36, 46}, "second card", "set-d/card"},
+                       {"mv10", 13, {280, 110, 90, 62}, "brass lock", "set-d/lock-brass"},
+                       {"mv11", 15, {280, 200, 90, 62}, "copper lock", "set-d/lock-copper"},
+                       {"mv12", 19, {90, 90, 150, 200}, "bookcase", "pryvenholt/bookcase"},
+                       {"mv13", 22, {440, 196, 200, 130}, "desk drawer", "pryvenholt/desk"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
-        p3.hotspots = hotspotRows(14, {5, 8, 10, 12, 17, 20, 21, 23, 24},
-                                  {"tool chest", "third card", "copper note", "grid picture", "word lock", "silver lock",
-                                   "star board", "workbench", "piece board"},
-                                  5);
-        p1.clips.push_back(mirrorOn(p1, 11, "star1", star(1)));
-        p3.clips = {mirrorOn(p3, 5, "star2", star(2)), mirrorOn(p3, 23, "star3", star(3))};
+        p3.look = place("workshop");
+        p3.hotspots = {{"mv14", 5, {90, 210, 110, 102}, "tool chest", "pryvenholt/tool-chest"},
+                       {"mv15", 8, {650, 160, 40, 52}, "third card", "set-d/card"},
+                       {"mv16", 10, {580, 160, 56, 45}, "copper note", "set-d/note-brown"},
+                       {"mv17", 12, {460, 90, 84, 66}, "grid picture", "pryvenholt/grid-picture"},
+                       {"mv18", 17, {240, 100, 90, 62}, "word lock", "set-d/lock-word"},
+                       {"mv19", 20, {350, 100, 90, 62}, "silver lock", "set-d/lock-silver"},
+                       {"mv20", 21, {560, 60, 110, 70}, "star board", "pryvenholt/star-board"},
+                       {"mv21", 23, {300, 220, 230, 105}, "workbench", "pryvenholt/workbench"},
+                       {"mv22", 24, {90, 90, 130, 90}, "piece board", "pryvenholt/piece-board"}};
+        p1.clips.push_back(mirrorOn(p1, 11, "star1", {}));
+        p3.clips = {mirrorOn(p3, 5, "star2", {}), mirrorOn(p3, 23, "star3", {})};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -121,18 +161,24 @@ const LevelData& pryvenholt() {
                                      .reward = "piece6"}, numbersTo(9), {.fill = 0x9aa0a8}));
 
         // ---- the stars, the hiding places, the boards and the key door ----
-        const Look wood = looks::board("");
-        ViewRow p11 = itemOnFurniture(11, 1, "The coat rack", "star1", star(1), wood);
-        ViewRow p5 = itemOnFurniture(5, 3, "The tool chest", "star2", star(2), thing(Shape::Rect, 0x9a3a3a));
-        ViewRow p23 = itemOnFurniture(23, 3, "The workbench", "star3", star(3), wood);
-        ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase")});
-        ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk drawer")});
-        ViewRow p21 = closeUp(21, 3, "The star board: three stars", namedBoard("star", 3, "piece7"));
-        ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces", nineBoard("piece", "key1"));
-        ViewRow p25 = closeUp(25, 1, "The door lock: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
+        ViewRow p11 = furnished(11, 1, "The coat rack", "star1", "coat-rack", 100, 263, "hall-close");
+        ViewRow p5 = furnished(5, 3, "The tool chest", "star2", "tool-chest", 270, 250, "workshop-close");
+        ViewRow p23 = furnished(23, 3, "The workbench", "star3", "workbench", 440, 200, "workshop-close");
+        ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase-big")});
+        ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk-drawer")});
+        // the boards draw their own places
+        ViewRow p21 = closeUp(21, 3, "The star board: three stars", {namedBoard("star", 3, "piece7").front()});
+        ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces", {nineBoard("piece", "key1").front()});
+        ViewRow p25 = closeUp(25, 1, "The door lock: it wants a key", {keyDoor("door1", {290, 72, 220, 272}, "door-lock-big")});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
+        // the other close-ups stand against the wall of the room they are seen from
+        const char* walls[] = {"", "hall-close", "study-close", "workshop-close"};
+        for (auto& v : L.views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        L.itemArt = {{.item = "star", .art = "set-d/star"}, {.item = "piece", .art = "set-d/piece"},
+                     {.item = "key1", .art = "set-d/key"}};
 
         L.walkthrough = {
             "1. Stars: hall coat rack, workshop tool chest and workbench.",
