@@ -10,44 +10,52 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look ball(int k) { return looks::make(Shape::Ellipse, 0x3a9ad0, 0x10304a, "ball " + std::to_string(k), 12, 0x101010); }
-Look key(int k) { return looks::make(Shape::RoundRect, 0xd8b040, 0x5a4010, "key " + std::to_string(k), 12); }
-Look bag() { return looks::make(Shape::RoundRect, 0x8a5a2a, 0x3a2010, "bag", 14, 0xf4e8d0); }
+// A picture from the art folder, in a box that takes the pointer where the thing stands.
+Look art(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
+    l.art = name.find('/') == std::string::npos ? "kestilbow/" + name : name;
+    return l;
+}
+// One light grey picture in a colour: the locks, the plates.
+Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14) {
+    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, 0x101010);
+    l.art = name;
+    l.tint = true;
+    return l;
+}
+// Dark writing on a drawn note.
+Look ink(const std::string& text, int size) { return looks::make(Shape::None, 0, 0, text, size, 0x201408); }
 
-// The views' hotspots in two rows, `top` of them above the arrows' band and the rest below it.
-std::vector<Hotspot> hotspots(int first, const std::vector<int>& to, const std::vector<std::string>& captions, int top) {
+// The views' hotspots, each where its thing stands in the room.
+std::vector<Hotspot> hotspots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
     for (size_t i = 0; i < to.size(); ++i) {
-        bool upper = int(i) < top;
-        int n = upper ? top : int(to.size()) - top;
-        Box b = row(n, 640.0 / n - 12, 86, 660, upper ? 72 : 240)[upper ? i : i - size_t(top)];
-        out.push_back({"mv" + std::to_string(first + int(i)), to[i], {70 + b.x, b.y, b.w, b.h}, captions[i]});
+        auto& [view, box, caption, picture] = to[i];
+        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
     }
     return out;
 }
 
-// A faint picture of an item in the corner of the hotspot of the close-up that holds it.
-MirrorPiece glimpse(const std::string& item, const Box& hotspot, const Look& look) {
-    return MirrorPiece{item, corner(hotspot, 26), faint(look, 170)};
-}
+// The mirror picture of an item on the hotspot of the close-up that holds it.
+MirrorPiece glimpse(const std::string& item, const Box& hotspot) { return MirrorPiece{item, corner(hotspot, 40)}; }
 
-// A close-up where one ball, key or the bag lies on a piece of furniture.
-ViewRow resting(int view, int backTo, const std::string& caption, const std::string& item, const Look& look, const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {210, 216, 380, 114}, furniture},
-                       {item, {355, 136, 90, 76}, look});
+// A close-up where one ball, key or the bag lies on a piece of furniture, drawn large against the near wall.
+ViewRow resting(int view, int backTo, const std::string& caption, const std::string& item, const std::string& furniture, Box at,
+                Box itemAt) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, art(furniture)}, {item, itemAt});
 }
 
 // The three boards: four slots to a row, each in a named outline.
 std::vector<Piece> slotBoard(const std::string& stem, int count, const std::string& reward) {
     std::vector<Box> slots = row(std::min(count, 4), 60, 60, 440, count <= 4 ? 60 : 30);
     if (count > 4) for (auto& b : row(count - 4, 60, 60, 440, 110)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {180, 76, 440, 260}, .slots = slots,
-                        .rewardBox = {190, 190, 60, 50}, .look = looks::board("")},
-                       true);
+    return {BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {180, 76, 440, 260}, .slots = slots,
+                       .rewardBox = {190, 190, 60, 50}, .look = art("set-c/felt-board")}};
 }
 
 // The wheel locks in a row: as wide as their wheels, the piece above them.
-std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols) {
+std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
+    row.look = tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 84, .h = 250, .wheelH = 86, .wheelY = 70, .gap = 24, .margin = 150, .rewardY = 180, .rewardW = 60,
                       .rewardH = 50});
@@ -55,14 +63,14 @@ std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols) {
 
 // A coloured plate with one large number: one wheel of the plate lock.
 std::vector<Piece> plate(uint32_t fill, const std::string& colour, const std::string& number) {
-    return {ArtPiece{"plate", {310, 90, 180, 200}, looks::make(Shape::Ellipse, fill, 0x202020, number, 84, 0x101010)},
+    return {ArtPiece{"plate", {310, 90, 180, 200}, tinted("kestilbow/plate-big", fill, number, 84)},
             ArtPiece{"platename", {300, 296, 200, 30}, label(colour + " plate")}};
 }
 
 // The star slot of p29 and the exit door hold the one star.
-DoorPiece starDoor(const std::string& name, const std::string& caption) {
+DoorPiece starDoor(const std::string& name) {
     const Box box{280, 76, 240, 270};
-    return exitDoor(name, {"star1"}, box, {centred(box.w, 50, 70, 70)}, {.win = 11, .last = 90}, looks::door(caption));
+    return exitDoor(name, {"star1"}, box, {centred(box.w, 50, 70, 70)}, {.win = 11, .last = 90}, art("star-door"));
 }
 
 }  // namespace
@@ -85,26 +93,47 @@ const LevelData& kestilbow() {
         L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 13), {"hit1"}});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room"};
-        p1.hotspots = hotspots(1, {4, 5, 13, 17, 18, 21, 22, 27, 2},
-                               {"letter lock", "piano stool", "music stand", "number square", "chime keys", "red plate",
-                                "blue plate", "coat rack", "folding screen"},
-                               4);
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room", .look = art("music-room")};
+        p1.hotspots = hotspots(1, {{4, {84, 96, 90, 86}, "letter lock", "set-c/wall-lock-grey"},
+                                   {5, {276, 300, 110, 80}, "piano stool", "piano-stool"},
+                                   {13, {590, 150, 70, 220}, "music stand", "music-stand"},
+                                   {17, {300, 84, 76, 66}, "number square", "number-square"},
+                                   {18, {446, 232, 120, 60}, "chime keys", "chime-keys"},
+                                   {21, {400, 88, 56, 56}, "red plate", "plate-red"},
+                                   {22, {470, 88, 56, 56}, "blue plate", "plate-blue"},
+                                   {27, {676, 110, 64, 270}, "coat rack", "coat-rack"},
+                                   {2, {80, 200, 150, 190}, "folding screen", "folding-screen"}});
         p1.hotspots[8].name = "zoom1";
-        ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "Behind the folding screen"};
-        p2.hotspots = hotspots(9, {6, 8, 10, 11, 14, 20, 24, 25, 26},
-                               {"drum", "ball board", "square lock", "flute case", "cello", "armchair", "plate order",
-                                "plate lock", "chime sheet"},
-                               5);
-        p2.clips = {glimpse("key2", p2.hotspots[3].box, key(2)), glimpse("key3", p2.hotspots[4].box, key(3)),
-                    glimpse("bag", p2.hotspots[5].box, bag())};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study"};
-        p3.hotspots = hotspots(18, {7, 9, 15, 16, 19, 23, 28, 29},
-                               {"desk", "old letter", "month lock", "key board", "calendar page", "green plate", "piece board",
-                                "star slot"},
-                               4);
+        ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "Behind the folding screen",
+                   .look = art("alcove")};
+        p2.hotspots = hotspots(9, {{6, {190, 280, 100, 110}, "drum", "drum"},
+                                   {8, {500, 150, 170, 110}, "ball board", "set-c/peg-board"},
+                                   {10, {200, 96, 90, 86}, "square lock", "set-c/wall-lock-brown"},
+                                   {11, {510, 318, 170, 50}, "flute case", "flute-case"},
+                                   {14, {86, 120, 90, 260}, "cello", "cello"},
+                                   {20, {300, 214, 190, 170}, "armchair", "armchair"},
+                                   {24, {650, 62, 80, 60}, "plate order", "plate-order"},
+                                   {25, {320, 96, 90, 86}, "plate lock", "set-c/wall-lock-red"},
+                                   {26, {530, 56, 90, 76}, "chime sheet", "chime-sheet"}});
+        p2.clips = {glimpse("key2", p2.hotspots[3].box), glimpse("key3", p2.hotspots[4].box), glimpse("bag", p2.hotspots[5].box)};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = art("study")};
+        p3.hotspots = hotspots(18, {{7, {90, 240, 230, 150}, "desk", "desk"},
+                                    {9, {130, 206, 86, 32}, "old letter", "old-letter"},
+                                    {15, {84, 96, 90, 86}, "month lock", "set-c/wall-lock-green"},
+                                    {16, {390, 92, 120, 84}, "key board", "key-board"},
+                                    {19, {200, 92, 76, 90}, "calendar page", "calendar"},
+                                    {23, {300, 100, 60, 60}, "green plate", "plate-green"},
+                                    {28, {360, 206, 180, 120}, "piece board", "piece-board"},
+                                    {29, {560, 110, 170, 190}, "star slot", "star-door"}});
         // the arrows join the music room and the study; the alcove is only behind the screen
         L.chain = {1, 3};
+        // the things to gather: balls and keys with their numbers, pieces in eight colours with theirs
+        L.itemArt = {{.item = "ball", .art = "set-c/ball", .colours = std::vector<uint32_t>(4, 0x3a9ad0)},
+                     {.item = "key", .art = "set-c/key", .colours = std::vector<uint32_t>(3, 0xe0b840)},
+                     {.item = "bag", .art = "kestilbow/bag"},
+                     {.item = "piece", .art = "set-c/piece",
+                      .colours = {0xd8342c, 0xe08a30, 0xe8c830, 0x3f9f4f, 0x3a9ad0, 0x3f6fd0, 0x7a4a9a, 0xd86aa0}},
+                     {.item = "star1", .art = "set-c/star"}};
 
         // ---- drop rules ----
         L.rules = {{.view = 8, .stem = "ball", .count = 4, .effect = {.play = true}},
@@ -123,54 +152,52 @@ const LevelData& kestilbow() {
                                 .box = {250, 80, 300, 250},
                                 .tap = {0, 0, 300, 250},
                                 .rewardBox = {120, 100, 60, 50},
-                                .look = thing(Shape::RoundRect, 0x6a4520, "the bag's lining", 16)}};
+                                .look = states(Look{}, "kestilbow/bag-inside", "kestilbow/bag-inside-open", 2)}};
 
         // ---- locks and their clues ----
         // the letter lock and the old letter
         ViewRow p9 = closeUp(9, 3, "An old letter",
-                             {ArtPiece{"letter", {190, 80, 420, 250}, paper("")},
-                              ArtPiece{"letterhead", {190, 90, 420, 40}, paper("for the letter lock: be", 20)},
-                              ArtPiece{"word", {230, 150, 340, 110}, paper("S  U  R  E", 64)}},
+                             {ArtPiece{"letter", {190, 80, 420, 250}, art("set-c/note-lined")},
+                              ArtPiece{"letterhead", {190, 96, 420, 40}, ink("for the letter lock: be", 20)},
+                              ArtPiece{"word", {230, 150, 340, 110}, ink("S  U  R  E", 64)}},
                              "check1");
         ViewRow p4 = closeUp(4, 1, "The letter lock: tap a wheel to turn it",
                              rowLock({.name = "letterlock", .answers = {19, 21, 18, 5}, .gates = {"check1"}, .solved = "check2",
                                        .reward = "piece2"},
-                                      lettersFrom('A', 26)));
+                                      lettersFrom('A', 26), 0x7a7a84));
         // the square lock and the number square
         ViewRow p17 = closeUp(17, 1, "A square of numbers",
-                              {ArtPiece{"card", {230, 70, 340, 270}, paper("")},
-                               ArtPiece{"cardhead", {230, 78, 340, 36}, paper("the square lock, row by row", 18)}},
+                              {ArtPiece{"card", {230, 70, 340, 270}, art("set-c/note")},
+                               ArtPiece{"cardhead", {230, 82, 340, 36}, ink("the square lock, row by row", 18)}},
                               "check3");
         {
             const char* digits[] = {"3", "4", "5", "5", "3", "4", "4", "5", "3"};
             for (int i = 0; i < 9; ++i)
-                p17.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 3, {290, 124, 60, 60}, 80, 70), paper(digits[i], 40)});
+                p17.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 3, {290, 124, 60, 60}, 80, 70),
+                                             tinted("set-c/swatch", 0xf4ecd8, digits[i], 40)});
         }
         std::vector<Box> squareWheels;
         for (int i = 0; i < 9; ++i) squareWheels.push_back(cell(i, 3, {40, 30, 60, 60}, 80, 76));
         ViewRow p10 = closeUp(10, 2, "The square lock: tap a wheel to turn it",
                               {wheelLock({.name = "squarelock", .answers = {3, 4, 5, 5, 3, 4, 4, 5, 3}, .gates = {"check3"},
-                                          .solved = "check4", .reward = "piece5", .inputs = squareWheels, .symbols = {numbersTo(6)}},
+                                          .solved = "check4", .reward = "piece5", .inputs = squareWheels, .symbols = {numbersTo(6)},
+                                          .look = tinted("set-c/lock", 0x8a5a2a)},
                                          {.box = {250, 76, 300, 270}, .rewardBox = {120, 110, 60, 50}})});
         // the month lock and the calendar page
         ViewRow p19 = closeUp(19, 3, "A calendar page",
-                              {ArtPiece{"page", {170, 80, 460, 250}, paper("")},
-                               ArtPiece{"pagehead", {170, 90, 460, 40}, paper("the month lock: a month is its number", 18)},
-                               ArtPiece{"months", {190, 160, 420, 90}, paper("JUNE  JULY  AUGUST", 34)}},
+                              {ArtPiece{"page", {170, 80, 460, 250}, art("calendar-big")},
+                               ArtPiece{"pagehead", {170, 92, 460, 40}, looks::make(Shape::None, 0, 0, "the month lock: a month is its number", 18, 0xf4f0e6)},
+                               ArtPiece{"months", {190, 170, 420, 90}, ink("JUNE  JULY  AUGUST", 34)}},
                               "check5");
         ViewRow p15 = closeUp(15, 3, "The month lock: tap a wheel to turn it",
                               rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",
                                         .reward = "piece6"},
-                                       numbersTo(12)));
+                                       numbersTo(12), 0x3f7f4f));
         // the plate lock: three plates and their order
         ViewRow p21 = closeUp(21, 1, "A red plate", plate(0xd8342c, "red", "7"), "check7");
         ViewRow p22 = closeUp(22, 1, "A blue plate", plate(0x3f6fd0, "blue", "4"), "check8");
         ViewRow p23 = closeUp(23, 3, "A green plate", plate(0x3f9f4f, "green", "10"), "check9");
-        auto coloured = [&](uint32_t fill, const std::string& name) {
-            Look l = swatch(fill, name, 0x101010, 20);
-            l.shape = Shape::Ellipse;
-            return l;
-        };
+        auto coloured = [&](uint32_t fill, const std::string& name) { return tinted("kestilbow/plate-big", fill, name, 20); };
         ViewRow p24 = closeUp(24, 2, "The plate order",
                               spread("order", {coloured(0xd8342c, "red"), coloured(0x3f6fd0, "blue"), coloured(0x3f9f4f, "green")},
                                      120, 560, 130, 130, 130),
@@ -179,41 +206,45 @@ const LevelData& kestilbow() {
         ViewRow p25 = closeUp(25, 2, "The plate lock: tap a wheel to turn it",
                               rowLock({.name = "platelock", .answers = {7, 4, 10}, .gates = {"check7", "check8", "check9", "check10"},
                                         .solved = "check11", .reward = "piece7"},
-                                       numbersTo(12)));
+                                       numbersTo(12), 0x9a3030));
         // the chime keys and their sheet: the keys answer a moment after each tap
         ViewRow p26 = closeUp(26, 2, "A chime sheet",
-                              {ArtPiece{"sheet", {200, 70, 400, 270}, paper("")},
-                               ArtPiece{"sheethead", {200, 80, 400, 36}, paper("sound each chime exactly so often", 18)},
-                               ArtPiece{"sheet1", {230, 130, 340, 44}, paper("bell   6", 30)},
-                               ArtPiece{"sheet2", {230, 180, 340, 44}, paper("drum   5", 30)},
-                               ArtPiece{"sheet3", {230, 230, 340, 44}, paper("horn   7", 30)},
-                               ArtPiece{"sheet4", {230, 280, 340, 44}, paper("harp   4", 30)}},
+                              {ArtPiece{"sheet", {200, 70, 400, 270}, art("chime-sheet-big")},
+                               ArtPiece{"sheethead", {200, 80, 400, 36}, ink("sound each chime exactly so often", 18)},
+                               ArtPiece{"sheet1", {230, 130, 340, 44}, ink("bell   6", 30)},
+                               ArtPiece{"sheet2", {230, 180, 340, 44}, ink("drum   5", 30)},
+                               ArtPiece{"sheet3", {230, 230, 340, 44}, ink("horn   7", 30)},
+                               ArtPiece{"sheet4", {230, 280, 340, 44}, ink("harp   4", 30)}},
                               "check12");
         ViewRow p18 = closeUp(18, 1, "The chime keys: tap a key to sound it",
                               {wheelLock({.name = "chimelock", .kind = LockKind::Counter, .answers = {6, 5, 7, 4}, .gates = {"check12"},
                                           .solved = "check13", .reward = "piece8", .pointerOn = 15, .deferredCheck = true,
-                                          .symbols = {{"bell", "drum", "horn", "harp"}}},
+                                          .symbols = {{"bell", "drum", "horn", "harp"}}, .look = tinted("set-c/lock", 0x6a4024)},
                                          {.box = {160, 84, 480, 250}, .wheelW = 90, .wheelH = 90, .wheelY = 20, .rewardBox = {210, 180, 60, 50}})});
 
         // ---- the other clips ----
-        const Look wood = looks::board("");
-        ViewRow p5 = resting(5, 1, "The piano stool", "ball1", ball(1), thing(Shape::RoundRect, 0x2a2a2e));
-        ViewRow p13 = resting(13, 1, "The music stand", "ball2", ball(2), thing(Shape::Rect, 0x5a5a60));
-        ViewRow p27 = resting(27, 1, "The coat rack", "key1", key(1), wood);
-        ViewRow p6 = resting(6, 2, "The drum", "ball3", ball(3), thing(Shape::Ellipse, 0xb03a2a));
-        ViewRow p11 = resting(11, 2, "The flute case", "key2", key(2), thing(Shape::RoundRect, 0x3a2a20));
-        ViewRow p14 = resting(14, 2, "The cello", "key3", key(3), thing(Shape::Ellipse, 0x9a5a2a));
-        ViewRow p20 = resting(20, 2, "The armchair", "bag", bag(), thing(Shape::RoundRect, 0x6a2a3a));
-        ViewRow p7 = resting(7, 3, "The desk", "ball4", ball(4), wood);
+        ViewRow p5 = resting(5, 1, "The piano stool", "ball1", "piano-stool", {260, 170, 280, 210}, {360, 130, 80, 76});
+        ViewRow p13 = resting(13, 1, "The music stand", "ball2", "music-stand", {330, 90, 140, 310}, {360, 96, 80, 76});
+        ViewRow p27 = resting(27, 1, "The coat rack", "key1", "coat-rack", {340, 60, 120, 340}, {350, 150, 100, 50});
+        ViewRow p6 = resting(6, 2, "The drum", "ball3", "drum", {280, 150, 240, 250}, {360, 150, 80, 76});
+        ViewRow p11 = resting(11, 2, "The flute case", "key2", "flute-case", {180, 210, 440, 140}, {350, 200, 100, 50});
+        ViewRow p14 = resting(14, 2, "The cello", "key3", "cello", {330, 60, 140, 340}, {350, 250, 100, 50});
+        ViewRow p20 = resting(20, 2, "The armchair", "bag", "armchair", {220, 110, 360, 290}, {350, 200, 100, 90});
+        ViewRow p7 = resting(7, 3, "The desk", "ball4", "desk", {200, 170, 400, 230}, {360, 120, 80, 76});
         ViewRow p8 = closeUp(8, 2, "The ball board: four balls", slotBoard("ball", 4, "piece1"));
         ViewRow p16 = closeUp(16, 3, "The key board: three keys", slotBoard("key", 3, "piece4"));
         ViewRow p28 = closeUp(28, 3, "The piece board: eight pieces", slotBoard("piece", 8, "star1"));
-        DoorPiece slot = starDoor("door1", "star slot");
-        ViewRow p29 = closeUp(29, 3, "The star slot: it wants a star",
-                              {slot, ArtPiece{"starsocket", {slot.box.x + slot.box.w / 2 - 39, slot.box.y + 46, 78, 78},
-                                              outline(Shape::Star, 0xf4e070)}});
+        ViewRow p29 = closeUp(29, 3, "The star slot: it wants a star", {starDoor("door1")});
         ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
-        p30.clips = {starDoor("fdoor", "the door")};
+        p30.clips = {starDoor("fdoor")};
+
+        // a close-up stands against the near wall of the room it is reached from
+        const char* walls[] = {"", "near-music", "near-alcove", "near-study"};
+        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p13, &p11, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
+                           &p22, &p23, &p24, &p25, &p26, &p27, &p28, &p29})
+            v->look = art(walls[v->backTo]);
+        p12.look = art("near-alcove");
+        p30.look = art("near-study");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
