@@ -7,7 +7,31 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look shape(Shape s, const std::string& name) { return looks::make(s, 0xe8e0c8, 0x202428, name, 14, 0x101010); }
+// This room's pictures (art/vellmora/NAME.svg) and the ones my rooms share (art/set-a/).
+std::string art(const std::string& name) { return "vellmora/" + name; }
+Look pic(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xffffff, 0x2e2012);
+    l.art = art(name);
+    return l;
+}
+Look place(const std::string& name) {  // a view's background
+    Look l = looks::make(Shape::Rect, 0x46505e, 0x46505e);
+    l.art = art(name);
+    return l;
+}
+// A clue card drawn with its marks (dots, tally strokes) or a shape on the poster.
+Look card(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10);
+    l.art = "set-a/" + name;
+    return l;
+}
+// A colour on the painting: a daub of paint in that colour, its name under it for who cannot tell.
+Look daub(uint32_t fill, const std::string& name) {
+    Look l = swatch(fill, name, 0x101010, 16);
+    l.art = "set-a/daub";
+    l.tint = true;
+    return l;
+}
 
 }  // namespace
 
@@ -27,19 +51,32 @@ const LevelData& vellmora() {
                         numbered("check", 1, 10), numbered("hit", 1, 4)});
 
         // ---- views ----
-        auto two = [](int i) { return cell(i, 3, {90, 80, 180, 110}, 220, 140); };
-        auto five = [](int i) { return cell(i, 5, {76, 80, 120, 110}, 132, 135); };
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = {{"mv1", 5, two(0), "blue lock"}, {"mv2", 9, two(1), "viewer"},   {"mv3", 12, two(2), "flowerpot"},
-                       {"mv4", 17, two(3), "window seat"}, {"mv5", 23, two(4), "chest"}, {"mv6", 24, two(5), "circle board"}};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
-        p2.hotspots = {{"mv7", 8, two(0), "green lock"},   {"mv8", 10, two(1), "rug"},    {"mv9", 11, two(2), "tally board"},
-                       {"mv10", 19, two(3), "sangu board"}, {"mv11", 22, two(4), "desk"}, {"mv12", 26, two(5), "exit door"}};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
-        p3.hotspots = {{"mv13", 4, five(0), "note"},      {"mv14", 6, five(1), "grey lock"}, {"mv15", 7, five(2), "switch"},
-                       {"mv16", 13, five(3), "colour lock"}, {"mv17", 14, five(4), "painting"}, {"mv18", 15, five(5), "basket"},
-                       {"mv19", 16, five(6), "poster"},   {"mv20", 18, five(7), "shape lock"}, {"mv21", 20, five(8), "vase"},
-                       {"mv22", 21, five(9), "shelf"}};
+        // each thing where it stands: on the wall above the skirting (y 300) or on the floor
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = place("hall")};
+        p1.hotspots = {{"mv1", 5, {290, 122, 100, 92}, "blue lock", "set-a/lockplate-blue"},
+                       {"mv2", 9, {626, 168, 108, 115}, "viewer", art("viewer")},
+                       {"mv3", 12, {560, 288, 90, 110}, "flowerpot", art("flowerpot")},
+                       {"mv4", 17, {76, 90, 180, 198}, "window seat", art("windowseat")},
+                       {"mv5", 23, {300, 262, 200, 136}, "chest", art("chest")},
+                       {"mv6", 24, {410, 96, 200, 94}, "circle board", art("circleboard")}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = place("study")};
+        p2.hotspots = {{"mv7", 8, {222, 122, 100, 92}, "green lock", "set-a/lockplate-green"},
+                       {"mv8", 10, {170, 312, 300, 86}, "rug", art("rug")},
+                       {"mv9", 11, {340, 100, 150, 104}, "tally board", art("tallyboard")},
+                       {"mv10", 19, {510, 104, 220, 102}, "sangu board", art("sanguboard")},
+                       {"mv11", 22, {510, 236, 210, 144}, "desk", art("desk")},
+                       {"mv12", 26, {76, 92, 120, 206}, "exit door", art("door")}};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = place("workshop")};
+        p3.hotspots = {{"mv13", 4, {86, 100, 84, 68}, "note", art("note")},
+                       {"mv14", 6, {186, 96, 90, 82}, "grey lock", "set-a/lockplate-grey"},
+                       {"mv15", 7, {292, 92, 62, 86}, "switch", art("switch")},
+                       {"mv16", 13, {370, 96, 90, 82}, "colour lock", "set-a/lockplate-red"},
+                       {"mv17", 14, {478, 88, 132, 99}, "painting", art("painting")},
+                       {"mv18", 15, {100, 296, 150, 100}, "basket", art("basket")},
+                       {"mv19", 16, {626, 84, 84, 104}, "poster", art("poster")},
+                       {"mv20", 18, {250, 200, 90, 82}, "shape lock", "set-a/lockplate-purple"},
+                       {"mv21", 20, {610, 262, 84, 134}, "vase", art("vase")},
+                       {"mv22", 21, {386, 196, 180, 108}, "shelf", art("shelf")}};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -71,74 +108,89 @@ const LevelData& vellmora() {
                                      {.box = {100, 110, 600, 200}, .wheelW = 100, .fill = 0x5f4f8f});
 
         ViewRow p5 = closeUp(5, 1, "The blue lock: dead until its power is switched on",
-                             overWheels(blue, "pic", {paper("o o o", 22), paper("o o", 22), paper("o o o o", 22), paper("o o o o o", 22)},
-                                        80, 60, 15));
+                             overWheels(blue, "pic", {card("dots-3"), card("dots-2"), card("dots-4"), card("dots-5")}, 80, 60, 15));
         p5.clips.push_back(blue);
+        Look slide = paper("7  4", 34);
+        slide.art = art("slide");
         ViewRow p9 = closeUp(9, 1, "The viewer: lay a lens on it",
-                             {ReturnPiece{.item = "lens", .frames = 130, .box = {90, 100, 220, 220}, .look = looks::board("viewer")},
-                              ArtPiece{"slide", {330, 100, 120, 90}, paper("7  4", 34)},
+                             {ReturnPiece{.item = "lens", .frames = 130, .box = {90, 100, 220, 220}, .itemBox = {68, 65, 84, 84},
+                                          .look = pic("viewer")},
+                              ArtPiece{"slide", {330, 100, 120, 90}, slide},
                               ArtPiece{"brasstitle", {470, 110, 250, 34}, label("brass lock")}, brass});
         ViewRow p8 = closeUp(8, 2, "The green lock", {green});
         std::vector<Look> tallies;
-        for (auto t : {"|||||", "|||||", "||||", "||||", "||", "||", "|||", "|||"}) tallies.push_back(paper(t, 24));
+        for (int n : {5, 5, 4, 4, 2, 2, 3, 3}) tallies.push_back(card("tally-" + std::to_string(n)));
         ViewRow p11 = closeUp(11, 2, "The tally board: for the green lock", overWheels(green, "pic", tallies, 150, 90, 5), "check5");
         ViewRow p4 = closeUp(4, 3, "A note: for the grey lock", {ArtPiece{"clue", {200, 110, 400, 150}, paper("7   4   10   8", 40)}},
                              "check1");
         ViewRow p6 = closeUp(6, 3, "The grey lock", {grey});
         ViewRow p13 = closeUp(13, 3, "The colour lock", {colour});
         ViewRow p14 = closeUp(14, 3, "A painting: for the colour lock",
-                              overWheels(colour, "pic", {swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue"),
-                                                         swatch(0xe8c830, "yellow"), swatch(0x3f6fd0, "blue")}, 150, 100, 5),
+                              overWheels(colour, "pic", {daub(0xe8c830, "yellow"), daub(0x3f6fd0, "blue"),
+                                                         daub(0xe8c830, "yellow"), daub(0x3f6fd0, "blue")}, 150, 100, 5),
                               "check7");
         ViewRow p16 = closeUp(16, 3, "A poster: for the shape lock",
-                              overWheels(shapes, "pic", {shape(Shape::Triangle, "triangle"), shape(Shape::Rect, "square"),
-                                                         shape(Shape::Ellipse, "circle"), shape(Shape::Rect, "square"),
-                                                         shape(Shape::Star, "star")}, 150, 100, 5),
+                              overWheels(shapes, "pic", {card("shape-triangle"), card("shape-square"), card("shape-circle"),
+                                                         card("shape-square"), card("shape-star")}, 150, 100, 5),
                               "check9");
         ViewRow p18 = closeUp(18, 3, "The shape lock", {shapes});
 
         // ---- the other clips ----
         ViewRow p12 = closeUp(12, 1, "A flowerpot",
                               {ClickPiece{.name = "flowerpot", .hit = 2, .frames = 12, .reward = "sangu8", .box = {300, 110, 200, 200},
-                                          .look = looks::board("flowerpot: dig")}});
+                                          .look = pic("flowerpot")}});
         ViewRow p17 = closeUp(17, 1, "The window seat",
-                              {ArtPiece{"window", {540, 80, 160, 140}, looks::make(Shape::Rect, 0x9fc4d8, 0x2e2012, "", 12)},
+                              {ArtPiece{"window", {540, 70, 160, 180}, pic("window")},
                                MirrorPiece{.item = "circle2", .box = {600, 130, 40, 40}}, ItemPiece{"sangu5", {370, 200, 60, 60}}});
         ViewRow p23 = closeUp(23, 1, "A chest",
                               {ClickPiece{.name = "chest", .hit = 3, .frames = 16, .reward = "circle1", .box = {280, 110, 240, 200},
-                                          .look = looks::board("chest: open")}});
+                                          .look = pic("chest")}});
         ViewRow p24 = closeUp(24, 1, "The circle board",
                               {BoardPiece{.stem = "circle", .count = 4, .reward = "piece2", .box = {150, 110, 500, 200},
-                                          .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}}});
+                                          .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}, .look = pic("plaque-round")}});
         ViewRow p10 = closeUp(10, 2, "The rug",
-                              {ArtPiece{"rug", {220, 160, 360, 160}, looks::make(Shape::Ellipse, 0x7a3a2a, 0x3a1a10, "", 12)},
+                              {ArtPiece{"rug", {200, 170, 400, 150}, pic("rug")},
                                ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
         ViewRow p19 = closeUp(19, 2, "The sangu board",
                               {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .box = {100, 110, 600, 200},
-                                          .slots = row(8, 56, 56, 600, 30), .rewardBox = {275, 120, 50, 50}}});
+                                          .slots = row(8, 56, 56, 600, 30), .rewardBox = {275, 120, 50, 50}, .look = pic("plaque")}});
         ViewRow p22 = closeUp(22, 2, "The desk",
                               {ClickPiece{.name = "drawer", .hit = 4, .frames = 14, .reward = "circle4", .box = {260, 110, 280, 200},
-                                          .look = looks::board("drawer: pull")}});
+                                          .look = pic("desk")}});
         DoorPiece door = exitDoor("door1", {"piece1", "piece2"}, {290, 70, 220, 270}, {{30, 100, 60, 60}, {130, 100, 60, 60}},
-                                  {.pointerOff = 2, .hidesBack = false, .win = 3, .last = 89}, {});
+                                  {.pointerOff = 2, .hidesBack = false, .win = 3, .last = 89}, pic("door"));
         door.jumpWhenFull = true;
         ViewRow p26 = closeUp(26, 2, "The exit door: two pieces open it", {door});
         ViewRow p7 = closeUp(7, 3, "A switch: it powers the blue lock in the hall",
                              {ClickPiece{.name = "switchbox", .hit = 1, .frames = 16, .box = {300, 110, 200, 200},
-                                         .look = looks::board("switch: off")}});
+                                         .look = pic("switch")}});
         ViewRow p15 = closeUp(15, 3, "A basket",
-                              {ArtPiece{"basket", {280, 180, 240, 140}, looks::make(Shape::RoundRect, 0xb08a50, 0x5a3d10, "", 12)},
+                              {ArtPiece{"basket", {260, 170, 280, 186}, pic("basket")},
                                ItemPiece{"lens", {370, 150, 60, 60}}, MirrorPiece{.item = "circle3", .box = {620, 90, 40, 40}}});
         ViewRow p20 = closeUp(20, 3, "A vase",
-                              {ArtPiece{"vase", {330, 140, 140, 190}, looks::make(Shape::Ellipse, 0x4f8f9f, 0x1f3f4f, "", 12)},
+                              {ArtPiece{"vase", {330, 140, 140, 220}, pic("vase")},
                                ItemPiece{"circle3", {370, 100, 60, 60}}, MirrorPiece{.item = "lens", .box = {620, 90, 40, 40}}});
         // The box board has no drop rule here: it only ever shows the pieces once the door has them.
         ViewRow p21 = closeUp(21, 3, "A shelf",
                               {BoxBoardPiece{.stem = "piece", .count = 2, .reward = "icon1", .box = {200, 110, 260, 180},
-                                             .boxmc = {20, 40, 160, 100}, .look = looks::board("keepsake box")},
+                                             .boxmc = {20, 40, 160, 100}, .look = pic("keepbox")},
                                LinkPiece{"linkbtn", 0, {500, 180, 180, 50}}});
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p26};
+        // each close-up in front of the wall, floor or table of its room
+        const std::pair<int, const char*> backdrops[] = {
+            {4, "cu-workshop-wall"}, {5, "cu-hall-wall"},     {6, "cu-workshop-wall"},  {7, "cu-workshop-wall"},
+            {8, "cu-study-wall"},    {9, "cu-hall-table"},    {10, "cu-study-floor"},   {11, "cu-tally"},
+            {12, "cu-hall-floor"},   {13, "cu-workshop-wall"}, {14, "cu-painting"},     {15, "cu-workshop-floor"},
+            {16, "cu-poster"},       {17, "cu-windowseat"},   {18, "cu-workshop-wall"}, {19, "cu-study-wall"},
+            {20, "cu-workshop-table"}, {21, "cu-shelf"},      {22, "cu-study-wall"},    {23, "cu-hall-wall"},
+            {24, "cu-hall-wall"},    {26, "cu-study-wall"}};
+        for (auto& [view, name] : backdrops)
+            for (auto& v : L.views)
+                if (v.view == view) v.look = place(name);
+        L.itemArt = {{.item = "sangu", .art = art("sangu")},        {.item = "circle", .art = art("circle")},
+                     {.item = "piece1", .art = art("piece-left")},  {.item = "piece2", .art = art("piece-right")},
+                     {.item = "icon1", .art = art("icon")},         {.item = "lens", .art = art("lens")}};
 
         // ---- walkthrough ----
         L.walkthrough = {
