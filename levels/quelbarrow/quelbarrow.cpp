@@ -12,14 +12,40 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look diamond(int k) { return looks::make(Shape::Diamond, 0xa8e8f8, 0x1a4a6a, "diamond " + std::to_string(k), 11); }
-Look paperLook(int k) { return paper("paper " + std::to_string(k), 12); }
+// A picture of the house (art/quelbarrow/NAME.svg).
+Look pic(const std::string& name) {
+    Look l;
+    l.art = "quelbarrow/" + name;
+    return l;
+}
+
+// A view's background: the place itself.
+Look place(const std::string& name) {
+    Look l = looks::viewBackground(0x2a2a2a, "");
+    l.art = "quelbarrow/" + name;
+    return l;
+}
+
+// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
+// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
+ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
+                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
+    Box at{400 - w / 2, 352 - h, w, h};
+    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
+    r.look = place(backdrop);
+    return r;
+}
 
 // The exit door with the icon's slot: at rest as p28's `door1`, played as p29's `fdoor`.
 // Its frame 3 only turns the pointer off: p29 shows no back button.
 DoorPiece iconDoor(const std::string& name) {
     return exitDoor(name, {"icon1"}, {280, 70, 240, 276}, {{90, 40, 60, 60}}, {.pointerOff = 3, .hidesBack = false, .win = 4, .last = 85},
-                    looks::door(name == "fdoor" ? "the door opens" : "exit door"));
+                    [] {
+                        Look door = looks::door("");
+                        door.art = "quelbarrow/exit-door";  // swings open from frame 2
+                        return door;
+                    }());
 }
 
 }  // namespace
@@ -42,24 +68,38 @@ const LevelData& quelbarrow() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = hotspotRows(1, {4, 5, 10, 12, 13, 14, 25, 27},
-                               {"hat stand", "mirror", "diamond board", "red lock", "first letter", "second letter",
-                                "rug", "switch grid"},
-                               4);
+        p1.look = place("hall");
+        p1.hotspots = {{"mv1", 4, {80, 92, 70, 200}, "hat stand", "quelbarrow/hat-stand"},
+                       {"mv2", 5, {180, 90, 80, 112}, "mirror", "quelbarrow/mirror"},
+                       {"mv3", 10, {290, 90, 112, 84}, "diamond board", "quelbarrow/diamond-board"},
+                       {"mv4", 12, {420, 100, 80, 55}, "red lock", "set-d/lock-red"},
+                       {"mv5", 13, {530, 90, 44, 57}, "first letter", "set-d/letter-card"},
+                       {"mv6", 14, {590, 100, 44, 57}, "second letter", "set-d/letter-card"},
+                       {"mv7", 25, {260, 310, 260, 64}, "rug", "quelbarrow/rug"},
+                       {"mv8", 27, {600, 180, 90, 90}, "switch grid", "set-d/grid-lock"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen"};
-        p2.hotspots = hotspotRows(9, {6, 7, 15, 18, 19, 20, 21, 23},
-                               {"stove", "bread bin", "third letter", "cupboard", "blue note", "word lock", "key note",
-                                "fruit board"},
-                               4);
+        p2.look = place("kitchen");
+        p2.hotspots = {{"mv9", 6, {90, 152, 140, 140}, "stove", "quelbarrow/stove"},
+                       {"mv10", 7, {270, 105, 80, 56}, "bread bin", "quelbarrow/bread-bin"},
+                       {"mv11", 15, {560, 170, 44, 57}, "third letter", "set-d/letter-card"},
+                       {"mv12", 18, {250, 162, 120, 130}, "cupboard", "quelbarrow/cupboard"},
+                       {"mv13", 19, {560, 90, 60, 48}, "blue note", "set-d/note-blue"},
+                       {"mv14", 20, {420, 190, 90, 62}, "word lock", "set-d/lock-word"},
+                       {"mv15", 21, {640, 90, 60, 48}, "key note", "set-d/note-white"},
+                       {"mv16", 23, {420, 80, 110, 80}, "fruit board", "quelbarrow/fruit-board"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The larder"};
-        p3.hotspots = hotspotRows(17, {8, 9, 11, 16, 17, 22, 24, 28},
-                               {"sack", "shelf", "red note", "fourth letter", "fifth letter", "blue lock", "key box",
-                                "exit door"},
-                               4);
-        p1.clips = {mirrorOn(p1, 4, "diamond1", diamond(1)), mirrorOn(p1, 5, "diamond2", diamond(2)),
-                    mirrorOn(p1, 25, "diamond3", diamond(3))};
-        p2.clips = {mirrorOn(p2, 6, "diamond4", diamond(4)), mirrorOn(p2, 7, "diamond5", diamond(5))};
-        p3.clips = {mirrorOn(p3, 8, "diamond6", diamond(6))};
+        p3.look = place("larder");
+        p3.hotspots = {{"mv17", 8, {260, 230, 80, 96}, "sack", "quelbarrow/sack"},
+                       {"mv18", 9, {90, 92, 150, 200}, "shelf", "quelbarrow/shelf"},
+                       {"mv19", 11, {270, 100, 60, 48}, "red note", "set-d/note-red"},
+                       {"mv20", 16, {350, 100, 44, 57}, "fourth letter", "set-d/letter-card"},
+                       {"mv21", 17, {410, 100, 44, 57}, "fifth letter", "set-d/letter-card"},
+                       {"mv22", 22, {350, 190, 90, 62}, "blue lock", "set-d/lock-blue"},
+                       {"mv23", 24, {470, 190, 104, 72}, "key box", "set-d/key-box"},
+                       {"mv24", 28, {620, 92, 104, 198}, "exit door", "quelbarrow/exit-door"}};
+        p1.clips = {mirrorOn(p1, 4, "diamond1", {}), mirrorOn(p1, 5, "diamond2", {}), mirrorOn(p1, 25, "diamond3", {})};
+        p2.clips = {mirrorOn(p2, 6, "diamond4", {}), mirrorOn(p2, 7, "diamond5", {})};
+        p3.clips = {mirrorOn(p3, 8, "diamond6", {})};
         L.chain = {1, 2, 3};
 
         // ---- drop rules and the box carried in the bar ----
@@ -117,12 +157,12 @@ const LevelData& quelbarrow() {
                               {wheelLock(grid, {.box = {262, 70, 324, 320}, .rewardBox = {132, 130, 60, 60}, .fill = 0x50565e})});
 
         // ---- the box, pressed in the bar ----
-        ViewRow p26{.view = 26, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: four papers"};
+        ViewRow p26{.view = 26, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: four papers",
+                    .look = place("table-top")};
         const BoxBoardPiece box{.stem = "paper", .count = 4, .setFlag = "option1", .box = {90, 90, 380, 260},
                                 .boxmc = {20, 40, 340, 200}, .slots = row(4, 60, 60, 340, 120),
-                                .look = looks::board("")};
-        p26.clips = {box};
-        add(p26.clips, sockets({box.box.x + box.boxmc.x, box.box.y + box.boxmc.y, box.boxmc.w, box.boxmc.h}, box.slots, "paper"));
+                                .look = pic("paper-box")};
+        p26.clips = {box};  // the box draws its own places
         p26.clips.push_back(ArtPiece{"lid", {500, 90, 240, 260}, paper("")});
         p26.clips.push_back(ArtPiece{"lidhead", {500, 96, 240, 30}, paper("the switch grid", 18)});
         add(p26.clips, gridPicture("lidcell", grid.answers, cells(16, 4, {530, 136, 40, 40}, 46, 46),
@@ -130,27 +170,34 @@ const LevelData& quelbarrow() {
                                    looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
 
         // ---- where the diamonds and two papers lie ----
-        const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a);
-        ViewRow p4 = itemOnFurniture(4, 1, "The hat stand", "diamond1", diamond(1), wood);
-        ViewRow p5 = itemOnFurniture(5, 1, "The mirror", "diamond2", diamond(2), thing(Shape::Ellipse, 0xa0b0c0));
-        ViewRow p25 = itemOnFurniture(25, 1, "The rug", "diamond3", diamond(3), cloth);
-        ViewRow p6 = itemOnFurniture(6, 2, "The stove", "diamond4", diamond(4), thing(Shape::Rect, 0x3a3a3a));
-        ViewRow p7 = itemOnFurniture(7, 2, "The bread bin", "diamond5", diamond(5), wood);
-        ViewRow p18 = itemOnFurniture(18, 2, "The cupboard", "paper2", paperLook(2), wood);
-        ViewRow p8 = itemOnFurniture(8, 3, "The sack", "diamond6", diamond(6), thing(Shape::RoundRect, 0xb09a70));
-        ViewRow p9 = itemOnFurniture(9, 3, "The shelf", "paper3", paperLook(3), wood);
+        ViewRow p4 = furnished(4, 1, "The hat stand", "diamond1", "hat-stand", 95, 270, "hall-close");
+        ViewRow p5 = furnished(5, 1, "The mirror", "diamond2", "mirror", 180, 252, "hall-close", {364, 280, 72, 72});
+        ViewRow p25 = furnished(25, 1, "The rug", "diamond3", "rug", 480, 118, "hall-close", {364, 256, 72, 72});
+        ViewRow p6 = furnished(6, 2, "The stove", "diamond4", "stove", 250, 250, "kitchen-close");
+        ViewRow p7 = furnished(7, 2, "The bread bin", "diamond5", "bread-bin", 300, 210, "kitchen-close");
+        ViewRow p18 = furnished(18, 2, "The cupboard", "paper2", "cupboard", 240, 260, "kitchen-close");
+        ViewRow p8 = furnished(8, 3, "The sack", "diamond6", "sack", 200, 240, "larder-close");
+        ViewRow p9 = furnished(9, 3, "The shelf", "paper3", "shelf", 180, 240, "larder-close");
 
         // ---- the boards and the doors ----
-        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", namedBoard("diamond", 6, "paper4"));
-        ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", namedBoard("fruit", 4, "paper1"));
+        ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", {namedBoard("diamond", 6, "paper4").front()});  // the board draws its own places
+        ViewRow p23 = closeUp(23, 2, "The fruit board: four fruits", {namedBoard("fruit", 4, "paper1").front()});
         const DoorPiece door = iconDoor("door1");
-        ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon", {door});
-        add(p28.clips, sockets(door.box, door.slotBoxes));
-        ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
+        ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon", {door});  // the door draws its place
+        ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out",
+                    .look = place("larder-close")};
         p29.clips = {iconDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
+        // the other close-ups stand against the wall of the room they are seen from
+        const char* walls[] = {"", "hall-close", "kitchen-close", "larder-close"};
+        for (auto& v : L.views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        // four fruits of four colours: apple, pear, orange and plum
+        L.itemArt = {{.item = "diamond", .art = "set-d/diamond"}, {.item = "paper", .art = "set-d/paper"},
+                     {.item = "fruit", .art = "set-d/fruit", .colours = {0xd83a2a, 0xe8d040, 0xf08a30, 0x8a4aa0}},
+                     {.item = "icon1", .art = "set-d/icon"}, {.item = "boxmc", .art = "quelbarrow/box"}};
 
         L.walkthrough = {
             "1. Hall: diamonds on the hat stand, the mirror and the rug.",
