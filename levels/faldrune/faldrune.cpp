@@ -1,6 +1,9 @@
 // Faldrune: a hall, a study and the attic above the study. Six pieces, eight colours,
 // six papers and four diamonds fill four boards; the wheel and the box open as zoom views;
 // three wheel locks and three hidden places; the star opens the door.
+#include <cmath>
+#include <stdexcept>
+
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -9,40 +12,62 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look piece(int k) { return looks::make(Shape::Diamond, 0x5aa0a8, 0x1a3a40, "piece " + std::to_string(k), 11); }
-
-struct Colour {
-    uint32_t fill;
-    const char* name;
-    uint32_t text;
-};
-constexpr Colour kColours[8] = {{0xd8384a, "red", 0xffffff},    {0xf08a30, "orange", 0x101010},
-                                {0xe8c830, "yellow", 0x101010}, {0x3f9f4f, "green", 0xffffff},
-                                {0x3f6fd0, "blue", 0xffffff},   {0x8a3fb0, "purple", 0xffffff},
-                                {0xf4f4f4, "white", 0x101010},  {0x202020, "black", 0xffffff}};
-Look colour(int k) {
-    const Colour& c = kColours[k - 1];
-    return looks::make(Shape::Ellipse, c.fill, 0x202428, c.name, 12, c.text);
+// A picture of this house (art/faldrune/NAME), or of the set's when NAME names its folder.
+Look pic(const std::string& name) {
+    Look l = looks::art(0xffffff);
+    l.art = name.find('/') == std::string::npos ? "faldrune/" + name : name;
+    return l;
 }
-Look paperItem(int k) { return paper("paper " + std::to_string(k), 12); }
 
-// A clue written on a sheet: a heading and the numbers in large print.
-std::vector<Piece> note(const std::string& heading, const std::string& numbers) {
-    return {ArtPiece{"note", {170, 100, 460, 220}, paper("")},
-            ArtPiece{"notehead", {170, 110, 460, 40}, paper(heading, 20)},
-            ArtPiece{"notedigits", {190, 170, 420, 120}, paper(numbers, 44)}};
+// Writing on a sheet, not another sheet.
+Look ink(const std::string& text, int size) {
+    Look l = paper(text, size);
+    l.shape = Shape::None;
+    l.art.clear();
+    return l;
+}
+
+constexpr uint32_t kColours[8] = {0xd8384a, 0xf08a30, 0xe8c830, 0x3f9f4f, 0x3f6fd0, 0x8a3fb0, 0xf4f4f4, 0x303030};
+
+// A clue written on a sheet: a heading and the numbers in large print, on the wall of its room.
+ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& heading, const std::string& numbers,
+                 const std::string& wall, const std::string& clue = "") {
+    ViewRow r = closeUp(view, backTo, caption,
+                        {ArtPiece{"note", {170, 100, 460, 220}, paper("")}, ArtPiece{"notehead", {170, 110, 460, 40}, ink(heading, 20)},
+                         ArtPiece{"notedigits", {190, 170, 420, 120}, ink(numbers, 44)}},
+                        clue);
+    r.look = pic(wall);
+    return r;
 }
 
 // The three wheel locks stand alike: their reward in the middle of the lock.
 LockPiece lock(LockPiece row, Box box, double wheelW, uint32_t fill) {
-    return wheelLock(std::move(row), {.box = box, .wheelW = wheelW, .wheelY = 60,
-                                      .rewardBox = {box.w / 2 - 35, box.h / 2 - 20, 70, 70}, .fill = fill});
+    row.look = lockLook(fill);
+    row.look.art = "set-b/lock-body";
+    return wheelLock(std::move(row), {.box = box, .wheelW = wheelW, .wheelY = 60, .rewardBox = {box.w / 2 - 35, box.h / 2 - 20, 70, 70}});
 }
 
-// The exit door: one slot, star1; at rest in p34, playing in p35.
+// The exit door: one slot, star1, where its picture has it; at rest in p34, opening in p35.
 DoorPiece starDoor(const std::string& name, Box box) {
-    return exitDoor(name, {"star1"}, box, {middleOf(box, 60, 60)}, {.win = 15, .last = 90}, looks::door("exit door"));
+    return exitDoor(name, {"star1"}, box, {{box.w / 2 - 30, box.h * 75 / 270 - 30, 60, 60}}, {.win = 15, .last = 90},
+                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
 }
+
+// A close-up of items resting on a thing drawn large: the thing's box, the height of its top (a
+// fraction of the box) where the items stand, and the items' own boxes across it.
+ViewRow restingOn(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& thing, Box box,
+                  double top, std::vector<ItemPiece> items) {
+    ViewRow r = closeUp(view, backTo, caption, {ArtPiece{"furniture", box, pic(thing)}});
+    for (auto& item : items) {
+        item.box.y = box.y + top * box.h - item.box.h + 8;
+        r.clips.push_back(item);
+    }
+    r.look = pic(wall);
+    return r;
+}
+
+// An item of w x h, its middle at x: placed on its furniture by restingOn.
+ItemPiece at(const std::string& item, double x, double w = 80, double h = 80) { return {item, {x - w / 2, 0, w, h}}; }
 
 }  // namespace
 
@@ -68,40 +93,63 @@ const LevelData& faldrune() {
                         {"hit1", "hit2", "hit3", "check1", "check2", "check3", "check4", "check5", "check10", "boxmcTaken"}});
 
         // ---- views ----
-        auto grid = [](int i) { return cell(i, 4, {75, 75, 155, 80}, 165, 92); };
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.hotspots = {{"mv1", 4, grid(0), "chest"},       {"mv2", 5, grid(1), "bench"},
-                       {"mv3", 10, grid(2), "piece board"}, {"mv4", 11, grid(3), "sideboard"},
-                       {"mv5", 12, grid(4), "cabinet"},     {"mv6", 23, grid(5), "framed note"},
-                       {"mv7", 25, grid(6), "coat rack"},   {"mv8", 26, grid(7), "lock of eight"},
-                       {"mv9", 34, grid(9), "exit door"}};
-        p1.clips = {MirrorPiece{.item = "color1", .box = corner(grid(0)), .look = faint(colour(1))},
-                    MirrorPiece{.item = "color2", .box = corner(grid(3)), .look = faint(colour(2))},
-                    MirrorPiece{.item = "color3", .box = corner(grid(6)), .look = faint(colour(3))}};
+        // each thing stands where it would in the room, clear of the top bar and the arrows
+        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
+            for (auto& h : v.hotspots)
+                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box, 28)};
+            throw std::invalid_argument("no hotspot " + hotspot);
+        };
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = pic("hall")};
+        p1.hotspots = {{"mv1", 4, {84, 262, 130, 94}, "chest", "set-b/chest"},
+                       {"mv2", 5, {226, 284, 150, 80}, "bench", "faldrune/hall-bench"},
+                       {"mv3", 10, {220, 92, 120, 94}, "piece board", "faldrune/piece-board"},
+                       {"mv4", 11, {500, 296, 150, 84}, "sideboard", "faldrune/sideboard"},
+                       {"mv5", 12, {530, 166, 130, 120}, "cabinet", "faldrune/cabinet-shut"},
+                       {"mv6", 23, {84, 96, 94, 74}, "framed note", "faldrune/framed-note"},
+                       {"mv7", 25, {666, 84, 70, 230}, "coat rack", "faldrune/coat-stand"},
+                       {"mv8", 26, {392, 292, 80, 80}, "lock of eight", "set-b/lock-grey"},
+                       {"mv9", 34, {404, 112, 104, 176}, "exit door", "set-b/exit-star"}};
+        p1.clips = {mirrorAt(p1, "mv1", "color1"), mirrorAt(p1, "mv4", "color2"), mirrorAt(p1, "mv7", "color3")};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study"};
-        p2.hotspots = {{"mv10", 6, grid(0), "desk"},          {"mv11", 7, grid(1), "globe"},
-                       {"mv12", 13, grid(2), "drawer"},       {"mv13", 14, grid(3), "book shelf"},
-                       {"mv14", 15, grid(4), "lamp"},         {"mv15", 22, grid(5), "pinned note"},
-                       {"mv16", 24, grid(6), "lock of six"},  {"mv17", 27, grid(7), "armchair"},
-                       {"mv18", 28, grid(8), "window"},       {"mv19", 32, grid(9), "letter"},
-                       {"mv20", 33, grid(10), "star board"},  {"zoom1", 3, grid(11), "attic hatch"}};
-        p2.clips = {MirrorPiece{.item = "color4", .box = corner(grid(1)), .look = faint(colour(4))},
-                    MirrorPiece{.item = "color5", .box = corner(grid(4)), .look = faint(colour(5))},
-                    MirrorPiece{.item = "color6", .box = corner(grid(8)), .look = faint(colour(6))},
-                    MirrorPiece{.item = "paper3", .box = corner(grid(3)), .look = faint(paperItem(3))}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = pic("study")};
+        p2.hotspots = {{"mv10", 6, {84, 250, 170, 110}, "desk", "faldrune/desk"},
+                       {"mv11", 7, {490, 250, 80, 104}, "globe", "set-b/globe"},
+                       {"mv12", 13, {356, 262, 130, 93}, "drawer", "faldrune/drawers-shut"},
+                       {"mv13", 14, {220, 84, 150, 160}, "book shelf", "faldrune/bookcase"},
+                       {"mv14", 15, {391, 180, 60, 82}, "lamp", "set-b/table-lamp"},
+                       {"mv15", 22, {386, 86, 60, 68}, "pinned note", "set-b/note"},
+                       {"mv16", 24, {266, 222, 76, 76}, "lock of six", "set-b/lock-gold"},
+                       {"mv17", 27, {590, 252, 130, 120}, "armchair", "set-b/armchair"},
+                       {"mv18", 28, {84, 88, 120, 130}, "window", "faldrune/window"},
+                       {"mv19", 32, {268, 304, 80, 56}, "letter", "set-b/letter"},
+                       {"mv20", 33, {470, 96, 110, 86}, "star board", "faldrune/star-board"},
+                       {"zoom1", 3, {600, 80, 120, 170}, "attic hatch", "faldrune/hatch"}};
+        p2.clips = {mirrorAt(p2, "mv11", "color4"), mirrorAt(p2, "mv14", "color5"), mirrorAt(p2, "mv18", "color6"),
+                    mirrorAt(p2, "mv13", "paper3")};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The attic"};
-        p3.hotspots = {{"mv21", 8, grid(0), "crate"},        {"mv22", 9, grid(1), "trunk"},
-                       {"mv23", 16, grid(2), "rafters"},     {"mv24", 17, grid(3), "loose board"},
-                       {"mv25", 18, grid(4), "basket"},      {"mv26", 19, grid(5), "old clock"},
-                       {"mv27", 21, grid(6), "hat box"},     {"mv28", 29, grid(7), "lock of four"},
-                       {"mv29", 30, grid(9), "carving"}};
-        p3.clips = {MirrorPiece{.item = "color7", .box = corner(grid(1)), .look = faint(colour(7))},
-                    MirrorPiece{.item = "color8", .box = corner(grid(5)), .look = faint(colour(8))},
-                    MirrorPiece{.item = "paper4", .box = corner(grid(2)), .look = faint(paperItem(4))},
-                    MirrorPiece{.item = "paper6", .box = corner(grid(6)), .look = faint(paperItem(6))}};
+        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The attic", .look = pic("attic")};
+        p3.hotspots = {{"mv21", 8, {260, 230, 150, 124}, "crate", "set-b/crate"},
+                       {"mv22", 9, {430, 250, 140, 104}, "trunk", "set-b/trunk"},
+                       {"mv23", 16, {240, 84, 320, 60}, "rafters", "faldrune/beam"},
+                       {"mv24", 17, {170, 360, 200, 34}, "loose board", "faldrune/loose-board"},
+                       {"mv25", 18, {590, 282, 130, 90}, "basket", "set-b/basket"},
+                       {"mv26", 19, {84, 110, 62, 178}, "old clock", "set-b/clock"},
+                       {"mv27", 21, {604, 170, 110, 90}, "hat box", "set-b/hatbox"},
+                       {"mv28", 29, {160, 270, 84, 84}, "lock of four", "set-b/lock-blue"},
+                       {"mv29", 30, {160, 120, 100, 80}, "carving", "faldrune/carving"}};
+        p3.clips = {mirrorAt(p3, "mv22", "color7"), mirrorAt(p3, "mv26", "color8"), mirrorAt(p3, "mv23", "paper4"),
+                    mirrorAt(p3, "mv27", "paper6")};
         L.chain = {1, 2};
+
+        // ---- items ----
+        L.itemArt = {{.item = "piece", .art = "set-b/piece-grey", .colours = std::vector<uint32_t>(6, 0x6ab8c0)},
+                     {.item = "color", .art = "set-b/disc", .marks = std::vector<std::string>(8, ""),
+                      .colours = {std::begin(kColours), std::end(kColours)}},
+                     {.item = "wheel", .art = "set-b/wheel"},
+                     {.item = "paper", .art = "set-b/paper"},
+                     {.item = "diamond", .art = "set-b/gem", .colours = std::vector<uint32_t>(4, 0x9ad8f0)},
+                     {.item = "star1", .art = "set-b/star"},
+                     {.item = "boxmc", .art = "set-b/box"}};
 
         // ---- drop rules, the zoom item and the container ----
         L.rules = {{.view = 10, .stem = "piece", .count = 6, .effect = {.play = true}},
@@ -116,102 +164,103 @@ const LevelData& faldrune() {
         ViewRow p26 = closeUp(26, 1, "The lock of eight wheels: it opens once the wheel is coloured",
                               {lock({.name = "lock8", .answers = {5, 3, 8, 1, 7, 1, 6, 4}, .gates = {"color9_hitted"}, .solved = "check1",
                                      .reward = "diamond2", .spends = "wheel", .symbols = {numbersTo(8)}},
-                                    {70, 100, 660, 230}, 66, 0x6a6e74)});
+                                    {70, 100, 660, 230}, 66, 0x8a8e94)});
+        p26.look = pic("hall-wall");
         ViewRow p24 = closeUp(24, 2, "The lock of six wheels: it opens once both notes are read",
                               {lock({.name = "lock6", .answers = {6, 2, 3, 10, 4, 7}, .gates = {"check2", "check3"}, .solved = "check4",
                                      .reward = "diamond3", .symbols = {numbersTo(10)}},
-                                    {100, 100, 600, 230}, 72, 0x9a7a30)});
+                                    {100, 100, 600, 230}, 72, 0xc8a040)});
+        p24.look = pic("study-wall");
         ViewRow p29 = closeUp(29, 3, "The lock of four wheels: it opens once the box is full",
                               {lock({.name = "lock4", .answers = {19, 6, 8, 4}, .gates = {"check10"}, .solved = "check5",
                                      .reward = "diamond4", .spends = "boxmc",
                                      .symbols = {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)}},
-                                    {160, 100, 480, 230}, 76, 0x3f5f8f)});
-        ViewRow p32 = closeUp(32, 2, "A letter", note("for the lock of eight wheels", "5 3 8 1 7 1 6 4"));
-        ViewRow p22 = closeUp(22, 2, "A pinned note", note("lock of six: the first three", "6   2   3"), "check2");
-        ViewRow p23 = closeUp(23, 1, "A framed note", note("lock of six: the last three", "10   4   7"), "check3");
-        ViewRow p30 = closeUp(30, 3, "A carving", note("for the lock of four wheels", "19   6   8   4"));
+                                    {160, 100, 480, 230}, 76, 0x4a6aa0)});
+        p29.look = pic("attic-wall");
+        ViewRow p32 = noteView(32, 2, "A letter", "for the lock of eight wheels", "5 3 8 1 7 1 6 4", "study-wall");
+        ViewRow p22 = noteView(22, 2, "A pinned note", "lock of six: the first three", "6   2   3", "study-wall", "check2");
+        ViewRow p23 = noteView(23, 1, "A framed note", "lock of six: the last three", "10   4   7", "hall-wall", "check3");
+        ViewRow p30 = closeUp(30, 3, "A carving",
+                              {ArtPiece{"note", {170, 100, 460, 220}, pic("set-b/board")},
+                               ArtPiece{"notehead", {170, 116, 460, 40}, label("for the lock of four wheels", 20)},
+                               ArtPiece{"notedigits", {190, 170, 420, 120}, label("19   6   8   4", 48)}});
+        p30.look = pic("attic-wall");
 
         // ---- the other clips ----
-        auto furniture = [](const std::string& name, Box b, Shape s, uint32_t fill, const std::string& caption = "") {
-            return Piece{ArtPiece{name, b, thing(s, fill, caption)}};
-        };
-        const Box left{300, 170, 60, 60}, right{440, 170, 60, 60}, middle{370, 170, 60, 60};
-        ViewRow p4 = closeUp(4, 1, "A chest",
-                             {furniture("chest", {230, 220, 340, 110}, Shape::Rect, 0x7a5a3a),
-                              ItemPiece{"piece1", left, piece(1)}, ItemPiece{"color1", right, colour(1)}});
-        ViewRow p5 = closeUp(5, 1, "A bench",
-                             {furniture("bench", {200, 230, 400, 40}, Shape::Rect, 0x6b4f2e), ItemPiece{"piece2", middle, piece(2)}});
-        ViewRow p11 = closeUp(11, 1, "A sideboard",
-                              {furniture("sideboard", {200, 230, 400, 90}, Shape::Rect, 0x5a3d20),
-                               ItemPiece{"color2", left, colour(2)},
-                               ItemPiece{"wheel", {430, 150, 80, 80},
-                                         looks::make(Shape::Ellipse, 0x8a6a40, 0x2e2012, "wheel", 14, 0xf4e8d0)}});
-        ViewRow p25 = closeUp(25, 1, "A coat rack",
-                              {furniture("rack", {390, 90, 20, 240}, Shape::Rect, 0x5a3d20),
-                               ItemPiece{"color3", {420, 130, 60, 60}, colour(3)}});
-        ViewRow p6 = closeUp(6, 2, "A desk",
-                             {furniture("desk", {200, 230, 400, 40}, Shape::Rect, 0x6b4f2e), ItemPiece{"piece3", middle, piece(3)}});
-        ViewRow p7 = closeUp(7, 2, "A globe",
-                             {furniture("globe", {320, 100, 160, 160}, Shape::Ellipse, 0x4f8f9f),
-                              ItemPiece{"color4", {370, 270, 60, 60}, colour(4)}});
-        ViewRow p14 = closeUp(14, 2, "A book shelf",
-                              {furniture("books", {200, 100, 400, 60}, Shape::Rect, 0x5a3d60, "books"),
-                               ItemPiece{"paper3", {370, 200, 60, 60}, paperItem(3)}});
-        ViewRow p15 = closeUp(15, 2, "A lamp",
-                              {furniture("lamp", {360, 90, 80, 150}, Shape::Triangle, 0xe8d890),
-                               ItemPiece{"color5", {370, 260, 60, 60}, colour(5)}});
-        ViewRow p27 = closeUp(27, 2, "An armchair",
-                              {furniture("armchair", {260, 150, 280, 180}, Shape::RoundRect, 0x7a3a2a),
-                               ItemPiece{"piece4", middle, piece(4)}});
-        ViewRow p28 = closeUp(28, 2, "The window",
-                              {furniture("window", {250, 90, 300, 180}, Shape::Rect, 0x9fc4d8),
-                               ItemPiece{"color6", {370, 280, 60, 60}, colour(6)}});
-        ViewRow p8 = closeUp(8, 3, "A crate",
-                             {furniture("crate", {280, 160, 240, 170}, Shape::Rect, 0x8a6a40), ItemPiece{"piece5", middle, piece(5)}});
-        ViewRow p9 = closeUp(9, 3, "A trunk",
-                             {furniture("trunk", {250, 200, 300, 130}, Shape::RoundRect, 0x4a3a2a),
-                              ItemPiece{"color7", middle, colour(7)}});
-        ViewRow p16 = closeUp(16, 3, "The rafters",
-                              {furniture("beam", {100, 110, 600, 30}, Shape::Rect, 0x6b4f2e),
-                               ItemPiece{"paper4", {370, 150, 60, 60}, paperItem(4)}});
-        ViewRow p18 = closeUp(18, 3, "A basket",
-                              {furniture("basket", {290, 210, 220, 110}, Shape::RoundRect, 0xb08a50),
-                               ItemPiece{"piece6", middle, piece(6)}});
-        ViewRow p19 = closeUp(19, 3, "An old clock",
-                              {furniture("clock", {330, 80, 140, 250}, Shape::Rect, 0x5a3d20, "stopped"),
-                               ItemPiece{"color8", {370, 190, 60, 60}, colour(8)}});
-        ViewRow p21 = closeUp(21, 3, "A hat box",
-                              {furniture("hatbox", {290, 200, 220, 130}, Shape::Ellipse, 0x9a4a6a),
-                               ItemPiece{"paper6", middle, paperItem(6)}});
+        ViewRow p4 = restingOn(4, 1, "A chest", "hall-floor", "set-b/chest", {260, 150, 280, 200}, 14.0 / 100,
+                               {at("piece1", 350), at("color1", 450)});
+        ViewRow p5 = restingOn(5, 1, "A bench", "hall-floor", "faldrune/hall-bench", {210, 170, 380, 203}, 26.0 / 80, {at("piece2", 400)});
+        ViewRow p11 = restingOn(11, 1, "A sideboard", "hall-floor", "faldrune/sideboard", {200, 170, 400, 225}, 10.0 / 90,
+                                {at("color2", 330), at("wheel", 470, 100, 100)});
+        ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("faldrune/coat-stand")},
+                                                     ItemPiece{"color3", {420, 130, 70, 70}}});
+        p25.look = pic("hall-wall");
+        ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "faldrune/desk", {190, 170, 420, 272}, 30.0 / 110, {at("piece3", 330)});
+        ViewRow p7 = closeUp(7, 2, "A globe", {ArtPiece{"globe", {300, 80, 200, 260}, pic("set-b/globe")}, ItemPiece{"color4", {500, 276, 70, 70}}});
+        p7.look = pic("study-floor");
+        ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, pic("faldrune/bookcase")},
+                                                      ItemPiece{"paper3", {540, 260, 80, 80}}});
+        p14.look = pic("study-floor");
+        ViewRow p15 = closeUp(15, 2, "A lamp", {ArtPiece{"lamp", {320, 80, 160, 231}, pic("set-b/table-lamp")},
+                                                ItemPiece{"color5", {480, 266, 70, 70}}});
+        p15.look = pic("study-floor");
+        ViewRow p27 = restingOn(27, 2, "An armchair", "study-floor", "set-b/armchair", {250, 110, 300, 279}, 74.0 / 130, {at("piece4", 400)});
+        ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, pic("faldrune/window")},
+                                                    ItemPiece{"color6", {360, 262, 70, 70}}});
+        p28.look = pic("study-wall");
+        ViewRow p8 = restingOn(8, 3, "A crate", "attic-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {at("piece5", 400)});
+        ViewRow p9 = restingOn(9, 3, "A trunk", "attic-floor", "set-b/trunk", {250, 170, 300, 220}, 22.0 / 110, {at("color7", 400, 70, 70)});
+        ViewRow p16 = closeUp(16, 3, "The rafters", {ArtPiece{"beam", {80, 80, 640, 120}, pic("faldrune/beam")},
+                                                     ItemPiece{"paper4", {360, 200, 80, 80}}});
+        p16.look = pic("attic-wall");
+        ViewRow p18 = restingOn(18, 3, "A basket", "attic-floor", "set-b/basket", {270, 200, 260, 179}, 50.0 / 110, {at("piece6", 400)});
+        ViewRow p19 = closeUp(19, 3, "An old clock", {ArtPiece{"clock", {345, 70, 110, 314}, pic("set-b/clock")},
+                                                      ItemPiece{"color8", {470, 300, 70, 70}}});
+        p19.look = pic("attic-floor");
+        ViewRow p21 = restingOn(21, 3, "A hat box", "attic-floor", "set-b/hatbox", {270, 190, 260, 213}, 18.0 / 90, {at("paper6", 400)});
         ViewRow p12 = closeUp(12, 1, "A cabinet",
                               {ClickPiece{.name = "cabinet", .hit = 1, .frames = 18, .reward = "paper1", .sound = TapSound::None,
-                                          .box = {270, 90, 260, 240}, .tap = {80, 150, 100, 60}, .rewardBox = {95, 80, 70, 70},
-                                          .look = looks::board("cabinet: pull the knob")}});
+                                          .box = {270, 90, 260, 240}, .tap = {100, 156, 60, 50}, .rewardBox = {95, 80, 70, 70},
+                                          .look = states(pic("cabinet-shut"), "faldrune/cabinet-shut", "faldrune/cabinet-open", 18)}});
+        p12.look = pic("hall-floor");
         ViewRow p13 = closeUp(13, 2, "A drawer",
                               {ClickPiece{.name = "drawer", .hit = 2, .frames = 9, .reward = "paper2", .sound = TapSound::None,
-                                          .box = {260, 110, 280, 200}, .tap = {20, 20, 240, 60}, .rewardBox = {105, 100, 70, 70},
-                                          .look = looks::board("drawer: pull it open")}});
+                                          .box = {260, 110, 280, 200}, .tap = {30, 20, 220, 50}, .rewardBox = {105, 4, 70, 70},
+                                          .look = states(pic("drawers-shut"), "faldrune/drawers-shut", "faldrune/drawers-open", 9)}});
+        p13.look = pic("study-floor");
         ViewRow p17 = closeUp(17, 3, "A loose board",
                               {ClickPiece{.name = "floorboard", .hit = 3, .frames = 9, .reward = "paper5", .sound = TapSound::OnTap,
-                                          .box = {220, 150, 360, 160}, .tap = {20, 20, 320, 50}, .rewardBox = {145, 80, 70, 70},
-                                          .look = looks::board("a loose board: lift it")}});
+                                          .box = {220, 150, 360, 160}, .tap = {20, 20, 320, 50}, .rewardBox = {145, 60, 70, 70},
+                                          .look = states(pic("floor-shut"), "faldrune/floor-shut", "faldrune/floor-open", 9)}});
+        p17.look = pic("attic-floor");
         ViewRow p10 = closeUp(10, 1, "The piece board: six pieces",
                               withSockets({.stem = "piece", .count = 6, .reward = "diamond1", .box = {130, 100, 540, 230},
                                            .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                           .look = looks::board("piece board")}));
+                                           .look = pic("set-b/board")}));
+        p10.look = pic("hall-wall");
         ViewRow p33 = closeUp(33, 2, "The star board: four diamonds",
                               withSockets({.stem = "diamond", .count = 4, .reward = "star1", .box = {170, 100, 460, 230},
                                            .slots = row(4, 60, 60, 460, 30), .rewardBox = {195, 130, 70, 70},
-                                           .look = looks::board("star board")}));
+                                           .look = pic("set-b/board")}));
+        p33.look = pic("study-wall");
         ViewRow p34 = closeUp(34, 1, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
-        ViewRow p35{.view = 35, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        p34.look = pic("hall-floor");
+        ViewRow p35{.view = 35, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = pic("hall-floor")};
         p35.clips = {starDoor("fdoor", {280, 60, 240, 290})};
-        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The wheel: eight colour holes"};
-        p20.clips = withSockets({.stem = "color", .count = 8, .soundFrame = 0, .box = {100, 90, 600, 240}, .slots = row(8, 56, 56, 600, 90),
-                                 .look = looks::make(Shape::Ellipse, 0x8a6a40, 0x2e2012, "the wheel", 16, 0xf4e8d0)});
-        ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: six papers"};
+        // the wheel's eight holes round its hub
+        std::vector<Box> holes;
+        for (int k = 0; k < 8; ++k) {
+            double a = (k * 45 - 90) * 3.14159265358979 / 180;
+            holes.push_back({150 + 102 * std::cos(a) - 27, 150 + 102 * std::sin(a) - 27, 54, 54});
+        }
+        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The wheel: eight colour holes",
+                    .look = pic("study-floor")};
+        p20.clips = withSockets({.stem = "color", .count = 8, .soundFrame = 0, .box = {250, 70, 300, 300}, .slots = holes,
+                                 .look = pic("colour-wheel")});
+        ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: six papers",
+                    .look = pic("attic-floor")};
         p31.clips = {BoxBoardPiece{.stem = "paper", .count = 6, .setFlag = "check10", .box = {150, 90, 500, 260},
-                                   .boxmc = {20, 40, 460, 200}, .slots = row(6, 56, 56, 460, 70)}};
+                                   .boxmc = {20, 40, 460, 200}, .slots = row(6, 56, 56, 460, 70), .look = pic("set-b/board")}};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17, p18,
                    p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33, p34, p35};
