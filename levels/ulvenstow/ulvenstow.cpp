@@ -8,13 +8,43 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look eye(int k) { return looks::make(Shape::Ellipse, 0xe8f0f4, 0x2a4a6a, "eye " + std::to_string(k), 11); }
+// A picture of this room's (art/ulvenstow/NAME.svg).
+Look pic(const std::string& name) { return Look{.art = "ulvenstow/" + name}; }
 
-// Hotspot grids clear of the arrows, the back button and the top bar.
-Box grid(int i) { return cell(i, 4, {75, 72, 150, 70}, 170, 84); }
+// A close-up where an eye lies on a thing: the thing's picture (w x h) grown to 250 high (at most 520
+// wide) before the room's wall, the eye centred at (fx, fy) of it.
+ViewRow eyeSpot(int view, int backTo, const std::string& caption, int k, const std::string& wall, const std::string& thing,
+                double w, double h, double fx, double fy) {
+    const double s = std::min(250 / h, 520 / w);
+    const Box t{400 - w * s / 2, 344 - h * s, w * s, h * s};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", t, pic(thing)},
+                            {"eye" + std::to_string(k), {t.x + fx * t.w - 40, t.y + fy * t.h - 40, 80, 80}, {}});
+    r.look = pic(wall);
+    return r;
+}
 
-ViewRow eyeSpot(int view, int backTo, const std::string& caption, int k, uint32_t fill) {
-    return itemOnFurniture(view, backTo, caption, "eye" + std::to_string(k), eye(k), wood(fill));
+// A headed note on the surface it is written on.
+std::vector<Piece> clueOn(std::vector<Piece> note, const std::string& card) {
+    std::get<ArtPiece>(note[0]).look = pic("card-" + card);
+    return note;
+}
+
+// A glazed tile in its colour, its digit light on it, its name below in `nameInk`.
+std::vector<Piece> glazedTile(uint32_t fill, const std::string& name, const std::string& digit, uint32_t nameInk) {
+    auto out = colourTile(fill, name, digit);
+    Look& l = std::get<ArtPiece>(out[0]).look;
+    l.art = "set-e/tile";
+    l.tint = true;
+    l.textColor = Color::rgb(0xfaf6ec);
+    std::get<ArtPiece>(out[1]).look.textColor = Color::rgb(nameInk);
+    return out;
+}
+
+// A board of eight places in a row across its close-up, its reward above them; it draws its places
+// and how many are filled.
+BoardPiece eightBoard(const std::string& stem, const std::string& reward) {
+    return BoardPiece{.stem = stem, .count = 8, .reward = reward, .box = {130, 100, 540, 230},
+                      .slots = row(8, 54, 54, 540, 143), .rewardBox = {235, 40, 70, 70}, .look = Look{.art = "set-e/board"}};
 }
 
 // The key door, placed twice: phase one where the lever goes in, phase two in the final scene. Phase one
@@ -22,8 +52,7 @@ ViewRow eyeSpot(int view, int backTo, const std::string& caption, int k, uint32_
 KeyDoorPiece keyDoor(const std::string& name) {
     return KeyDoorPiece{.name = name, .jumpFrame = 9, .jumpTo = 34, .phaseOneTakesPointer = true, .label = "start",
                         .labelFrame = 10, .winFrame = 13, .pointerOff = 11, .hides = {"back_btn"}, .pointerOn = 89,
-                        .frames = 90, .box = {290, 70, 220, 280},
-                        .look = looks::door(name == "fdoor" ? "open the door" : "key door")};
+                        .frames = 90, .box = {290, 70, 220, 280}, .look = pic("key-door")};
 }
 
 }  // namespace
@@ -44,29 +73,51 @@ const LevelData& ulvenstow() {
         L.flags = join({takenAndHitted(join({family("eye", 1, 8), family("plus", 1, 8), {"lever"}})), numbered("check", 1, 18),
                         {"hit1"}});
 
-        // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The lamp room"};
-        p1.hotspots = {{"mv1", 4, grid(0), "oil cans"},     {"mv2", 5, grid(1), "logbook"},
-                       {"mv3", 6, grid(2), "spyglass"},     {"mv4", 15, grid(3), "red tile"},
-                       {"mv5", 18, grid(4), "colour strip"}, {"mv6", 22, grid(5), "a chart"},
-                       {"mv7", 23, grid(6), "eight lock"},  {"mv8", 27, grid(7), "anchor lock"},
-                       {"mv9", 29, grid(8), "a buoy"},      {"mv10", 31, grid(9), "floor hatch"},
-                       {"mv11", 32, grid(10), "plus board"}, {"mv12", 33, grid(11), "key door"}};
-        p1.clips = {MirrorPiece{.item = "eye3", .box = corner(grid(2), 28), .look = faint(eye(3), 210)}};
+        // ---- item pictures: eyes and plus signs numbered, the lever as it is ----
+        L.itemArt = {{.item = "eye", .art = "ulvenstow/eye"}, {.item = "plus", .art = "ulvenstow/plus"},
+                     {.item = "lever", .art = "ulvenstow/lever"}};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The keeper's room"};
-        p2.hotspots = {{"mv13", 7, grid(0), "bunk"},        {"mv14", 8, grid(1), "sea chest"},
-                       {"mv15", 13, grid(2), "a letter"},   {"mv16", 16, grid(3), "green tile"},
-                       {"mv17", 19, grid(4), "colour lock"}, {"mv18", 20, grid(5), "a diary"},
-                       {"mv19", 24, grid(6), "a postcard"}, {"mv20", 25, grid(7), "coat rack"},
-                       {"mv21", 26, grid(8), "a bottle"},   {"mv22", 28, grid(9), "a flag"},
-                       {"mv23", 30, grid(10), "boots"}};
+        // ---- views: the things stand where they would, clear of the arrows, the back button and the top bar ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The lamp room", .look = pic("lamp-room")};
+        const Box spyglass{90, 110, 130, 50};
+        // two locks side by side: their names say which is which
+        p1.hotspots = {{"mv1", 4, {80, 282, 110, 90}, "oil cans", "ulvenstow/oil-cans"},
+                       {"mv2", 5, {620, 334, 100, 50}, "logbook", "ulvenstow/logbook"},
+                       {"mv3", 6, spyglass, "spyglass", "ulvenstow/spyglass"},
+                       {"mv4", 15, {250, 118, 56, 56}, "red tile", "set-e/tile-red"},
+                       {"mv5", 18, {320, 126, 100, 40}, "colour strip", "ulvenstow/colour-strip"},
+                       {"mv6", 22, {600, 90, 120, 70}, "a chart", "ulvenstow/chart"},
+                       {"mv7", 23, {240, 232, 72, 81}, "eight lock", "ulvenstow/lock-eight", true},
+                       {"mv8", 27, {330, 232, 72, 81}, "anchor lock", "ulvenstow/lock-anchor", true},
+                       {"mv9", 29, {480, 262, 90, 110}, "a buoy", "ulvenstow/buoy"},
+                       {"mv10", 31, {320, 340, 140, 50}, "floor hatch", "ulvenstow/hatch-small"},
+                       {"mv11", 32, {440, 100, 150, 90}, "plus board", "ulvenstow/plus-board"},
+                       {"mv12", 33, {620, 168, 100, 160}, "key door", "ulvenstow/key-door-small"}};
+        p1.clips = {MirrorPiece{.item = "eye3", .box = corner(spyglass, 28)}};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The store"};
-        p3.hotspots = {{"mv24", 9, grid(0), "chart lock"},  {"mv25", 10, grid(1), "letter lock"},
-                       {"mv26", 11, grid(2), "rope pile"},  {"mv27", 12, grid(3), "eye board"},
-                       {"mv28", 14, grid(4), "flag lock"},  {"mv29", 17, grid(5), "blue tile"},
-                       {"mv30", 21, grid(6), "a net"}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The keeper's room",
+                   .look = pic("keepers-room")};
+        p2.hotspots = {{"mv13", 7, {80, 220, 200, 150}, "bunk", "ulvenstow/bunk"},
+                       {"mv14", 8, {300, 300, 150, 80}, "sea chest", "ulvenstow/sea-chest"},
+                       {"mv15", 13, {200, 100, 60, 56}, "a letter", "ulvenstow/letter"},
+                       {"mv16", 16, {290, 116, 56, 56}, "green tile", "set-e/tile-green"},
+                       {"mv17", 19, {380, 200, 72, 81}, "colour lock", "ulvenstow/lock-colour"},
+                       {"mv18", 20, {470, 304, 80, 60}, "a diary", "ulvenstow/diary"},
+                       {"mv19", 24, {370, 100, 80, 56}, "a postcard", "ulvenstow/postcard"},
+                       {"mv20", 25, {610, 92, 110, 230}, "coat rack", "ulvenstow/coat-rack"},
+                       {"mv21", 26, {482, 152, 50, 100}, "a bottle", "ulvenstow/bottle"},
+                       {"mv22", 28, {80, 100, 100, 80}, "a flag", "ulvenstow/flag"},
+                       {"mv23", 30, {610, 330, 110, 50}, "boots", "ulvenstow/boots"}};
+
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The store", .look = pic("store")};
+        // three locks in a row: their names say which is which
+        p3.hotspots = {{"mv24", 9, {300, 246, 72, 81}, "chart lock", "ulvenstow/lock-chart", true},
+                       {"mv25", 10, {400, 246, 72, 81}, "letter lock", "ulvenstow/lock-letter", true},
+                       {"mv26", 11, {80, 272, 150, 100}, "rope pile", "ulvenstow/rope-pile"},
+                       {"mv27", 12, {280, 96, 180, 100}, "eye board", "ulvenstow/eye-board"},
+                       {"mv28", 14, {500, 246, 72, 81}, "flag lock", "ulvenstow/lock-flag", true},
+                       {"mv29", 17, {500, 120, 56, 56}, "blue tile", "set-e/tile-blue"},
+                       {"mv30", 21, {80, 100, 160, 110}, "a net", "ulvenstow/net"}};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -76,40 +127,50 @@ const LevelData& ulvenstow() {
 
         // ---- locks and their clues ----
         // the eight lock (plus 1) and the letter; two of its wheels stay on 1
-        ViewRow p13 = closeUp(13, 2, "A letter", headedNote("the eight lock, left to right", "3 5 1 7 7 1 5 3", 44), "check1");
+        ViewRow p13 = closeUp(13, 2, "A letter", clueOn(headedNote("the eight lock, left to right", "3 5 1 7 7 1 5 3", 44), "letter"), "check1");
         ViewRow p23 = closeUp(23, 1, "The eight lock: tap a wheel to turn it",
                               lockInRow({.name = "eightlock", .answers = {3, 5, 1, 7, 7, 1, 5, 3}, .gates = {"check1"},
                                        .solved = "check2", .reward = "plus1"}, numbersTo(9), {.fill = 0x4a5a6a}));
         // the colour lock (plus 2): three tiles and the strip that orders them
-        ViewRow p15 = closeUp(15, 1, "A red tile", colourTile(0xd03a3a, "red tile", "10"), "check3");
-        ViewRow p16 = closeUp(16, 2, "A green tile", colourTile(0x3f9f4f, "green tile", "4"), "check4");
-        ViewRow p17 = closeUp(17, 3, "A blue tile", colourTile(0x3f6fd0, "blue tile", "7"), "check5");
+        ViewRow p15 = closeUp(15, 1, "A red tile", glazedTile(0xd03a3a, "red tile", "10", 0xf4f0e6), "check3");
+        ViewRow p16 = closeUp(16, 2, "A green tile", glazedTile(0x3f9f4f, "green tile", "4", 0x2a1d12), "check4");
+        ViewRow p17 = closeUp(17, 3, "A blue tile", glazedTile(0x3f6fd0, "blue tile", "7", 0xf4f0e6), "check5");
         ViewRow p18 = closeUp(18, 1, "A colour strip",
                               colourOrder("stripe", "the colour lock, left to right", {{0xd03a3a, "red"}, {0x3f9f4f, "green"}, {0x3f6fd0, "blue"}}),
                               "check6");
+        // the order painted on a board: the heading dark, each colour a glazed square
+        for (auto& piece : p18.clips) {
+            auto& a = std::get<ArtPiece>(piece);
+            if (a.name == "stripehead") a.look.textColor = Color::rgb(0x3a2816);
+            else {
+                a.look.art = "set-e/tile";
+                a.look.tint = true;
+            }
+        }
+        p18.clips.insert(p18.clips.begin(), ArtPiece{"plank", {140, 64, 520, 280}, pic("strip-board")});
         ViewRow p19 = closeUp(19, 2, "The colour lock: tap a wheel to turn it",
                               lockInRow({.name = "colourlock", .answers = {10, 4, 7}, .gates = {"check3", "check4", "check5", "check6"},
                                        .solved = "check7", .reward = "plus2"}, numbersTo(12), {.fill = 0x5a3f6f}));
         // the chart lock (plus 3): a diary, a net and a chart
-        ViewRow p20 = closeUp(20, 2, "A diary", headedNote("chart lock: first and second", "4   7"), "check8");
-        ViewRow p21 = closeUp(21, 3, "A net with a tag", headedNote("chart lock: third", "5"), "check9");
-        ViewRow p22 = closeUp(22, 1, "A chart", headedNote("chart lock: fourth", "10"), "check10");
+        ViewRow p20 = closeUp(20, 2, "A diary", clueOn(headedNote("chart lock: first and second", "4   7"), "diary"), "check8");
+        ViewRow p21 = closeUp(21, 3, "A net with a tag", clueOn(headedNote("chart lock: third", "5"), "tag"), "check9");
+        ViewRow p22 = closeUp(22, 1, "A chart", clueOn(headedNote("chart lock: fourth", "10"), "chart"), "check10");
         ViewRow p9 = closeUp(9, 3, "The chart lock: tap a wheel to turn it",
                              lockInRow({.name = "chartlock", .answers = {4, 7, 5, 10}, .gates = {"check8", "check9", "check10"},
                                       .solved = "check11", .reward = "plus3"}, numbersTo(12), {.fill = 0x3a5a6a}));
         // the anchor lock (plus 4) and the postcard
-        ViewRow p24 = closeUp(24, 2, "A postcard", headedNote("the anchor lock", "4   3   2"), "check12");
+        ViewRow p24 = closeUp(24, 2, "A postcard", clueOn(headedNote("the anchor lock", "4   3   2"), "postcard"), "check12");
         ViewRow p27 = closeUp(27, 1, "The anchor lock: tap a wheel to turn it",
                               lockInRow({.name = "anchorlock", .answers = {4, 3, 2}, .gates = {"check12"}, .solved = "check13",
                                        .reward = "plus4"}, numbersTo(9), {.fill = 0x5a5f66}));
         // the letter lock (plus 5) and the bottle's label
-        ViewRow p26 = closeUp(26, 2, "A bottle with a label", headedNote("the letter lock", "W  A  T  E  R"), "check14");
+        ViewRow p26 = closeUp(26, 2, "A bottle with a label", clueOn(headedNote("the letter lock", "W  A  T  E  R"), "label"), "check14");
         ViewRow p10 = closeUp(10, 3, "The letter lock: tap a wheel to turn it",
                               lockInRow({.name = "letterlock", .answers = {23, 1, 20, 5, 18}, .gates = {"check14"}, .solved = "check15",
                                        .reward = "plus5"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the flag lock (plus 6): a flag and a buoy
-        ViewRow p28 = closeUp(28, 2, "A flag", headedNote("flag lock: left wheel", "8"), "check16");
-        ViewRow p29 = closeUp(29, 1, "A buoy", headedNote("flag lock: right wheel", "5"), "check17");
+        ViewRow p28 = closeUp(28, 2, "A flag", clueOn(headedNote("flag lock: left wheel", "8"), "flag"), "check16");
+        ViewRow p29 = closeUp(29, 1, "A buoy", clueOn(headedNote("flag lock: right wheel", "5"), "buoy"), "check17");
         ViewRow p14 = closeUp(14, 3, "The flag lock: tap a wheel to turn it",
                               lockInRow({.name = "flaglock", .answers = {8, 5}, .gates = {"check16", "check17"}, .solved = "check18",
                                        .reward = "plus6"}, numbersTo(9), {.fill = 0x8a4a4a}));
@@ -117,21 +178,26 @@ const LevelData& ulvenstow() {
         // ---- the hatch (plus 7), the eyes, the boards and the key door ----
         ViewRow p31 = closeUp(31, 1, "A floor hatch: it is stuck",
                               {stuckPart({.name = "hatch", .hit = 1, .frames = 10, .reward = "plus7", .sound = TapSound::OnTap},
-                                         wood(0x6a5030, "hatch: pull the ring"))});
-        ViewRow p4 = eyeSpot(4, 1, "Oil cans", 1, 0x6a6a40);
-        ViewRow p5 = eyeSpot(5, 1, "The logbook", 2, 0x6b4f2e);
-        ViewRow p6 = eyeSpot(6, 1, "A spyglass", 3, 0x9a8a50);
-        ViewRow p7 = eyeSpot(7, 2, "The bunk", 4, 0x5a4a6a);
-        ViewRow p8 = eyeSpot(8, 2, "A sea chest", 5, 0x7a5a3a);
-        ViewRow p25 = eyeSpot(25, 2, "A coat rack", 6, 0x4a3a2a);
-        ViewRow p30 = eyeSpot(30, 2, "Sea boots", 7, 0x303030);
-        ViewRow p11 = eyeSpot(11, 3, "A rope pile", 8, 0xa08a60);
-        ViewRow p12 = closeUp(12, 3, "The eye board: eight eyes", boardInRow("eye", 8, "plus8", wood(0x6b4f2e, "eye board")));
-        ViewRow p32 = closeUp(32, 1, "The plus board: eight plus signs", boardInRow("plus", 8, "lever", wood(0x6b4f2e, "plus board")));
+                                         states({}, "ulvenstow/hatch", "ulvenstow/hatch-open", 10))});
+        ViewRow p4 = eyeSpot(4, 1, "Oil cans", 1, "lamp-close", "oil-cans", 110, 90, 0.72, 0.3);
+        ViewRow p5 = eyeSpot(5, 1, "The logbook", 2, "lamp-close", "logbook", 100, 50, 0.5, 0.3);
+        ViewRow p6 = eyeSpot(6, 1, "A spyglass", 3, "lamp-close", "spyglass", 130, 50, 0.45, 0.1);
+        ViewRow p7 = eyeSpot(7, 2, "The bunk", 4, "keeper-close", "bunk", 200, 150, 0.6, 0.42);
+        ViewRow p8 = eyeSpot(8, 2, "A sea chest", 5, "keeper-close", "sea-chest", 150, 80, 0.3, 0.1);
+        ViewRow p25 = eyeSpot(25, 2, "A coat rack", 6, "keeper-close", "coat-rack", 110, 230, 0.74, 0.4);
+        ViewRow p30 = eyeSpot(30, 2, "Sea boots", 7, "keeper-close", "boots", 110, 50, 0.5, 0.2);
+        ViewRow p11 = eyeSpot(11, 3, "A rope pile", 8, "store-close", "rope-pile", 150, 100, 0.5, 0.3);
+        ViewRow p12 = closeUp(12, 3, "The eye board: eight eyes", {eightBoard("eye", "plus8")});
+        ViewRow p32 = closeUp(32, 1, "The plus board: eight plus signs", {eightBoard("plus", "lever")});
+        // where the lever goes in: a slot in the door's iron
         ViewRow p33 = closeUp(33, 1, "The key door: it wants a lever",
-                              {keyDoor("door1"), ArtPiece{"leversocket", {380, 90, 40, 90}, outline(Shape::Rect, 0xc8b48a, "lever", 11)}});
+                              {keyDoor("door1"), ArtPiece{"leversocket", {380, 90, 40, 90}, pic("lever-socket")}});
         ViewRow p34{.view = 34, .kind = ViewKind::Final, .escape = {{"lever_hitted"}, "start"}, .caption = "The way out"};
         p34.clips = {keyDoor("fdoor")};
+        // the other close-ups stand before the wall of their room
+        for (ViewRow* r : {&p15, &p18, &p22, &p23, &p27, &p29, &p31, &p32, &p33, &p34}) r->look = pic("lamp-close");
+        for (ViewRow* r : {&p13, &p16, &p19, &p20, &p24, &p26, &p28}) r->look = pic("keeper-close");
+        for (ViewRow* r : {&p9, &p10, &p12, &p14, &p17, &p21}) r->look = pic("store-close");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
                    p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33, p34};
