@@ -11,37 +11,51 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 constexpr uint32_t kFlowerFill[6] = {0xe05070, 0xf0a030, 0xa070e0, 0xf0f0f0, 0x60b0f0, 0xf0e040};
-Look flower(int k) { return looks::make(Shape::Ellipse, kFlowerFill[k - 1], 0x3a2a10, "flower " + std::to_string(k), 11, 0x201408); }
 
-// The hotspots of a main view: four across, one row above the arrows' band and one below.
-std::vector<Hotspot> places(int first, const std::vector<std::pair<int, std::string>>& to) {
+// A picture from the art folder, in a box that takes the pointer where the thing stands.
+Look art(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
+    l.art = name.find('/') == std::string::npos ? "lomberay/" + name : name;
+    return l;
+}
+// One light grey picture in a colour: the locks, the lanterns, the books.
+Look tinted(const std::string& name, uint32_t fill) {
+    Look l = looks::make(Shape::Rect, fill, 0x202020);
+    l.art = name;
+    l.tint = true;
+    return l;
+}
+
+// The main views' hotspots, each where its thing stands in the room.
+std::vector<Hotspot> places(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i)
-        out.push_back({"mv" + std::to_string(first + int(i)), to[i].first, cell(int(i), 4, {75, 72, 150, 86}, 165, 168),
-                       to[i].second});
+    for (size_t i = 0; i < to.size(); ++i) {
+        auto& [view, box, caption, picture] = to[i];
+        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
+    }
     return out;
 }
 
-// A close-up where one flower grows from a pot or lies on something.
-ViewRow flowerView(int view, int backTo, const std::string& caption, int k, const Look& under) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"under", {250, 226, 300, 104}, under},
-                       {"flower" + std::to_string(k), {364, 140, 72, 72}, flower(k)});
+// A close-up where one flower grows from a pot or lies on something, drawn large against the near wall.
+ViewRow flowerView(int view, int backTo, const std::string& caption, int k, const std::string& under, Box at, Box flowerAt) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, art(under)}, {"flower" + std::to_string(k), flowerAt});
 }
 
 // Lanterns to count for the lantern lock: `counts` of red, yellow and blue.
 const uint32_t kLantern[3] = {0xd8342c, 0xe8c830, 0x3f6fd0};
 std::vector<Piece> lanterns(const std::array<int, 3>& counts) {
-    std::vector<Piece> out{ArtPiece{"wall", {150, 70, 500, 270}, thing(Shape::Rect, 0x3a3028)},
+    std::vector<Piece> out{ArtPiece{"wall", {150, 70, 500, 270}, art("lantern-wall")},
                            ArtPiece{"wallhead", {150, 76, 500, 34}, label("lanterns: every one in the house counts", 18)}};
     std::vector<Look> all;
     for (int c = 0; c < 3; ++c)
-        for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(looks::make(Shape::Ellipse, kLantern[c], 0x201810));
-    add(out, spread("lantern", all, 150, 500, 170, 50, 70));
+        for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(tinted("set-c/lantern", kLantern[c]));
+    add(out, spread("lantern", all, 150, 500, 132, 50, 70));
     return out;
 }
 
 // The three locks: as wide as their wheels, a name over each wheel, the star above the wheels.
 std::vector<Piece> starLock(LockPiece row, std::vector<std::string> symbols, std::vector<std::string> names, uint32_t fill) {
+    row.look = tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 80, .h = 256, .wheelW = 80, .wheelH = 86, .wheelY = 86, .gap = 30, .margin = 170, .maxW = 700,
                       .rewardY = 190, .rewardW = 60, .rewardH = 50, .namesY = 50, .nameSize = 16, .fill = fill},
@@ -49,9 +63,9 @@ std::vector<Piece> starLock(LockPiece row, std::vector<std::string> symbols, std
 }
 
 // The door of p24, where the icon is laid, and the exit door of p25: one icon slot.
-DoorPiece iconDoor(const std::string& name, const std::string& caption) {
+DoorPiece iconDoor(const std::string& name) {
     const Box box{290, 72, 220, 274};
-    return exitDoor(name, {"icon1"}, box, {centred(box.w, 60, 64, 64)}, {.win = 10, .last = 90}, looks::door(caption));
+    return exitDoor(name, {"icon1"}, box, {centred(box.w, 60, 64, 64)}, {.win = 10, .last = 90}, art("door"));
 }
 
 }  // namespace
@@ -74,18 +88,37 @@ const LevelData& lomberay() {
         L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 12)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse"};
-        p1.hotspots = places(1, {{4, "moon lock"}, {5, "flower pot"}, {13, "bookshelf"}, {15, "lantern hook"},
-                                 {18, "potting bench"}, {24, "the door"}});
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
-        p2.hotspots = places(7, {{6, "vase"}, {7, "sofa"}, {12, "fireplace"}, {14, "window box"}, {16, "corner lamp"},
-                                 {19, "tea table"}, {21, "piano"}, {22, "book lock"}});
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room"};
-        p3.hotspots = places(15, {{8, "lantern lock"}, {9, "hanging basket"}, {10, "flower board"}, {11, "chalk board"},
-                                  {17, "stairs"}, {20, "telescope"}, {23, "star board"}});
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse", .look = art("greenhouse")};
+        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy"},
+                                 {5, {200, 290, 80, 90}, "flower pot", "flower-pot"},
+                                 {13, {300, 120, 130, 180}, "bookshelf", "bookshelf"},
+                                 {15, {460, 86, 60, 100}, "lantern hook", "lantern-hook"},
+                                 {18, {440, 230, 130, 90}, "potting bench", "potting-bench"},
+                                 {24, {596, 104, 140, 196}, "the door", "door"}});
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = art("parlour")};
+        p2.hotspots = places(7, {{6, {364, 104, 62, 64}, "vase", "vase"},
+                                 {7, {70, 250, 210, 130}, "sofa", "sofa"},
+                                 {12, {300, 168, 190, 222}, "fireplace", "fireplace"},
+                                 {14, {520, 152, 170, 38}, "window box", "window-box"},
+                                 {16, {690, 190, 48, 200}, "corner lamp", "corner-lamp"},
+                                 {19, {540, 310, 130, 80}, "tea table", "tea-table"},
+                                 {21, {510, 196, 150, 104}, "piano", "piano"},
+                                 {22, {84, 96, 90, 86}, "book lock", "set-c/wall-lock-brown"}});
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room", .look = art("tower")};
+        p3.hotspots = places(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark"},
+                                  {9, {220, 86, 90, 80}, "hanging basket", "hanging-basket"},
+                                  {10, {270, 230, 170, 110}, "flower board", "set-c/garden-board"},
+                                  {11, {330, 100, 130, 90}, "chalk board", "chalk-board"},
+                                  {17, {70, 200, 170, 190}, "stairs", "stairs"},
+                                  {20, {520, 160, 120, 140}, "telescope", "telescope"},
+                                  {23, {500, 56, 150, 90}, "star board", "set-c/felt-board"}});
         // flower 6 shows in the hanging basket from across the room
-        p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 26), faint(flower(6), 170)}};
+        p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 40)}};
         L.chain = {1, 2, 3};
+        // six flowers of six colours, each with its number; the stars with theirs
+        L.itemArt = {{.item = "flower", .art = "lomberay/flower", .colours = {std::begin(kFlowerFill), std::end(kFlowerFill)}},
+                     {.item = "star", .art = "set-c/star"},
+                     {.item = "icon1", .art = "set-c/icon"}};
 
         // ---- drop rules ----
         L.rules = {{.view = 10, .stem = "flower", .count = 6, .effect = {.play = true}},
@@ -95,7 +128,7 @@ const LevelData& lomberay() {
         // ---- locks and their clues ----
         // the moon lock and the chalk board
         ViewRow p11 = closeUp(11, 3, "A chalk board",
-                              {ArtPiece{"board", {180, 80, 440, 250}, thing(Shape::Rect, 0x263a2e)},
+                              {ArtPiece{"board", {180, 80, 440, 250}, art("chalk-board-big")},
                                ArtPiece{"boardhead", {180, 90, 440, 40}, label("for the moon lock, left to right", 20)},
                                ArtPiece{"boardnumbers", {200, 150, 400, 120}, label("6    4    9", 64)}},
                               "check1");
@@ -106,14 +139,14 @@ const LevelData& lomberay() {
                                       {}, 0x2a3a6a));
         // the book lock and the bookshelf: books to count, shelf by shelf
         ViewRow p13 = closeUp(13, 1, "A bookshelf",
-                              {ArtPiece{"shelf", {190, 70, 420, 276}, thing(Shape::Rect, 0x6b4f2e)},
+                              {ArtPiece{"shelf", {190, 70, 420, 276}, art("bookshelf-big")},
                                ArtPiece{"shelfhead", {190, 74, 420, 30}, label("the book lock: a wheel a shelf, top first", 16)}},
                               "check3");
         {
             const int books[4] = {7, 6, 5, 4};
             const uint32_t spine[4] = {0x8a2f3a, 0x2f5a8a, 0x3a7a3a, 0x8a7a2f};
             for (int s = 0; s < 4; ++s)
-                add(p13.clips, spread("book" + std::to_string(s + 1) + "_", std::vector<Look>(size_t(books[s]), thing(Shape::Rect, spine[s])),
+                add(p13.clips, spread("book" + std::to_string(s + 1) + "_", std::vector<Look>(size_t(books[s]), tinted("set-c/book", spine[s])),
                                       210, 380, 110 + s * 58.0, 30, 50));
         }
         ViewRow p22 = closeUp(22, 2, "The book lock: tap a wheel to turn it",
@@ -137,32 +170,34 @@ const LevelData& lomberay() {
                                       {"red", "yellow", "blue"}, 0x4a3a30));
 
         // ---- the other clips ----
-        ViewRow p5 = flowerView(5, 1, "A flower pot", 1, thing(Shape::RoundRect, 0xa0522d));
-        ViewRow p6 = flowerView(6, 2, "A vase", 2, thing(Shape::RoundRect, 0x3f7fa0));
-        ViewRow p7 = flowerView(7, 2, "The sofa", 3, thing(Shape::RoundRect, 0x6a2a3a));
-        ViewRow p12 = flowerView(12, 2, "The fireplace", 4, thing(Shape::Rect, 0x77706a));
-        ViewRow p14 = flowerView(14, 2, "The window box", 5, thing(Shape::Rect, 0x5a7a3a));
-        ViewRow p9 = flowerView(9, 3, "The hanging basket", 6, thing(Shape::RoundRect, 0xb08a50));
+        ViewRow p5 = flowerView(5, 1, "A flower pot", 1, "flower-pot", {300, 150, 200, 225}, {354, 96, 92, 92});
+        ViewRow p6 = flowerView(6, 2, "A vase", 2, "vase", {300, 170, 200, 213}, {354, 96, 92, 92});
+        ViewRow p7 = flowerView(7, 2, "The sofa", 3, "sofa", {190, 150, 420, 260}, {354, 180, 92, 92});
+        ViewRow p12 = flowerView(12, 2, "The fireplace", 4, "fireplace", {276, 120, 248, 280}, {354, 74, 92, 92});
+        ViewRow p14 = flowerView(14, 2, "The window box", 5, "window-box", {160, 200, 480, 113}, {354, 150, 92, 92});
+        ViewRow p9 = flowerView(9, 3, "The hanging basket", 6, "hanging-basket", {240, 70, 320, 284}, {354, 110, 92, 92});
         ViewRow p10 = closeUp(10, 3, "The flower board: six flowers",
-                              withSockets({.stem = "flower", .count = 6, .reward = "star1", .box = {200, 76, 400, 260},
+                              {BoardPiece{.stem = "flower", .count = 6, .reward = "star1", .box = {200, 76, 400, 260},
                                            .slots = [] {
                                                auto s = row(3, 60, 60, 400, 30);
                                                for (auto& b : row(3, 60, 60, 400, 110)) s.push_back(b);
                                                return s;
                                            }(),
-                                           .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
-                                          true));
+                                           .rewardBox = {170, 190, 60, 50}, .look = art("set-c/garden-board")}});
         ViewRow p23 = closeUp(23, 3, "The star board: four stars",
-                              withSockets({.stem = "star", .count = 4, .reward = "icon1", .box = {200, 76, 400, 260},
+                              {BoardPiece{.stem = "star", .count = 4, .reward = "icon1", .box = {200, 76, 400, 260},
                                            .slots = row(4, 60, 60, 400, 50), .rewardBox = {170, 170, 60, 60},
-                                           .look = looks::board("")},
-                                          true));
-        const DoorPiece door = iconDoor("door1", "the door");
-        ViewRow p24 = closeUp(24, 1, "The door: it wants an icon",
-                              {door, ArtPiece{"iconsocket", {door.box.x + door.slotBoxes[0].x - 3, door.box.y + door.slotBoxes[0].y - 3, 70, 70},
-                                              outline(Shape::Diamond, 0xf4e070)}});
+                                           .look = art("set-c/felt-board")}});
+        ViewRow p24 = closeUp(24, 1, "The door: it wants an icon", {iconDoor("door1")});
         ViewRow p25{.view = 25, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
-        p25.clips = {iconDoor("fdoor", "the door")};
+        p25.clips = {iconDoor("fdoor")};
+
+        // a close-up stands against the near wall of the room it is reached from
+        const char* walls[] = {"", "near-greenhouse", "near-parlour", "near-tower"};
+        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
+                           &p22, &p23, &p24})
+            v->look = art(walls[v->backTo]);
+        p25.look = art("near-greenhouse");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
