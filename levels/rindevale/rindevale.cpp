@@ -11,9 +11,29 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look ball(int k) { return looks::make(Shape::Ellipse, 0x3f6fd0, 0x102040, "ball " + std::to_string(k), 12, 0xffffff); }
-Look heart(int k) { return looks::make(Shape::Diamond, 0xe05a8a, 0x501028, "heart " + std::to_string(k), 11, 0xffffff); }
-Look leaf(int k) { return looks::make(Shape::Ellipse, 0x4f9a3a, 0x1f4a10, "leaf " + std::to_string(k), 12); }
+// A picture of the house (art/rindevale/NAME.svg).
+Look pic(const std::string& name) {
+    Look l;
+    l.art = "rindevale/" + name;
+    return l;
+}
+
+// A view's background: the place itself.
+Look place(const std::string& name) {
+    Look l = looks::viewBackground(0x2a2a2a, "");
+    l.art = "rindevale/" + name;
+    return l;
+}
+
+// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
+// its item on top of it; `backdrop` is the wall of the room it stands in.
+ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
+                  double w, double h, const std::string& backdrop) {
+    Box at{400 - w / 2, 352 - h, w, h};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, {400 - 36, at.y - 56, 72, 72}, {}});
+    r.look = place(backdrop);
+    return r;
+}
 
 // The exit door, eight leaf slots in two rows: at rest as p26's `door1`, played as p27's `fdoor`.
 // Its frame 3 only turns the pointer off: p27 has already hidden the back button.
@@ -21,7 +41,11 @@ DoorPiece leafDoor(const std::string& name) {
     // the slots in the lower half, clear of the door's caption
     return exitDoor(name, family("leaf", 1, 8), {240, 70, 320, 276}, slotRows(8, 4, 56, 320, 150, 62),
                     {.pointerOff = 3, .hidesBack = false, .win = 7, .last = 85},
-                    looks::door(name == "fdoor" ? "the door opens" : "leaf door"));
+                    [] {
+                        Look door = looks::door("");
+                        door.art = "rindevale/double-door";  // swings open from frame 2
+                        return door;
+                    }());
 }
 
 }  // namespace
@@ -44,21 +68,37 @@ const LevelData& rindevale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch"};
-        p1.hotspots = hotspotRows(1, {4, 9, 10, 21, 24, 26},
-                               {"bench", "coat hook", "shoe rack", "brown lock", "grey lock", "leaf door"}, 3);
+        p1.look = place("porch");
+        p1.hotspots = {{"mv1", 4, {90, 230, 200, 82}, "bench", "rindevale/bench"},
+                       {"mv2", 9, {110, 110, 90, 70}, "coat hook", "rindevale/coat-hook"},
+                       {"mv3", 10, {520, 240, 130, 74}, "shoe rack", "rindevale/shoe-rack"},
+                       {"mv4", 21, {510, 130, 90, 62}, "brown lock", "set-d/lock-brown"},
+                       {"mv5", 24, {620, 130, 90, 62}, "grey lock", "set-d/lock-grey"},
+                       {"mv6", 26, {340, 86, 124, 206}, "leaf door", "rindevale/leaf-door"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
-        p2.hotspots = hotspotRows(7, {5, 6, 8, 11, 12, 16, 17, 20, 22},
-                               {"armchair", "side table", "ball board", "sewing box", "vase", "green note", "fruit bowl",
-                                "grey note", "wooden note"},
-                               5);
+        p2.look = place("parlour");
+        p2.hotspots = {{"mv7", 5, {90, 190, 140, 120}, "armchair", "rindevale/armchair"},
+                       {"mv8", 6, {240, 240, 100, 66}, "side table", "rindevale/side-table"},
+                       {"mv9", 8, {380, 84, 110, 80}, "ball board", "rindevale/ball-board"},
+                       {"mv10", 11, {600, 280, 100, 66}, "sewing box", "rindevale/sewing-box"},
+                       {"mv11", 12, {270, 176, 40, 62}, "vase", "rindevale/vase"},
+                       {"mv12", 16, {110, 90, 56, 45}, "green note", "set-d/note-green"},
+                       {"mv13", 17, {600, 164, 80, 37}, "fruit bowl", "rindevale/fruit-bowl"},
+                       {"mv14", 20, {180, 96, 56, 45}, "grey note", "set-d/note-grey"},
+                       {"mv15", 22, {250, 90, 56, 45}, "wooden note", "set-d/note-brown"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The greenhouse"};
-        p3.hotspots = hotspotRows(16, {7, 13, 14, 15, 18, 19, 23, 25},
-                               {"flower pot", "watering can", "seed tray", "heart board", "brown note", "green lock",
-                                "potting bench", "wooden lock"},
-                               4);
-        p1.clips = {mirrorOn(p1, 9, "heart1", heart(1)), mirrorOn(p1, 10, "heart2", heart(2))};
-        p2.clips = {mirrorOn(p2, 6, "heart3", heart(3)), mirrorOn(p2, 11, "heart4", heart(4)), mirrorOn(p2, 12, "leaf7", leaf(7))};
-        p3.clips = {mirrorOn(p3, 13, "heart5", heart(5)), mirrorOn(p3, 14, "heart6", heart(6)), mirrorOn(p3, 23, "leaf8", leaf(8))};
+        p3.look = place("greenhouse");
+        p3.hotspots = {{"mv16", 7, {90, 220, 90, 110}, "flower pot", "rindevale/flower-pot"},
+                       {"mv17", 13, {200, 262, 80, 64}, "watering can", "rindevale/watering-can"},
+                       {"mv18", 14, {560, 300, 130, 44}, "seed tray", "rindevale/seed-tray"},
+                       {"mv19", 15, {560, 80, 120, 90}, "heart board", "rindevale/heart-board"},
+                       {"mv20", 18, {320, 100, 56, 45}, "brown note", "set-d/note-brown"},
+                       {"mv21", 19, {400, 110, 90, 62}, "green lock", "set-d/lock-green"},
+                       {"mv22", 23, {300, 210, 230, 110}, "potting bench", "rindevale/potting-bench"},
+                       {"mv23", 25, {590, 190, 90, 62}, "wooden lock", "set-d/lock-wood"}};
+        p1.clips = {mirrorOn(p1, 9, "heart1", {}), mirrorOn(p1, 10, "heart2", {})};
+        p2.clips = {mirrorOn(p2, 6, "heart3", {}), mirrorOn(p2, 11, "heart4", {}), mirrorOn(p2, 12, "leaf7", {})};
+        p3.clips = {mirrorOn(p3, 13, "heart5", {}), mirrorOn(p3, 14, "heart6", {}), mirrorOn(p3, 23, "leaf8", {})};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -85,31 +125,36 @@ const LevelData& rindevale() {
                                      .reward = "leaf6", .pointerOn = 15}, lettersFrom('A', 26), {.fill = 0x8a6a40}));
 
         // ---- where the balls, the hearts and two leaves lie ----
-        const Look wood = looks::board(""), cloth = thing(Shape::RoundRect, 0x7a3a4a), clay = thing(Shape::RoundRect, 0xa0522d);
-        ViewRow p4 = itemOnFurniture(4, 1, "The bench", "ball1", ball(1), wood);
-        ViewRow p9 = itemOnFurniture(9, 1, "The coat hook", "heart1", heart(1), thing(Shape::Rect, 0x5a4a3a));
-        ViewRow p10 = itemOnFurniture(10, 1, "The shoe rack", "heart2", heart(2), wood);
-        ViewRow p5 = itemOnFurniture(5, 2, "The armchair", "ball2", ball(2), cloth);
-        ViewRow p6 = itemOnFurniture(6, 2, "The side table", "heart3", heart(3), wood);
-        ViewRow p11 = itemOnFurniture(11, 2, "The sewing box", "heart4", heart(4), thing(Shape::Rect, 0x8a5a7a));
-        ViewRow p12 = itemOnFurniture(12, 2, "The vase", "leaf7", leaf(7), thing(Shape::RoundRect, 0x3f6f9f));
-        ViewRow p17 = itemOnFurniture(17, 2, "The fruit bowl", "ball3", ball(3), thing(Shape::Ellipse, 0xc8a060));
-        ViewRow p7 = itemOnFurniture(7, 3, "The flower pot", "ball4", ball(4), clay);
-        ViewRow p13 = itemOnFurniture(13, 3, "The watering can", "heart5", heart(5), thing(Shape::RoundRect, 0x5a8a5a));
-        ViewRow p14 = itemOnFurniture(14, 3, "The seed tray", "heart6", heart(6), thing(Shape::Rect, 0x6a4a2a));
-        ViewRow p23 = itemOnFurniture(23, 3, "The potting bench", "leaf8", leaf(8), wood);
+        ViewRow p4 = furnished(4, 1, "The bench", "ball1", "bench", 440, 180, "porch-close");
+        ViewRow p9 = furnished(9, 1, "The coat hook", "heart1", "coat-hook", 240, 187, "porch-close");
+        ViewRow p10 = furnished(10, 1, "The shoe rack", "heart2", "shoe-rack", 350, 200, "porch-close");
+        ViewRow p5 = furnished(5, 2, "The armchair", "ball2", "armchair", 280, 240, "parlour-close");
+        ViewRow p6 = furnished(6, 2, "The side table", "heart3", "side-table", 270, 180, "parlour-close");
+        ViewRow p11 = furnished(11, 2, "The sewing box", "heart4", "sewing-box", 300, 200, "parlour-close");
+        ViewRow p12 = furnished(12, 2, "The vase", "leaf7", "vase", 150, 250, "parlour-close");
+        ViewRow p17 = furnished(17, 2, "The fruit bowl", "ball3", "fruit-bowl", 360, 168, "parlour-close");
+        ViewRow p7 = furnished(7, 3, "The flower pot", "ball4", "flower-pot", 200, 244, "greenhouse-close");
+        ViewRow p13 = furnished(13, 3, "The watering can", "heart5", "watering-can", 280, 224, "greenhouse-close");
+        ViewRow p14 = furnished(14, 3, "The seed tray", "heart6", "seed-tray", 440, 149, "greenhouse-close");
+        ViewRow p23 = furnished(23, 3, "The potting bench", "leaf8", "potting-bench", 420, 200, "greenhouse-close");
 
         // ---- the boards and the door ----
-        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", namedBoard("ball", 4, "leaf1"));
-        ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", namedBoard("heart", 6, "leaf2"));
+        ViewRow p8 = closeUp(8, 2, "The ball board: four balls", {namedBoard("ball", 4, "leaf1").front()});  // the board draws its own places
+        ViewRow p15 = closeUp(15, 3, "The heart board: six hearts", {namedBoard("heart", 6, "leaf2").front()});
         const DoorPiece door = leafDoor("door1");
-        ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {door});
-        add(p26.clips, sockets(door.box, door.slotBoxes, "leaf", 0xc8e0a0));
-        ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out"};
+        ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {door});  // the door draws its places
+        ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out",
+                    .look = place("porch-close")};
         p27.clips = {leafDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,
                    p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27};
+        // the other close-ups stand against the wall of the room they are seen from
+        const char* walls[] = {"", "porch-close", "parlour-close", "greenhouse-close"};
+        for (auto& v : L.views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        L.itemArt = {{.item = "ball", .art = "rindevale/ball"}, {.item = "heart", .art = "set-d/heart"},
+                     {.item = "leaf", .art = "set-d/leaf"}};
 
         L.walkthrough = {
             "1. Porch: ball 1 (bench), hearts 1 and 2 (coat hook, shoe rack).",
