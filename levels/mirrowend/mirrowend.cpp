@@ -8,26 +8,41 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look ball(int k) { return looks::make(Shape::Ellipse, 0x9ad0e0, 0x204a5a, "ball " + std::to_string(k), 12, 0x101010); }
-// pieces 4 to 6 lie about, the other six are rewards: all nine look as a reward does
-Look piece(int k) { return looks::item("piece" + std::to_string(k)); }
+// A picture from the art folder, in a box that takes the pointer where the thing stands.
+Look art(const std::string& name) {
+    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
+    l.art = name.find('/') == std::string::npos ? "mirrowend/" + name : name;
+    return l;
+}
+// One light grey picture in a colour: the locks, the tiles of the tile picture.
+Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14, uint32_t text = 0x101010) {
+    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, text);
+    l.art = name;
+    l.tint = true;
+    return l;
+}
+// Dark writing on a drawn note or clock face.
+Look ink(const std::string& text, int size) { return looks::make(Shape::None, 0, 0, text, size, 0x201408); }
 
-// Hotspots in a grid of `columns` from `first` box on, the next one `dx` right or `dy` down.
-std::vector<Hotspot> grid(int firstNumber, const std::vector<std::pair<int, std::string>>& to, int columns, Box first, double dx,
-                          double dy) {
+// The main views' hotspots, each where its thing stands in the room.
+std::vector<Hotspot> places(int firstNumber, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
     std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i)
-        out.push_back({"mv" + std::to_string(firstNumber + int(i)), to[i].first, cell(int(i), columns, first, dx, dy), to[i].second});
+    for (size_t i = 0; i < to.size(); ++i) {
+        auto& [view, box, caption, picture] = to[i];
+        out.push_back({"mv" + std::to_string(firstNumber + int(i)), view, box, caption, art(picture).art});
+    }
     return out;
 }
 
-// A close-up where one ball or piece lies on something.
-ViewRow lyingOn(int view, int backTo, const std::string& caption, const std::string& item, const Look& look, const Look& under) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"under", {240, 222, 320, 108}, under}, {item, {360, 140, 80, 76}, look});
+// A close-up where one ball or piece lies on something, drawn large against the near wall.
+ViewRow lyingOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& under, Box at,
+                Box itemAt) {
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, art(under)}, {item, itemAt});
 }
 
 // The numbered locks in a row: as wide as their wheels, the piece above them, names over the wheels.
 std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill, const std::vector<std::string>& names = {}) {
+    row.look = tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 84, .h = 250, .wheelH = 84, .wheelY = 80, .narrowPast = 4, .gap = 26, .margin = 150, .rewardY = 182,
                       .rewardW = 60, .rewardH = 50, .namesY = 44, .nameSize = 16, .fill = fill},
@@ -41,7 +56,7 @@ constexpr bool kLit[16] = {true, false, false, true, true, false, true, false, t
 KeyDoorPiece keyDoor(const std::string& name, Box box) {
     return KeyDoorPiece{.name = name, .jumpFrame = 23, .jumpTo = 1, .label = "st", .labelFrame = 24, .winFrame = 23,
                         .pointerOff = 25, .hides = {}, .pointerOn = 89, .frames = 90, .box = box,
-                        .look = looks::door("the key door")};
+                        .look = art("key-door")};
 }
 
 }  // namespace
@@ -66,18 +81,39 @@ const LevelData& mirrowend() {
         // ---- views ----
         // the hall: its hotspots on the left, the key door on the right, where phase two plays
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "st"}, .caption = "The hall"};
-        p1.hotspots = grid(1, {{4, "cup lock"}, {5, "side table"}, {11, "tile picture"}, {13, "clock"}, {17, "coat hook"},
-                               {19, "mirror"}, {20, "left portrait"}, {21, "right portrait"}, {26, "key door lock"}},
-                           3, {70, 72, 150, 80}, 164, 92);
+        p1.look = art("hall");
+        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "cup lock", "set-c/wall-lock-slate"},
+                                 {5, {80, 250, 140, 120}, "side table", "side-table"},
+                                 {11, {270, 210, 80, 70}, "tile picture", "tile-picture"},
+                                 {13, {476, 90, 80, 80}, "clock", "clock"},
+                                 {17, {380, 220, 80, 80}, "coat hook", "coat-hook"},
+                                 {19, {378, 86, 86, 116}, "mirror", "mirror"},
+                                 {20, {196, 86, 76, 96}, "left portrait", "portrait-left"},
+                                 {21, {284, 86, 76, 96}, "right portrait", "portrait-right"},
+                                 {26, {480, 210, 80, 76}, "key door lock", "key-lock"}});
         p1.clips = {keyDoor("fdoor", {590, 72, 140, 260})};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon"};
-        p2.hotspots = grid(10, {{6, "sofa"}, {7, "rug"}, {16, "switch grid"}, {18, "tea tray"}, {22, "clock lock"}, {23, "poem"}}, 3,
-                           {95, 72, 190, 86}, 205, 168);
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery"};
-        p3.hotspots = grid(16, {{8, "bench"}, {9, "pedestal"}, {10, "ball board"}, {12, "portrait lock"}, {14, "letter lock"},
-                                {15, "frame"}, {24, "chest"}, {25, "piece board"}},
-                           4, {75, 72, 150, 86}, 165, 168);
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon", .look = art("salon")};
+        p2.hotspots = places(10, {{6, {240, 196, 220, 130}, "sofa", "sofa"},
+                                  {7, {200, 334, 300, 60}, "rug", "rug"},
+                                  {16, {84, 96, 90, 90}, "switch grid", "switch-grid"},
+                                  {18, {520, 250, 120, 40}, "tea tray", "tea-tray"},
+                                  {22, {560, 90, 90, 86}, "clock lock", "set-c/wall-lock-ochre"},
+                                  {23, {320, 90, 100, 80}, "poem", "poem"}});
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = art("gallery")};
+        p3.hotspots = places(16, {{8, {250, 290, 200, 90}, "bench", "bench"},
+                                  {9, {90, 220, 90, 170}, "pedestal", "pedestal"},
+                                  {10, {500, 206, 150, 100}, "ball board", "set-c/peg-board"},
+                                  {12, {84, 96, 90, 86}, "portrait lock", "set-c/wall-lock-plum"},
+                                  {14, {200, 96, 90, 86}, "letter lock", "set-c/wall-lock-umber"},
+                                  {15, {315, 86, 120, 100}, "frame", "frame"},
+                                  {24, {590, 318, 140, 72}, "chest", "chest"},
+                                  {25, {500, 64, 160, 120}, "piece board", "piece-board"}});
         L.chain = {1, 2, 3};
+        // six pale blue balls and nine pieces of nine colours, each with its number; the key
+        L.itemArt = {{.item = "ball", .art = "set-c/ball", .colours = std::vector<uint32_t>(6, 0x9ad0e0)},
+                     {.item = "piece", .art = "set-c/piece",
+                      .colours = {0xd8342c, 0xe08a30, 0xe8c830, 0x8ac040, 0x3f9f4f, 0x3a9ad0, 0x3f6fd0, 0x7a4a9a, 0xd86aa0}},
+                     {.item = "key1", .art = "set-c/key", .colours = {0xe0b840}}};
 
         // ---- drop rules ----
         L.rules = {{.view = 25, .stem = "piece", .count = 9, .effect = {.play = true}},
@@ -87,13 +123,13 @@ const LevelData& mirrowend() {
         // ---- locks and their clues ----
         // the switch grid and the tile picture that shows which tiles to switch on
         ViewRow p11 = closeUp(11, 1, "A tile picture",
-                              {ArtPiece{"picture", {250, 70, 300, 276}, paper("")},
-                               ArtPiece{"picturehead", {250, 76, 300, 30}, paper("the switch grid: these tiles on", 16)}},
+                              {ArtPiece{"picture", {250, 70, 300, 276}, art("set-c/note")},
+                               ArtPiece{"picturehead", {250, 80, 300, 30}, ink("the switch grid: these tiles on", 16)}},
                               "check1");
         for (int i = 0; i < 16; ++i)
             p11.clips.push_back(ArtPiece{"tile" + std::to_string(i + 1), cell(i, 4, {290, 116, 48, 48}, 58, 56),
-                                         kLit[i] ? looks::make(Shape::Rect, 0x303848, 0x101010, "X", 24, 0xf4f0e6)
-                                                 : looks::make(Shape::Rect, 0xe8e4d8, 0x8a8070)});
+                                         kLit[i] ? tinted("set-c/swatch", 0x303848, "X", 24, 0xf4f0e6)
+                                                 : tinted("set-c/swatch", 0xe8e4d8)});
         std::vector<Box> cells;
         for (int i = 0; i < 16; ++i) cells.push_back(cell(i, 4, {24, 24, 52, 52}, 62, 58));
         ViewRow p16 = closeUp(16, 2, "The switch grid: tap a tile to switch it on",
@@ -101,12 +137,12 @@ const LevelData& mirrowend() {
                                          .answers = {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1}, .gates = {"check1"},
                                          .solved = "check2", .reward = "piece2", .box = {260, 76, 280, 262}, .inputs = cells,
                                          .symbols = {{"-", "X"}}, .gridColumns = 4, .rewardBox = {110, 106, 60, 50},
-                                         .look = lockLook(0x3a4050)}});
+                                         .look = tinted("set-c/lock", 0x3a4050)}});
         // the clock lock and the clock
         ViewRow p13 = closeUp(13, 1, "A clock stopped at the clock lock's numbers",
-                              {ArtPiece{"clock", {270, 80, 260, 250}, looks::make(Shape::Ellipse, 0xf4ecd8, 0x5a3d10)},
-                               ArtPiece{"clockhead", {270, 130, 260, 30}, looks::make(Shape::None, 0, 0, "the clock lock", 16, 0x201408)},
-                               ArtPiece{"clocknumbers", {300, 170, 200, 80}, looks::make(Shape::None, 0, 0, "7  8  9", 48, 0x201408)}},
+                              {ArtPiece{"clock", {270, 80, 260, 250}, art("clock-big")},
+                               ArtPiece{"clockhead", {270, 140, 260, 30}, ink("the clock lock", 16)},
+                               ArtPiece{"clocknumbers", {300, 170, 200, 80}, ink("7  8  9", 48)}},
                               "check3");
         ViewRow p22 = closeUp(22, 2, "The clock lock: tap a wheel to turn it",
                               rowLock({.name = "clocklock", .answers = {7, 8, 9}, .gates = {"check3"}, .solved = "check4",
@@ -114,23 +150,23 @@ const LevelData& mirrowend() {
                                       numbersTo(12), 0x6a5a3a));
         // the cup lock, silent, and the tea tray
         ViewRow p18 = closeUp(18, 2, "A tea tray: count the cups and the spoons",
-                              {ArtPiece{"tray", {160, 90, 480, 240}, thing(Shape::RoundRect, 0xb0b8c0)},
+                              {ArtPiece{"tray", {160, 90, 480, 240}, art("tea-tray-big")},
                                ArtPiece{"cupsname", {170, 120, 100, 30}, looks::make(Shape::None, 0, 0, "cups", 16, 0x202020)},
                                ArtPiece{"spoonsname", {170, 230, 100, 30}, looks::make(Shape::None, 0, 0, "spoons", 16, 0x202020)}},
                               "check5");
-        add(p18.clips, spread("cup", std::vector<Look>(2, thing(Shape::Ellipse, 0xf4f0e6)), 270, 340, 110, 56, 56));
-        add(p18.clips, spread("spoon", std::vector<Look>(4, thing(Shape::RoundRect, 0x9a9aa0)), 270, 340, 222, 30, 60));
+        add(p18.clips, spread("cup", std::vector<Look>(2, art("cup")), 270, 340, 110, 56, 56));
+        add(p18.clips, spread("spoon", std::vector<Look>(4, art("spoon")), 270, 340, 222, 30, 60));
         ViewRow p4 = closeUp(4, 1, "The cup lock: tap a wheel to turn it",
                              rowLock({.name = "cuplock", .answers = {2, 4}, .gates = {"check5"}, .solved = "check6", .reward = "piece7",
                                       .silentOpening = true, .silentPresses = true},
                                      numbersTo(9), 0x5a6a7a, {"cups", "spoons"}));
         // the portrait lock: its first two numbers on one portrait, the last on the other
         ViewRow p20 = closeUp(20, 1, "The left portrait",
-                              {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x6a4a3a)},
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, art("portrait-left")},
                                ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: 7 8 _", 17)}},
                               "check7");
         ViewRow p21 = closeUp(21, 1, "The right portrait",
-                              {ArtPiece{"portrait", {280, 70, 240, 270}, thing(Shape::RoundRect, 0x3a4a6a)},
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, art("portrait-right")},
                                ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: _ _ 5", 17)}},
                               "check8");
         ViewRow p12 = closeUp(12, 3, "The portrait lock: tap a wheel to turn it",
@@ -139,9 +175,9 @@ const LevelData& mirrowend() {
                                       numbersTo(9), 0x4a3a5a));
         // the letter lock and the poem
         ViewRow p23 = closeUp(23, 2, "A poem",
-                              {ArtPiece{"poem", {170, 80, 460, 250}, paper("")},
-                               ArtPiece{"poemhead", {170, 90, 460, 40}, paper("what the gardener loves opens the letter lock", 16)},
-                               ArtPiece{"word", {200, 150, 400, 110}, paper("F L O W E R", 56)}},
+                              {ArtPiece{"poem", {170, 80, 460, 250}, art("set-c/note-lined")},
+                               ArtPiece{"poemhead", {170, 96, 460, 40}, ink("what the gardener loves opens the letter lock", 16)},
+                               ArtPiece{"word", {200, 150, 400, 110}, ink("F L O W E R", 56)}},
                               "check10");
         ViewRow p14 = closeUp(14, 3, "The letter lock: tap a wheel to turn it",
                               rowLock({.name = "letterlock", .answers = {6, 12, 15, 23, 5, 18}, .gates = {"check10"}, .solved = "check11",
@@ -149,24 +185,32 @@ const LevelData& mirrowend() {
                                       lettersFrom('A', 26), 0x5a4a30));
 
         // ---- the other clips ----
-        const Look wood = looks::board("");
-        ViewRow p5 = lyingOn(5, 1, "The side table", "ball1", ball(1), wood);
-        ViewRow p17 = lyingOn(17, 1, "The coat hook", "ball2", ball(2), thing(Shape::Rect, 0x5a4a3a));
-        ViewRow p19 = lyingOn(19, 1, "The mirror", "ball3", ball(3), thing(Shape::Rect, 0xc8d8e0));
-        ViewRow p6 = lyingOn(6, 2, "The sofa", "ball4", ball(4), thing(Shape::RoundRect, 0x6a2a3a));
-        ViewRow p7 = lyingOn(7, 2, "The rug", "ball5", ball(5), thing(Shape::Rect, 0x8a5a2a));
-        ViewRow p8 = lyingOn(8, 3, "The bench", "ball6", ball(6), wood);
-        ViewRow p9 = lyingOn(9, 3, "The pedestal", "piece4", piece(4), thing(Shape::Rect, 0xd8d0c0));
-        ViewRow p15 = lyingOn(15, 3, "The empty frame", "piece5", piece(5), thing(Shape::Rect, 0xb08a30));
-        ViewRow p24 = lyingOn(24, 3, "The chest", "piece6", piece(6), thing(Shape::Rect, 0x7a5a3a));
+        ViewRow p5 = lyingOn(5, 1, "The side table", "ball1", "side-table", {230, 150, 340, 240}, {360, 120, 80, 76});
+        ViewRow p17 = lyingOn(17, 1, "The coat hook", "ball2", "coat-hook", {260, 60, 280, 280}, {360, 150, 80, 76});
+        ViewRow p19 = lyingOn(19, 1, "The mirror", "ball3", "mirror", {290, 60, 220, 300}, {360, 280, 80, 76});
+        ViewRow p6 = lyingOn(6, 2, "The sofa", "ball4", "sofa", {170, 140, 460, 260}, {360, 210, 80, 76});
+        ViewRow p7 = lyingOn(7, 2, "The rug", "ball5", "rug", {100, 260, 600, 120}, {360, 270, 80, 76});
+        ViewRow p8 = lyingOn(8, 3, "The bench", "ball6", "bench", {170, 200, 460, 200}, {360, 190, 80, 76});
+        ViewRow p9 = lyingOn(9, 3, "The pedestal", "piece4", "pedestal", {330, 100, 140, 270}, {360, 40, 80, 76});
+        ViewRow p15 = lyingOn(15, 3, "The empty frame", "piece5", "frame", {230, 80, 340, 280}, {360, 180, 80, 76});
+        ViewRow p24 = lyingOn(24, 3, "The chest", "piece6", "chest", {230, 160, 340, 200}, {360, 110, 80, 76});
         std::vector<Box> balls = row(3, 60, 60, 400, 30);
         for (auto& b : row(3, 60, 60, 400, 110)) balls.push_back(b);
         ViewRow p10 = closeUp(10, 3, "The ball board: six balls",
-                              withSockets({.stem = "ball", .count = 6, .reward = "piece1", .box = {200, 76, 400, 260}, .slots = balls,
-                                           .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
-                                          true));
-        ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces", nineBoard("piece", "key1"));
+                              {BoardPiece{.stem = "ball", .count = 6, .reward = "piece1", .box = {200, 76, 400, 260}, .slots = balls,
+                                          .rewardBox = {170, 190, 60, 50}, .look = art("set-c/peg-board")}});
+        // nine places, three rows of three on its left, the key to their right
+        ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces",
+                              {BoardPiece{.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266},
+                                          .slots = authoring::cells(9, 3, {30, 20, 56, 56}, 72, 72), .rewardBox = {320, 100, 60, 50},
+                                          .look = art("set-c/felt-board")}});
         ViewRow p26 = closeUp(26, 1, "The key door: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
+
+        // a close-up stands against the near wall of the room it is reached from
+        const char* walls[] = {"", "near-hall", "near-salon", "near-gallery"};
+        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
+                           &p22, &p23, &p24, &p25, &p26})
+            v->look = art(walls[v->backTo]);
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26};
