@@ -84,7 +84,7 @@ const LevelData& quelbarrow() {
                        {"mv11", 15, {560, 170, 44, 57}, "third letter", "set-d/letter-card"},
                        {"mv12", 18, {250, 162, 120, 130}, "cupboard", "quelbarrow/cupboard"},
                        {"mv13", 19, {560, 90, 60, 48}, "blue note", "set-d/note-blue"},
-                       {"mv14", 20, {420, 190, 90, 62}, "word lock", "set-d/lock-word"},
+                       {"mv14", 20, {420, 190, 90, 62}, "word lock", "set-d/lock-word5"},
                        {"mv15", 21, {640, 90, 60, 48}, "key note", "set-d/note-white"},
                        {"mv16", 23, {420, 80, 110, 80}, "fruit board", "quelbarrow/fruit-board"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The larder"};
