@@ -14,6 +14,8 @@ Placement LevelBuilder::click(const ClickPiece& p) {
     std::string hit = "hit" + std::to_string(p.hit);
     ClipDef& tap = def("tap area", p.tap.w, p.tap.h);
     tap.look = looks::hotspot("");
+    // a thing drawn as itself is tapped where it is drawn: its tap area is not drawn
+    if (!d.look.art.empty()) tap.look.fill.a = tap.look.outline.a = 0;
     tap.script(1, [](Clip& c) { c.setButtonMode(true); });
     Box tb = p.tap.w > 0 ? p.tap : Box{0, 0, p.box.w, p.box.h};
     d.place({hit, &tap, 1, 1, props(tb)});
