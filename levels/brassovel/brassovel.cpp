@@ -185,9 +185,9 @@ const LevelData& brassovel() {
                                           .look = states(pic("desk-shut"), "brassovel/desk-shut", "brassovel/desk-open", 2)}});
         p14.look = pic("parlour-floor");
         ViewRow p26 = closeUp(26, 3, "The icon board: six icons",
-                              withSockets({.stem = "icon", .count = 6, .reward = "piece1", .box = {130, 100, 540, 230},
+                              {BoardPiece{.stem = "icon", .count = 6, .reward = "piece1", .box = {130, 100, 540, 230},
                                            .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                           .look = pic("set-b/board")}));
+                                           .look = pic("set-b/board")}});
         p26.look = pic("workshop-wall");
         ViewRow p27 = closeUp(27, 2, "The exit door: it wants a piece", {pieceDoor("door1")});
         p27.look = pic("parlour-floor");

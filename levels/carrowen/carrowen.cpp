@@ -116,7 +116,7 @@ const LevelData& carrowen() {
                     mirrorAt(p1, "mv7", "piece8")};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = pic("gallery")};
-        p2.hotspots = {{"mv9", 5, {76, 96, 110, 80}, "scratched wall", "carrowen/scratches"},
+        p2.hotspots = {{"mv9", 5, {76, 96, 110, 80}, "scratched wall", "set-b/scratches"},
                        {"mv10", 6, {204, 104, 56, 56}, "left tile", "carrowen/wall-tile"},
                        {"mv11", 7, {270, 104, 56, 56}, "middle tile", "carrowen/wall-tile"},
                        {"mv12", 8, {336, 104, 56, 56}, "right tile", "carrowen/wall-tile"},

@@ -112,15 +112,15 @@ const LevelData& faldrune() {
         p1.clips = {mirrorAt(p1, "mv1", "color1"), mirrorAt(p1, "mv4", "color2"), mirrorAt(p1, "mv7", "color3")};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = pic("study")};
-        p2.hotspots = {{"mv10", 6, {84, 250, 170, 110}, "desk", "faldrune/desk"},
+        p2.hotspots = {{"mv10", 6, {84, 250, 170, 110}, "desk", "set-b/desk"},
                        {"mv11", 7, {490, 250, 80, 104}, "globe", "set-b/globe"},
                        {"mv12", 13, {356, 262, 130, 93}, "drawer", "faldrune/drawers-shut"},
-                       {"mv13", 14, {220, 84, 150, 160}, "book shelf", "faldrune/bookcase"},
+                       {"mv13", 14, {220, 84, 150, 160}, "book shelf", "set-b/bookcase"},
                        {"mv14", 15, {391, 180, 60, 82}, "lamp", "set-b/table-lamp"},
                        {"mv15", 22, {386, 86, 60, 68}, "pinned note", "set-b/note"},
                        {"mv16", 24, {266, 222, 76, 76}, "lock of six", "set-b/lock-gold"},
                        {"mv17", 27, {590, 252, 130, 120}, "armchair", "set-b/armchair"},
-                       {"mv18", 28, {84, 88, 120, 130}, "window", "faldrune/window"},
+                       {"mv18", 28, {84, 88, 120, 130}, "window", "set-b/window"},
                        {"mv19", 32, {268, 304, 80, 56}, "letter", "set-b/letter"},
                        {"mv20", 33, {470, 96, 110, 86}, "star board", "faldrune/star-board"},
                        {"zoom1", 3, {600, 80, 120, 170}, "attic hatch", "faldrune/hatch"}};
@@ -195,17 +195,17 @@ const LevelData& faldrune() {
         ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("faldrune/coat-stand")},
                                                      ItemPiece{"color3", {420, 130, 70, 70}}});
         p25.look = pic("hall-wall");
-        ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "faldrune/desk", {190, 170, 420, 272}, 30.0 / 110, {at("piece3", 330)});
+        ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "set-b/desk", {190, 170, 420, 272}, 30.0 / 110, {at("piece3", 330)});
         ViewRow p7 = closeUp(7, 2, "A globe", {ArtPiece{"globe", {300, 80, 200, 260}, pic("set-b/globe")}, ItemPiece{"color4", {500, 276, 70, 70}}});
         p7.look = pic("study-floor");
-        ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, pic("faldrune/bookcase")},
+        ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, pic("set-b/bookcase")},
                                                       ItemPiece{"paper3", {540, 260, 80, 80}}});
         p14.look = pic("study-floor");
         ViewRow p15 = closeUp(15, 2, "A lamp", {ArtPiece{"lamp", {320, 80, 160, 231}, pic("set-b/table-lamp")},
                                                 ItemPiece{"color5", {480, 266, 70, 70}}});
         p15.look = pic("study-floor");
         ViewRow p27 = restingOn(27, 2, "An armchair", "study-floor", "set-b/armchair", {250, 110, 300, 279}, 74.0 / 130, {at("piece4", 400)});
-        ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, pic("faldrune/window")},
+        ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, pic("set-b/window")},
                                                     ItemPiece{"color6", {360, 262, 70, 70}}});
         p28.look = pic("study-wall");
         ViewRow p8 = restingOn(8, 3, "A crate", "attic-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {at("piece5", 400)});
@@ -234,14 +234,14 @@ const LevelData& faldrune() {
                                           .look = states(pic("floor-shut"), "faldrune/floor-shut", "faldrune/floor-open", 9)}});
         p17.look = pic("attic-floor");
         ViewRow p10 = closeUp(10, 1, "The piece board: six pieces",
-                              withSockets({.stem = "piece", .count = 6, .reward = "diamond1", .box = {130, 100, 540, 230},
+                              {BoardPiece{.stem = "piece", .count = 6, .reward = "diamond1", .box = {130, 100, 540, 230},
                                            .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                           .look = pic("set-b/board")}));
+                                           .look = pic("set-b/board")}});
         p10.look = pic("hall-wall");
         ViewRow p33 = closeUp(33, 2, "The star board: four diamonds",
-                              withSockets({.stem = "diamond", .count = 4, .reward = "star1", .box = {170, 100, 460, 230},
+                              {BoardPiece{.stem = "diamond", .count = 4, .reward = "star1", .box = {170, 100, 460, 230},
                                            .slots = row(4, 60, 60, 460, 30), .rewardBox = {195, 130, 70, 70},
-                                           .look = pic("set-b/board")}));
+                                           .look = pic("set-b/board")}});
         p33.look = pic("study-wall");
         ViewRow p34 = closeUp(34, 1, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
         p34.look = pic("hall-floor");
@@ -255,8 +255,8 @@ const LevelData& faldrune() {
         }
         ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The wheel: eight colour holes",
                     .look = pic("study-floor")};
-        p20.clips = withSockets({.stem = "color", .count = 8, .soundFrame = 0, .box = {250, 70, 300, 300}, .slots = holes,
-                                 .look = pic("colour-wheel")});
+        p20.clips = {BoardPiece{.stem = "color", .count = 8, .soundFrame = 0, .box = {250, 70, 300, 300}, .slots = holes,
+                                 .look = pic("colour-wheel")}};
         ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: six papers",
                     .look = pic("attic-floor")};
         p31.clips = {BoxBoardPiece{.stem = "paper", .count = 6, .setFlag = "check10", .box = {150, 90, 500, 260},

@@ -1,5 +1,7 @@
 // Gorvanel: a chess player's house of three rooms. Balls, leaves, rods, a key and a box lie about;
 // two boards, three strike targets and two wheel locks give six rooks, the rooks a star, the star the way out.
+#include <stdexcept>
+
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -8,28 +10,37 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look ball(int k) { return looks::make(Shape::Ellipse, 0xd04a3a, 0x4a1010, "ball " + std::to_string(k), 12, 0xffffff); }
-Look leaf(int k) { return looks::make(Shape::Ellipse, 0x4f9a3a, 0x1f4a10, "leaf " + std::to_string(k), 12); }
-Look rod(int k) { return looks::make(Shape::Rect, 0xb08a50, 0x4a3010, "rod " + std::to_string(k), 12); }
-Look keyLook() { return looks::make(Shape::Rect, 0xd8b040, 0x5a4010, "key", 14); }
-Look boxLook() { return looks::make(Shape::RoundRect, 0x8a5a2a, 0x3a2010, "box", 14, 0xf4e8d0); }
-
-// A faint picture of an item in the arrows' band, under the hotspot of the close-up that holds it.
-MirrorPiece mirror(const std::string& item, const Box& under, const Look& look) {
-    return MirrorPiece{item, {under.x + under.w / 2 - 17, 175, 34, 34}, faint(look, 110)};
+// A picture of this house (art/gorvanel/NAME), or of the set's when NAME names its folder.
+Look pic(const std::string& name) {
+    Look l = looks::art(0xffffff);
+    l.art = name.find('/') == std::string::npos ? "gorvanel/" + name : name;
+    return l;
 }
 
-// A close-up with one item clip resting on a piece of furniture.
-ViewRow itemView(int view, int backTo, const std::string& caption, const std::string& item, const Look& look,
-                 const Look& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 210, 360, 120}, furniture}, {item, {355, 130, 90, 80}, look});
+// Writing on a sheet, not another sheet.
+Look ink(const std::string& text, int size) {
+    Look l = paper(text, size);
+    l.shape = Shape::None;
+    l.art.clear();
+    return l;
+}
+
+// A close-up of one item resting on a thing drawn large: `top` is the height of its top in the
+// thing's box (a fraction), where the item stands.
+ViewRow restingOn(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& thing, Box box,
+                  double top, const std::string& item, double w = 90, double h = 90) {
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, pic(thing)},
+                            {item, {box.x + box.w / 2 - w / 2, box.y + top * box.h - h + 8, w, h}});
+    r.look = pic(wall);
+    return r;
 }
 
 // Three numbered wheels of 70 x 90 in a 360 x 220 lock, their order written above them.
-std::vector<Piece> orderedLock(LockPiece row) {
+std::vector<Piece> orderedLock(LockPiece row, uint32_t fill) {
     row.inputs = {{40, 80, 70, 90}, {145, 80, 70, 90}, {250, 80, 70, 90}};
     row.symbols = {numbersTo(9)};
-    row.look = looks::lock("");
+    row.look = lockLook(fill);
+    row.look.art = "set-b/lock-body";
     LockPiece lock = wheelLock(std::move(row), {.box = {220, 90, 360, 220}, .rewardBox = {155, 180, 50, 34}});
     std::vector<Piece> out{lock};
     add(out, overWheels(lock, "name", {label("1st"), label("2nd"), label("3rd")}, 134, 30));
@@ -38,34 +49,33 @@ std::vector<Piece> orderedLock(LockPiece row) {
 
 // A note naming the wheels of a lock; "_" for a wheel the note does not give.
 std::vector<Piece> clueNote(const std::string& heading, const std::string& digits) {
-    return {ArtPiece{"note", {220, 80, 360, 250}, paper("", 20)},
-            ArtPiece{"heading", {220, 90, 360, 50}, paper(heading, 24)},
-            ArtPiece{"order", {220, 160, 360, 40}, paper("1st   2nd   3rd", 22)},
-            ArtPiece{"digits", {220, 210, 360, 90}, paper(digits, 56)}};
+    return {ArtPiece{"note", {220, 80, 360, 250}, paper("", 20)}, ArtPiece{"heading", {220, 94, 360, 50}, ink(heading, 24)},
+            ArtPiece{"order", {220, 160, 360, 40}, ink("1st   2nd   3rd", 22)}, ArtPiece{"digits", {220, 210, 360, 90}, ink(digits, 56)}};
 }
 
-// A receiving board with an empty, named outline over each slot, so the places still to fill show.
-std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward) {
+// A receiving board: its places show as outlines until they are filled.
+std::vector<Piece> receivingBoard(const std::string& stem, int count, const std::string& reward, const Look& look) {
     std::vector<Box> slots = count <= 4 ? row(count, 60, 60, 400, 50) : row(3, 60, 60, 400, 30);
     if (count > 4) for (auto& b : row(3, 60, 60, 400, 110)) slots.push_back(b);
-    return withSockets({.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 260}, .slots = slots,
-                        .rewardBox = {170, 190, 60, 50}, .look = looks::board("")},
-                       true);
+    return {BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {200, 76, 400, 260}, .slots = slots,
+                        .rewardBox = {170, 190, 60, 50}, .look = look}};
 }
 
 StrikePiece strikeTarget(const std::string& item, std::vector<int> blows, int frames, const std::string& reward,
-                         const std::string& caption) {
+                         const std::string& whole, const std::string& broken) {
     return StrikePiece{.item = item,
                        .blowFrames = std::move(blows),
                        .frames = frames,
                        .reward = reward,
                        .box = {250, 90, 300, 220},
-                       .rewardBox = {125, 150, 50, 50},
-                       .look = looks::make(Shape::Rect, 0x9a9488, 0x3a3630, caption, 16)};
+                       .rewardBox = {125, 120, 50, 50},
+                       .look = states(pic(whole), "gorvanel/" + whole, "gorvanel/" + broken, frames)};
 }
 
+// The star slot of the door, where its picture has it.
 DoorPiece starDoor(const std::string& name) {
-    return exitDoor(name, {"star1"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 15, .last = 50}, looks::door("star door"));
+    return exitDoor(name, {"star1"}, {280, 76, 240, 270}, {{90, 45, 60, 60}}, {.win = 15, .last = 50},
+                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 51));
 }
 
 }  // namespace
@@ -92,30 +102,58 @@ const LevelData& gorvanel() {
                         numbered("check", 1, 5)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library"};
-        p1.hotspots = hotspotRows(1, {4, 8, 13, 21, 23, 25, 29},
-                               {"reading desk", "window sill", "umbrella stand", "old clock", "knife box",
-                                "chess sketch", "star door"},
-                               4);
-        p1.clips = {mirror("leaf1", p1.hotspots[1].box, leaf(1)), mirror("rod1", p1.hotspots[2].box, rod(1))};
+        // each thing stands where it would in the room, clear of the top bar and the arrows
+        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
+            for (auto& h : v.hotspots)
+                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box, 28)};
+            throw std::invalid_argument("no hotspot " + hotspot);
+        };
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library", .look = pic("library")};
+        p1.hotspots = {{"mv1", 4, {84, 240, 180, 116}, "reading desk", "set-b/desk"},
+                       {"mv2", 8, {84, 80, 130, 140}, "window sill", "set-b/window"},
+                       {"mv3", 13, {470, 222, 70, 130}, "umbrella stand", "gorvanel/umbrella-stand"},
+                       {"mv4", 21, {380, 96, 64, 184}, "old clock", "set-b/clock"},
+                       {"mv5", 23, {296, 282, 76, 76}, "knife box", "set-b/lock-brown"},
+                       {"mv6", 25, {240, 96, 104, 80}, "chess sketch", "gorvanel/sketch"},
+                       {"mv7", 29, {600, 112, 104, 176}, "star door", "set-b/exit-star"}};
+        p1.clips = {mirrorAt(p1, "mv2", "leaf1"), mirrorAt(p1, "mv3", "rod1")};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room"};
-        p2.hotspots = hotspotRows(8, {5, 7, 9, 14, 15, 19, 22, 27, 28},
-                               {"toy chest", "ball board", "fern pot", "cue rack", "rook box", "coat hook", "rug",
-                                "fireplace", "chessboard"},
-                               5);
-        p2.clips = {mirror("leaf2", p2.hotspots[2].box, leaf(2)), mirror("rod2", p2.hotspots[3].box, rod(2)),
-                    mirror("key1", p2.hotspots[5].box, keyLook()), mirror("leaf3", p2.hotspots[6].box, leaf(3)),
-                    mirror("rod3", p2.hotspots[7].box, rod(3))};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room", .look = pic("games-room")};
+        p2.hotspots = {{"mv8", 5, {84, 262, 130, 94}, "toy chest", "gorvanel/toy-chest"},
+                       {"mv9", 7, {84, 96, 112, 88}, "ball board", "gorvanel/ball-board"},
+                       {"mv10", 9, {670, 210, 66, 134}, "fern pot", "gorvanel/fern"},
+                       {"mv11", 14, {216, 84, 96, 144}, "cue rack", "gorvanel/cue-rack"},
+                       {"mv12", 15, {226, 292, 66, 66}, "rook box", "set-b/lock-violet"},
+                       {"mv13", 19, {336, 100, 100, 60}, "coat hook", "gorvanel/coat-hook"},
+                       {"mv14", 22, {470, 318, 190, 66}, "rug", "gorvanel/rug"},
+                       {"mv15", 27, {470, 120, 200, 170}, "fireplace", "gorvanel/fireplace"},
+                       {"mv16", 28, {300, 248, 160, 110}, "chessboard", "gorvanel/chess-table"}};
+        p2.clips = {mirrorAt(p2, "mv10", "leaf2"), mirrorAt(p2, "mv11", "rod2"), mirrorAt(p2, "mv13", "key1"),
+                    mirrorAt(p2, "mv14", "leaf3"), mirrorAt(p2, "mv15", "rod3")};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
-        p3.hotspots = hotspotRows(17, {6, 10, 11, 12, 16, 17, 18, 20, 26},
-                               {"barrel", "crate", "wine rack", "leaf board", "shelf", "rod rack", "stone block",
-                                "iron chest", "scratched wall"},
-                               5);
-        p3.clips = {mirror("leaf4", p3.hotspots[1].box, leaf(4)), mirror("rod4", p3.hotspots[2].box, rod(4)),
-                    mirror("box1", p3.hotspots[4].box, boxLook())};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar", .look = pic("cellar")};
+        p3.hotspots = {{"mv17", 6, {84, 226, 100, 130}, "barrel", "gorvanel/barrel"},
+                       {"mv18", 10, {200, 240, 150, 122}, "crate", "set-b/crate"},
+                       {"mv19", 11, {390, 96, 140, 120}, "wine rack", "gorvanel/wine-rack"},
+                       {"mv20", 12, {560, 96, 112, 88}, "leaf board", "gorvanel/leaf-board"},
+                       {"mv21", 16, {220, 104, 140, 50}, "shelf", "set-b/shelf"},
+                       {"mv22", 17, {232, 166, 112, 68}, "rod rack", "gorvanel/rod-rack"},
+                       {"mv23", 18, {370, 264, 130, 96}, "stone block", "gorvanel/block-whole"},
+                       {"mv24", 20, {520, 264, 136, 100}, "iron chest", "gorvanel/iron-shut"},
+                       {"mv25", 26, {84, 96, 110, 80}, "scratched wall", "set-b/scratches"}};
+        p3.clips = {mirrorAt(p3, "mv18", "leaf4"), mirrorAt(p3, "mv19", "rod4"), mirrorAt(p3, "mv21", "box1")};
         L.chain = {1, 2, 3};
+
+        // ---- items ----
+        L.itemArt = {{.item = "ball", .art = "set-b/disc", .colours = std::vector<uint32_t>(3, 0xd8503e)},
+                     {.item = "leaf", .art = "set-b/leaf", .colours = std::vector<uint32_t>(4, 0x6ab84e)},
+                     {.item = "rod", .art = "set-b/rod"},
+                     {.item = "rook", .art = "set-b/rook"},
+                     {.item = "key1", .art = "set-b/key"},
+                     {.item = "box1", .art = "set-b/box"},
+                     {.item = "hammer", .art = "set-b/hammer"},
+                     {.item = "knife", .art = "set-b/knife"},
+                     {.item = "star1", .art = "set-b/star"}};
 
         // ---- drop rules and the zoom item ----
         L.rules = {{.view = 7, .stem = "ball", .count = 3, .effect = {.play = true}},
@@ -130,39 +168,58 @@ const LevelData& gorvanel() {
 
         // ---- locks and their clues ----
         ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");
+        p21.look = pic("library-wall");
         ViewRow p23 = closeUp(23, 1, "The knife box",
-                              orderedLock({.name = "knifelock", .answers = {5, 4, 9}, .gates = {"check1"}, .solved = "check2", .reward = "knife"}));
+                              orderedLock({.name = "knifelock", .answers = {5, 4, 9}, .gates = {"check1"}, .solved = "check2", .reward = "knife"},
+                                          0x9a6a3a));
+        p23.look = pic("library-wall");
         ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _"), "check3");
+        p25.look = pic("library-wall");
         ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7"), "check4");
+        p26.look = pic("cellar-wall");
         ViewRow p15 = closeUp(15, 2, "The rook box",
                               orderedLock({.name = "rooklock", .answers = {4, 6, 7}, .gates = {"check3", "check4"}, .solved = "check5",
-                                           .reward = "rook6"}));
+                                           .reward = "rook6"}, 0x7a5a9a));
+        p15.look = pic("games-wall");
 
         // ---- the other clips ----
-        const Look wood = looks::board(""), stone = looks::make(Shape::Rect, 0x77706a, 0x3a3630);
-        ViewRow p4 = itemView(4, 1, "The reading desk", "ball1", ball(1), wood);
-        ViewRow p8 = itemView(8, 1, "The window sill", "leaf1", leaf(1), looks::make(Shape::Rect, 0xd8d0c0, 0x6a6050));
-        ViewRow p13 = itemView(13, 1, "The umbrella stand", "rod1", rod(1), looks::make(Shape::RoundRect, 0x2f4a5a, 0x102030));
+        ViewRow p4 = restingOn(4, 1, "The reading desk", "library-desk", "set-b/desk", {190, 150, 420, 272}, 30.0 / 110, "ball1");
+        ViewRow p8 = restingOn(8, 1, "The window sill", "library-wall", "set-b/window", {250, 60, 300, 325}, 122.0 / 130, "leaf1");
+        ViewRow p13 = closeUp(13, 1, "The umbrella stand",
+                              {ArtPiece{"furniture", {330, 80, 140, 260}, pic("umbrella-stand")}, ItemPiece{"rod1", {460, 230, 100, 100}}});
+        p13.look = pic("library-desk");
         ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
-        ViewRow p5 = itemView(5, 2, "The toy chest", "ball2", ball(2), wood);
-        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1"));
-        ViewRow p9 = itemView(9, 2, "The fern pot", "leaf2", leaf(2), looks::make(Shape::RoundRect, 0xa0522d, 0x4a2010));
-        ViewRow p14 = itemView(14, 2, "The cue rack", "rod2", rod(2), wood);
-        ViewRow p19 = itemView(19, 2, "The coat hook", "key1", keyLook(), looks::make(Shape::Rect, 0x5a4a3a, 0x2a2010));
-        ViewRow p22 = itemView(22, 2, "The rug", "leaf3", leaf(3), looks::make(Shape::Rect, 0x8a2f3a, 0x4a1018));
-        ViewRow p27 = itemView(27, 2, "The fireplace", "rod3", rod(3), stone);
-        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1"));
-        ViewRow p6 = itemView(6, 3, "The barrel", "ball3", ball(3), looks::make(Shape::RoundRect, 0x7a5a30, 0x3a2a10));
-        ViewRow p10 = itemView(10, 3, "The crate", "leaf4", leaf(4), wood);
-        ViewRow p11 = itemView(11, 3, "The wine rack", "rod4", rod(4), looks::make(Shape::Rect, 0x4a2a3a, 0x200a18));
-        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2"));
-        ViewRow p16 = itemView(16, 3, "The shelf", "box1", boxLook(), wood);
-        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer"));
-        ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "stone block")});
-        ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron chest")});
-        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box"};
-        p24.clips = {strikeTarget("knife", {}, 22, "rook5", "a box tied with cord")};
-        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
+        p29.look = pic("library-wall");
+        ViewRow p5 = restingOn(5, 2, "The toy chest", "games-floor", "toy-chest", {250, 150, 300, 214}, 18.0 / 100, "ball2");
+        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1", pic("set-b/board")));
+        p7.look = pic("games-wall");
+        ViewRow p9 = closeUp(9, 2, "The fern pot", {ArtPiece{"furniture", {330, 60, 140, 280}, pic("fern")}, ItemPiece{"leaf2", {470, 250, 90, 90}}});
+        p9.look = pic("games-floor");
+        ViewRow p14 = closeUp(14, 2, "The cue rack", {ArtPiece{"furniture", {300, 70, 160, 240}, pic("cue-rack")}, ItemPiece{"rod2", {470, 200, 100, 100}}});
+        p14.look = pic("games-wall");
+        ViewRow p19 = closeUp(19, 2, "The coat hook", {ArtPiece{"furniture", {200, 90, 400, 240}, pic("coat-hook")}, ItemPiece{"key1", {490, 220, 90, 90}}});
+        p19.look = pic("games-wall");
+        ViewRow p22 = restingOn(22, 2, "The rug", "games-floor", "rug", {150, 250, 500, 175}, 0.6, "leaf3");
+        ViewRow p27 = closeUp(27, 2, "The fireplace", {ArtPiece{"furniture", {220, 80, 360, 306}, pic("fireplace")}, ItemPiece{"rod3", {590, 270, 100, 100}}});
+        p27.look = pic("games-floor");
+        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1", pic("chessboard")));
+        p28.look = pic("games-wall");
+        ViewRow p6 = restingOn(6, 3, "The barrel", "cellar-floor", "barrel", {320, 130, 160, 208}, 10.0 / 130, "ball3");
+        ViewRow p10 = restingOn(10, 3, "The crate", "cellar-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, "leaf4");
+        ViewRow p11 = closeUp(11, 3, "The wine rack", {ArtPiece{"furniture", {240, 80, 300, 257}, pic("wine-rack")}, ItemPiece{"rod4", {550, 240, 100, 100}}});
+        p11.look = pic("cellar-wall");
+        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2", pic("set-b/board")));
+        p12.look = pic("cellar-wall");
+        ViewRow p16 = restingOn(16, 3, "The shelf", "cellar-wall", "set-b/shelf", {190, 200, 420, 150}, 20.0 / 50, "box1");
+        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer", pic("set-b/board")));
+        p17.look = pic("cellar-wall");
+        ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "block-whole", "block-cracked")});
+        p18.look = pic("cellar-floor");
+        ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron-shut", "iron-open")});
+        p20.look = pic("cellar-floor");
+        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = pic("games-floor")};
+        p24.clips = {strikeTarget("knife", {}, 22, "rook5", "box-tied", "box-cut")};
+        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = pic("library-wall")};
         p30.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
