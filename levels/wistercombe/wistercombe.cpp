@@ -9,11 +9,32 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-Look ball(int k) { return looks::make(Shape::Ellipse, 0x4a8ad0, 0x1a3a60, "ball " + std::to_string(k), 11, 0xffffff); }
-Look steel() { return looks::make(Shape::Rect, 0xa8b0b8, 0x303840, "steel bar", 13); }
+// A picture of this room's (art/wistercombe/NAME.svg).
+Look pic(const std::string& name) { return Look{.art = "wistercombe/" + name}; }
 
-// Hotspot grids clear of the arrows, the back button and the top bar.
-Box grid(int i) { return cell(i, 4, {75, 80, 150, 80}, 170, 100); }
+// A close-up where an item lies on a thing: the thing's picture (w x h) grown to 250 high (at most 520
+// wide) before the room's wall, the item centred at (fx, fy) of it.
+ViewRow itemOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
+               const std::string& thing, double w, double h, double fx, double fy) {
+    const double s = std::min(250 / h, 520 / w);
+    const Box t{400 - w * s / 2, 344 - h * s, w * s, h * s};
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", t, pic(thing)},
+                            {item, {t.x + fx * t.w - 40, t.y + fy * t.h - 40, 80, 80}, {}});
+    r.look = pic(wall);
+    return r;
+}
+
+// A headed note on the surface it is written on.
+std::vector<Piece> clueOn(std::vector<Piece> note, const std::string& card) {
+    std::get<ArtPiece>(note[0]).look = pic("card-" + card);
+    return note;
+}
+
+// A receiving board with its places in one row, its reward above them; it draws its places and their count.
+BoardPiece boardOf(const std::string& stem, int count, const std::string& reward) {
+    return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
+                      .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70}, .look = Look{.art = "set-e/board"}};
+}
 
 // The faces of a grid cell: blank, then one, two and three strokes. Four faces, so a cell pressed once
 // too often shows a wrong face until the view is entered again.
@@ -22,7 +43,7 @@ const std::vector<std::string> kCellFaces{"", "I", "II", "III"};
 DoorPiece diamondDoor(const std::string& name) {
     return exitDoor(name, {"diamond1", "diamond2"}, {280, 70, 240, 280}, {{40, 40, 60, 60}, {140, 40, 60, 60}},
                     {.pointerOff = 3, .hidesBack = true, .win = 12, .last = 90},
-                    looks::door(name == "fdoor" ? "open the door" : "diamond door"));
+                    pic("door"));
 }
 
 }  // namespace
@@ -44,25 +65,46 @@ const LevelData& wistercombe() {
                                              family("diamond", 1, 2)})),
                         numbered("check", 1, 11)});
 
-        // ---- views (there is no p15) ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The front room"};
-        p1.hotspots = {{"mv1", 4, grid(0), "a tally"},      {"mv2", 7, grid(1), "counter lock"},
-                       {"mv3", 10, grid(2), "pink board"},  {"mv4", 12, grid(3), "nailed crate"},
-                       {"mv5", 17, grid(4), "a note"},      {"mv6", 19, grid(5), "tool rack"},
-                       {"mv7", 20, grid(6), "rocking chair"}, {"mv8", 26, grid(7), "violet board"}};
-        p1.clips = {MirrorPiece{.item = "steel1", .box = corner(grid(5), 34), .look = faint(steel(), 210)}};
+        // ---- item pictures: gems and balls in their family's colour, numbered; the steel bar ----
+        L.itemArt = {{.item = "pink", .art = "set-e/gem", .colours = std::vector<uint32_t>(3, 0xf080b8)},
+                     {.item = "violet", .art = "set-e/gem", .colours = std::vector<uint32_t>(4, 0x9a6ad0)},
+                     {.item = "diamond", .art = "set-e/diamond"},
+                     {.item = "ball", .art = "wistercombe/ball", .colours = std::vector<uint32_t>(6, 0x4a8ad0)},
+                     {.item = "steel1", .art = "wistercombe/steel-bar"}};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The back room"};
-        p2.hotspots = {{"mv9", 6, grid(0), "a stone"},        {"mv10", 9, grid(1), "letter lock"},
-                       {"mv11", 13, grid(2), "iron lock"},    {"mv12", 18, grid(3), "four lock"},
-                       {"mv13", 21, grid(4), "laundry basket"}, {"mv14", 22, grid(5), "coal scuttle"},
-                       {"mv15", 27, grid(6), "diamond door"}};
+        // ---- views (there is no p15): the things stand where they would, clear of the arrows, the back
+        // button and the top bar ----
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The front room", .look = pic("front-room")};
+        const Box rack{500, 96, 150, 110};
+        p1.hotspots = {{"mv1", 4, {90, 100, 120, 80}, "a tally", "wistercombe/tally"},
+                       {"mv2", 7, {250, 240, 72, 81}, "counter lock", "wistercombe/lock-counter"},
+                       {"mv3", 10, {230, 96, 150, 90}, "pink board", "wistercombe/pink-board"},
+                       {"mv4", 12, {344, 258, 140, 100}, "nailed crate", "wistercombe/crate"},
+                       {"mv5", 17, {420, 190, 60, 56}, "a note", "wistercombe/note"},
+                       {"mv6", 19, rack, "tool rack", "wistercombe/tool-rack"},
+                       {"mv7", 20, {80, 224, 140, 140}, "rocking chair", "wistercombe/rocking-chair"},
+                       {"mv8", 26, {500, 250, 150, 90}, "violet board", "wistercombe/violet-board"}};
+        p1.clips = {MirrorPiece{.item = "steel1", .box = corner(rack, 34)}};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garret"};
-        p3.hotspots = {{"mv16", 5, grid(0), "old trunk"},   {"mv17", 8, grid(1), "a drawing"},
-                       {"mv18", 11, grid(2), "pink grid"},  {"mv19", 14, grid(3), "a label"},
-                       {"mv20", 16, grid(4), "three lock"}, {"mv21", 23, grid(5), "hat box"},
-                       {"mv22", 24, grid(6), "toy shelf"},  {"mv23", 25, grid(7), "ball board"}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The back room", .look = pic("back-room")};
+        // three locks in a row: their names say which is which
+        p2.hotspots = {{"mv9", 6, {90, 300, 110, 70}, "a stone", "wistercombe/stone"},
+                       {"mv10", 9, {250, 244, 72, 81}, "letter lock", "wistercombe/lock-letter", true},
+                       {"mv11", 13, {340, 244, 72, 81}, "iron lock", "wistercombe/lock-iron", true},
+                       {"mv12", 18, {430, 244, 72, 81}, "four lock", "wistercombe/lock-four", true},
+                       {"mv13", 21, {86, 172, 130, 110}, "laundry basket", "wistercombe/laundry-basket"},
+                       {"mv14", 22, {510, 292, 100, 80}, "coal scuttle", "wistercombe/coal-scuttle"},
+                       {"mv15", 27, {620, 180, 110, 170}, "diamond door", "wistercombe/door-small"}};
+
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garret", .look = pic("garret")};
+        p3.hotspots = {{"mv16", 5, {80, 270, 170, 100}, "old trunk", "wistercombe/old-trunk"},
+                       {"mv17", 8, {110, 110, 90, 100}, "a drawing", "wistercombe/drawing"},
+                       {"mv18", 11, {290, 240, 72, 81}, "pink grid", "wistercombe/lock-grid", true},
+                       {"mv19", 14, {226, 126, 60, 80}, "a label", "wistercombe/jar"},
+                       {"mv20", 16, {380, 240, 72, 81}, "three lock", "wistercombe/lock-three", true},
+                       {"mv21", 23, {480, 290, 110, 80}, "hat box", "wistercombe/hat-box"},
+                       {"mv22", 24, {300, 96, 170, 100}, "toy shelf", "wistercombe/toy-shelf"},
+                       {"mv23", 25, {560, 110, 150, 90}, "ball board", "wistercombe/ball-board"}};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -75,10 +117,14 @@ const LevelData& wistercombe() {
         // ---- locks and their clues ----
         // the counter lock (pink 1) and its tally
         ViewRow p4 = closeUp(4, 1, "A tally scratched on a board",
-                             {ArtPiece{"board", {90, 80, 620, 240}, looks::make(Shape::Rect, 0x3a3f38, 0x202020)}}, "check1");
-        add(p4.clips, tally("bell", Shape::Ellipse, 0xe8c850, 7, 110, 100));
-        add(p4.clips, tally("leaf", Shape::Diamond, 0x6ab04a, 5, 110, 176));
-        add(p4.clips, tally("fish", Shape::Triangle, 0x7ab0e0, 3, 110, 252));
+                             {ArtPiece{"board", {90, 80, 620, 240}, pic("tally-board")}}, "check1");
+        // each mark drawn as the key of the counter lock that counts it
+        const std::vector<std::pair<std::string, int>> marks{{"bell", 7}, {"leaf", 5}, {"fish", 3}};
+        for (size_t i = 0; i < marks.size(); ++i) {
+            auto line = tally(marks[i].first, Shape::Rect, 0, marks[i].second, 110, 100 + 76.0 * double(i));
+            for (size_t k = 1; k < line.size(); ++k) std::get<ArtPiece>(line[k]).look = Look{.art = "set-e/mark-" + marks[i].first};
+            add(p4.clips, line);
+        }
         ViewRow p7 = closeUp(7, 1, "The counter lock: tap a key to count",
                              {wheelLock({.name = "counterlock", .kind = LockKind::Counter, .answers = {7, 5, 3}, .gates = {"check1"},
                                          .solved = "check2", .reward = "pink1", .symbols = {{"bell", "leaf", "fish"}}},
@@ -86,7 +132,7 @@ const LevelData& wistercombe() {
                                          .rewardBox = {205, 25, 70, 70}, .fill = 0x5a5040})});
         // the letter lock (pink 2) and the stone
         ViewRow p6 = closeUp(6, 2, "A stone with a word cut in it",
-                             {ArtPiece{"stone", {200, 90, 400, 220}, looks::make(Shape::Ellipse, 0x8a8a80, 0x404038)},
+                             {ArtPiece{"stone", {200, 90, 400, 220}, pic("stone-big")},
                               ArtPiece{"word", {240, 170, 320, 60}, paper("S  T  O  N  E", 36)}},
                              "check3");
         ViewRow p9 = closeUp(9, 2, "The letter lock: tap a wheel to turn it",
@@ -100,7 +146,13 @@ const LevelData& wistercombe() {
         for (int i = 0; i < 16; ++i) {
             std::string face = i == 5 ? "I" : i == 10 ? "II" : "";
             p8.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 4, {270, 110, 56, 56}, 66, 60),
-                                        looks::make(Shape::Rect, 0xf4f0e6, 0x202428, face, 22)});
+                                        [&] {
+                                            Look l = pic("square");
+                                            l.caption = face;
+                                            l.fontSize = 22;
+                                            l.textColor = Color::rgb(0x201408);
+                                            return l;
+                                        }()});
         }
         std::vector<Box> cells;
         for (int i = 0; i < 16; ++i) cells.push_back(cell(i, 4, {20, 30, 50, 50}, 60, 52));
@@ -110,11 +162,14 @@ const LevelData& wistercombe() {
                                          .solved = "check6", .reward = "pink3", .box = {270, 80, 260, 260}, .inputs = cells,
                                          .symbols = {kCellFaces}, .rewardBox = {95, 95, 70, 70}, .look = lockLook(0x8a4a6a)}});
         // the iron lock (violet 1): its numbers are inside the crate the steel breaks
+        // the crate as pictures: nailed shut, splitting under the blows, broken open on its chalked numbers
         Look crate = looks::make(Shape::Rect, 0x7a5a30, 0x2e1a08, "", 18, 0xf4e8d0);
         crate.frameCaptions.assign(17, "");
         crate.frameCaptions[0] = "a crate nailed shut";
-        for (int f = 2; f <= 16; ++f) crate.frameCaptions[size_t(f) - 1] = f % 2 ? "crack!" : "...";
         crate.frameCaptions[16] = "inside, chalked: 10  7";
+        crate.frameArt.assign(17, "wistercombe/crate-cracked");
+        crate.frameArt[0] = "wistercombe/crate";
+        crate.frameArt[16] = "wistercombe/crate-open";
         ViewRow p12 = closeUp(12, 1, "A nailed crate",
                               {StrikePiece{.name = "door1", .item = "steel1", .blowFrames = {}, .frames = 17, .box = {230, 90, 340, 240},
                                            .look = crate}});
@@ -122,32 +177,34 @@ const LevelData& wistercombe() {
                               lockInRow({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
                                        .reward = "violet1"}, numbersTo(12), {.fill = 0x5a5f66}));
         // the three lock (violet 2) and its label; the four lock (violet 3) and its note
-        ViewRow p14 = closeUp(14, 3, "A label on a jar", headedNote("the three lock", "5   2   4"), "check8");
+        ViewRow p14 = closeUp(14, 3, "A label on a jar", clueOn(headedNote("the three lock", "5   2   4"), "label"), "check8");
         ViewRow p16 = closeUp(16, 3, "The three lock: tap a wheel to turn it",
                               lockInRow({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
                                        .reward = "violet2"}, numbersTo(9), {.fill = 0x6a4a5a}));
-        ViewRow p17 = closeUp(17, 1, "A note", headedNote("the four lock", "2   3   4   5"), "check10");
+        ViewRow p17 = closeUp(17, 1, "A note", clueOn(headedNote("the four lock", "2   3   4   5"), "note"), "check10");
         ViewRow p18 = closeUp(18, 2, "The four lock: tap a wheel to turn it",
                               lockInRow({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
                                        .reward = "violet3"}, numbersTo(9), {.fill = 0x3a5a6a}));
 
         // ---- items, boards and the door ----
-        ViewRow p19 = itemOnFurniture(19, 1, "A tool rack", "steel1", steel(), wood(0x5a4a3a));
-        ViewRow p20 = itemOnFurniture(20, 1, "A rocking chair", "ball1", ball(1), wood(0x7a5a3a));
-        ViewRow p21 = itemOnFurniture(21, 2, "A laundry basket", "ball2", ball(2), wood(0xb09a60));
-        ViewRow p22 = itemOnFurniture(22, 2, "A coal scuttle", "ball3", ball(3), wood(0x303030));
-        ViewRow p5 = itemOnFurniture(5, 3, "An old trunk", "ball4", ball(4), wood(0x6b4f2e));
-        ViewRow p23 = itemOnFurniture(23, 3, "A hat box", "ball5", ball(5), wood(0x8a5a6a));
-        ViewRow p24 = itemOnFurniture(24, 3, "A toy shelf", "ball6", ball(6), wood(0x9a7a50));
-        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", boardInRow("pink", 3, "diamond1", wood(0x6b4f2e, "pink board")));
-        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", boardInRow("ball", 6, "violet4", wood(0x6b4f2e, "ball board")));
-        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", boardInRow("violet", 4, "diamond2", wood(0x6b4f2e, "violet board")));
-        const DoorPiece door = diamondDoor("door1");
-        ViewRow p27 = closeUp(27, 2, "The diamond door: two diamonds", {door});
-        add(p27.clips, sockets(door.box, door.slotBoxes, "diamond"));
+        ViewRow p19 = itemOn(19, 1, "A tool rack", "steel1", "front-close", "tool-rack", 150, 110, 0.5, 0.5);
+        ViewRow p20 = itemOn(20, 1, "A rocking chair", "ball1", "front-close", "rocking-chair", 140, 140, 0.5, 0.46);
+        ViewRow p21 = itemOn(21, 2, "A laundry basket", "ball2", "back-close", "laundry-basket", 130, 110, 0.56, 0.2);
+        ViewRow p22 = itemOn(22, 2, "A coal scuttle", "ball3", "back-close", "coal-scuttle", 100, 80, 0.5, 0.16);
+        ViewRow p5 = itemOn(5, 3, "An old trunk", "ball4", "garret-close", "old-trunk", 170, 100, 0.68, 0.12);
+        ViewRow p23 = itemOn(23, 3, "A hat box", "ball5", "garret-close", "hat-box", 110, 80, 0.5, 0.1);
+        ViewRow p24 = itemOn(24, 3, "A toy shelf", "ball6", "garret-close", "toy-shelf", 170, 100, 0.5, 0.58);
+        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", {boardOf("pink", 3, "diamond1")});
+        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", {boardOf("ball", 6, "violet4")});
+        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", {boardOf("violet", 4, "diamond2")});
+        ViewRow p27 = closeUp(27, 2, "The diamond door: two diamonds", {diamondDoor("door1")});
         ViewRow p28{.view = 28, .kind = ViewKind::Final, .escape = {{"diamond1_hitted", "diamond2_hitted"}, ""},
                     .caption = "The way out"};
         p28.clips = {diamondDoor("fdoor")};
+        // the other close-ups stand before the wall of their room
+        for (ViewRow* r : {&p4, &p7, &p10, &p12, &p17, &p26}) r->look = pic("front-close");
+        for (ViewRow* r : {&p6, &p9, &p13, &p18, &p27, &p28}) r->look = pic("back-close");
+        for (ViewRow* r : {&p8, &p11, &p14, &p16, &p25}) r->look = pic("garret-close");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28};
