@@ -1,5 +1,6 @@
 // Orsendale: a hall, a studio and a cellar. Clues met in the close-ups arm four wheel locks; with a
 // hidden niche and the red board they give six diamonds, the diamonds the star, the star the way out.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,12 @@ const LevelData& orsendale() {
         const char* walls[] = {"", "hall-close", "studio-close", "cellar-close"};
         for (auto& v : L.views)
             if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        // a note or card up close is the paper it is on the wall
+        const std::map<int, std::string> papers = {{24, "note-big-white"}, {27, "note-big-white"}};
+        for (auto& v : L.views)
+            if (auto n = papers.find(v.view); n != papers.end())
+                for (auto& c : v.clips)
+                    if (auto* a = std::get_if<ArtPiece>(&c); a && a->name == "note") a->look.art = "set-d/" + n->second;
         L.itemArt = {{.item = "red", .art = "orsendale/red"}, {.item = "diamond", .art = "set-d/diamond"},
                      {.item = "star1", .art = "set-d/star"}};
 

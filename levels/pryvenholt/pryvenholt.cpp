@@ -1,6 +1,7 @@
 // Pryvenholt: a hall with the front door, a study and a workshop. Five wheel locks and a switch grid
 // open on their clues, two hidden places open at a tap and three stars fill a board: nine pieces
 // give the key, and the key opens the front door in two phases.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,13 @@ const LevelData& pryvenholt() {
         const char* walls[] = {"", "hall-close", "study-close", "workshop-close"};
         for (auto& v : L.views)
             if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        // a note or card up close is the paper it is on the wall
+        const std::map<int, std::string> papers = {{4, "note-big-yellow"}, {6, "card-big"}, {7, "card-big"}, {8, "card-big"}, {10, "note-big-brown"},
+                                                    {14, "note-big-white"}, {16, "note-big-grey"}};
+        for (auto& v : L.views)
+            if (auto n = papers.find(v.view); n != papers.end())
+                for (auto& c : v.clips)
+                    if (auto* a = std::get_if<ArtPiece>(&c); a && a->name == "note") a->look.art = "set-d/" + n->second;
         L.itemArt = {{.item = "star", .art = "set-d/star"}, {.item = "piece", .art = "set-d/piece"},
                      {.item = "key1", .art = "set-d/key"}};
 

@@ -1,6 +1,7 @@
 // Quelbarrow: a hall, a kitchen and a larder. Clues arm four locks for four fruits; the fruits and
 // six diamonds give two papers, which with two more fill the box carried in the bar; the full box
 // arms the switch grid, whose icon opens the way out.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,14 @@ const LevelData& quelbarrow() {
         const char* walls[] = {"", "hall-close", "kitchen-close", "larder-close"};
         for (auto& v : L.views)
             if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        // a note or card up close is the paper it is on the wall
+        const std::map<int, std::string> papers = {{11, "note-big-red"}, {13, "letter-card-big"}, {14, "letter-card-big"}, {15, "letter-card-big"},
+                                                    {16, "letter-card-big"}, {17, "letter-card-big"}, {19, "note-big-blue"},
+                                                    {21, "note-big-white"}};
+        for (auto& v : L.views)
+            if (auto n = papers.find(v.view); n != papers.end())
+                for (auto& c : v.clips)
+                    if (auto* a = std::get_if<ArtPiece>(&c); a && a->name == "note") a->look.art = "set-d/" + n->second;
         // four fruits of four colours: apple, pear, orange and plum
         L.itemArt = {{.item = "diamond", .art = "set-d/diamond"}, {.item = "paper", .art = "set-d/paper"},
                      {.item = "fruit", .art = "set-d/fruit", .colours = {0xd83a2a, 0xe8d040, 0xf08a30, 0x8a4aa0}},

@@ -1,5 +1,6 @@
 // Rindevale: a porch, a parlour and a greenhouse. Balls and hearts fill two boards, four wheel locks
 // open on their clues, two leaves lie about; the eight leaves on the door are the way out.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,12 @@ const LevelData& rindevale() {
         const char* walls[] = {"", "porch-close", "parlour-close", "greenhouse-close"};
         for (auto& v : L.views)
             if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        // a note or card up close is the paper it is on the wall
+        const std::map<int, std::string> papers = {{16, "note-big-green"}, {18, "note-big-brown"}, {20, "note-big-grey"}, {22, "note-big-brown"}};
+        for (auto& v : L.views)
+            if (auto n = papers.find(v.view); n != papers.end())
+                for (auto& c : v.clips)
+                    if (auto* a = std::get_if<ArtPiece>(&c); a && a->name == "note") a->look.art = "set-d/" + n->second;
         L.itemArt = {{.item = "ball", .art = "rindevale/ball"}, {.item = "heart", .art = "set-d/heart"},
                      {.item = "leaf", .art = "set-d/leaf"}};
 
