@@ -151,9 +151,10 @@ const LevelData& sallowmere() {
         p14.look = pic("garden-close");
 
         // ---- the other clips ----
-        ViewRow p21 = closeUp(21, 1, "An old dresser: its drawer sticks",
-                              {stuckPart({.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3},
-                                         states({}, "sallowmere/dresser", "sallowmere/dresser-open", 16))});
+        ClickPiece dresser = stuckPart({.name = "dresser", .hit = 1, .frames = 16, .reward = "violet9", .sound = TapSound::OnFrame3},
+                                       states({}, "sallowmere/dresser", "sallowmere/dresser-open", 16));
+        dresser.rewardBox = {115, 148, 70, 70};  // in the drawer pulled open
+        ViewRow p21 = closeUp(21, 1, "An old dresser: its drawer sticks", {dresser});
         p21.look = pic("porch-close");
         ViewRow p5 = itemOn(5, 1, "A boot rack", "snail1", "porch-close", "boot-rack", {220, 100, 360, 240}, {470, 168, 80, 80});
         ViewRow p6 = itemOn(6, 1, "A rain barrel", "snail2", "porch-close", "rain-barrel", {301, 72, 198, 270}, {420, 180, 80, 80});

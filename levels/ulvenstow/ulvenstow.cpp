@@ -176,9 +176,10 @@ const LevelData& ulvenstow() {
                                        .reward = "plus6"}, numbersTo(9), {.fill = 0x8a4a4a}));
 
         // ---- the hatch (plus 7), the eyes, the boards and the key door ----
-        ViewRow p31 = closeUp(31, 1, "A floor hatch: it is stuck",
-                              {stuckPart({.name = "hatch", .hit = 1, .frames = 10, .reward = "plus7", .sound = TapSound::OnTap},
-                                         states({}, "ulvenstow/hatch", "ulvenstow/hatch-open", 10))});
+        ClickPiece hatch = stuckPart({.name = "hatch", .hit = 1, .frames = 10, .reward = "plus7", .sound = TapSound::OnTap},
+                                     states({}, "ulvenstow/hatch", "ulvenstow/hatch-open", 10));
+        hatch.rewardBox = {115, 110, 70, 70};  // down in the hole under the lifted hatch
+        ViewRow p31 = closeUp(31, 1, "A floor hatch: it is stuck", {hatch});
         ViewRow p4 = eyeSpot(4, 1, "Oil cans", 1, "lamp-close", "oil-cans", 110, 90, 0.72, 0.3);
         ViewRow p5 = eyeSpot(5, 1, "The logbook", 2, "lamp-close", "logbook", 100, 50, 0.5, 0.3);
         ViewRow p6 = eyeSpot(6, 1, "A spyglass", 3, "lamp-close", "spyglass", 130, 50, 0.45, 0.1);

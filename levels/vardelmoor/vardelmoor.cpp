@@ -25,10 +25,13 @@ ViewRow pinSpot(int view, int backTo, const std::string& caption, int k, const s
 
 MirrorPiece pinMirror(int k, const Box& hotspot) { return MirrorPiece{.item = "pin" + std::to_string(k), .box = corner(hotspot, 32)}; }
 
-// A hiding place that gives an icon: a piece of furniture with a stuck part to tap, shut and open.
-ClickPiece clicker(const std::string& name, int hit, const std::string& reward, TapSound sound, const std::string& art) {
-    return stuckPart({.name = name, .hit = hit, .frames = 18, .reward = reward, .sound = sound},
-                     states({}, "vardelmoor/" + art, "vardelmoor/" + art + "-open", 18));
+// A hiding place that gives an icon: a piece of furniture with a stuck part to tap, shut and open; the
+// icon shows at `at` of it, inside what opened.
+ClickPiece clicker(const std::string& name, int hit, const std::string& reward, TapSound sound, const std::string& art, Box at) {
+    ClickPiece c = stuckPart({.name = name, .hit = hit, .frames = 18, .reward = reward, .sound = sound},
+                             states({}, "vardelmoor/" + art, "vardelmoor/" + art + "-open", 18));
+    c.rewardBox = at;
+    return c;
 }
 
 // A headed note on the surface it is written on.
@@ -151,13 +154,13 @@ const LevelData& vardelmoor() {
 
         // ---- the click clips: two hiding places give icon 5, whichever is opened first ----
         ViewRow p24 = closeUp(24, 1, "An old chest: its lid is stuck",
-                              {clicker("chest", 1, "icon5", TapSound::OnTap, "chest")});
+                              {clicker("chest", 1, "icon5", TapSound::OnTap, "chest", {115, 50, 70, 70})});
         ViewRow p20 = closeUp(20, 3, "A cabinet: its door is stuck",
-                              {clicker("cabinet", 1, "icon5", TapSound::None, "cabinet")});
+                              {clicker("cabinet", 1, "icon5", TapSound::None, "cabinet", {115, 38, 70, 70})});
         ViewRow p26 = closeUp(26, 2, "A music box: its lid is stuck",
-                              {clicker("musicbox", 2, "icon6", TapSound::OnTap, "music-box")});
+                              {clicker("musicbox", 2, "icon6", TapSound::OnTap, "music-box", {115, 44, 70, 70})});
         ViewRow p22 = closeUp(22, 2, "A sideboard: its drawer is stuck",
-                              {clicker("sideboard", 3, "icon7", TapSound::OnTap, "sideboard")});
+                              {clicker("sideboard", 3, "icon7", TapSound::OnTap, "sideboard", {115, 150, 70, 70})});
 
         // ---- pins, boards and the door ----
         ViewRow p4 = pinSpot(4, 1, "Coat hooks", 1, "hall-close", "coat-hooks", 150, 100, 0.5, 0.5);
