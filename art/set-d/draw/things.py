@@ -35,31 +35,44 @@ def dots(s, y1, step, r, c):
     s.path(" ".join(d), stroke=c, sw=2 * r, lc="round", so=0.6)
 
 
+# The sizes of a wall's pattern in a room and up close.
+ROOM = dict(stripe=(40, 14), brick=(30, 80), tile=36, plank=(50, 2, 0.6), pane=(100, 6, 88, 270, 0.55, 5), dot=(60, 5))
+CLOSE = dict(stripe=(70, 24), brick=(44, 120), tile=56, plank=(80, 3, 0.5), pane=(160, 8, 144, 310, 0.5, 7), dot=(80, 7))
+
+
+def wall_pattern(s, p, y1, k):
+    pat = p.get("pattern")
+    if pat == "stripes":
+        step, w = k["stripe"]
+        for x in range(0, 800, step):
+            s.rect(x, 0, w, y1, fill=shade(p["wall"], 1.12), fo=0.35)
+    elif pat in ("bricks", "flags"):
+        bricks(s, 0, y1, k["brick"][0], k["brick"][1], p)
+    elif pat == "tiles":
+        grid_lines(s, 0, y1, k["tile"], shade(p["wall2"], 0.8))
+    elif pat in ("planks", "panels"):
+        step, sw, so = k["plank"]
+        for x in range(0, 800, step):
+            s.line(x, 0, x, y1, stroke=shade(p["wall2"], 0.7), sw=sw, so=so)
+    elif pat == "glass":
+        step, m, w, h, fo, sw = k["pane"]
+        for x in range(0, 800, step):
+            s.rect(x + m, 10, w, h, fill=s.grad([(0, "#eef8ff"), (1, "#b8d8c8")]), fo=fo, stroke="#4a5a4a", sw=sw)
+    elif pat == "dots":
+        dots(s, y1, k["dot"][0], k["dot"][1], shade(p["wall"], 1.25))
+
+
 def room(p):
     """p: dict wall, wall2, floor, floor2, skirt, light(x,y), extras: list of callables(s)."""
     s = S(800, 400, keep=False)
     s.rect(0, 0, 800, 300, fill=s.grad([(0, p["wall"]), (1, p["wall2"])]))
-    pat = p.get("pattern")
-    if pat == "stripes":
-        for x in range(0, 800, 40):
-            s.rect(x, 0, 14, 300, fill=shade(p["wall"], 1.12), fo=0.35)
-    elif pat == "panels":
+    if p.get("pattern") == "panels":
         s.rect(0, 190, 800, 100, fill=shade(p["wall2"], 0.8))
         for x in range(20, 800, 130):
             s.rect(x, 204, 110, 72, rx=3, fill="none", stroke=shade(p["wall2"], 0.6), sw=3, so=0.8)
         s.rect(0, 186, 800, 8, fill=shade(p["wall2"], 0.65))
-    elif pat == "bricks":
-        bricks(s, 0, 300, 30, 80, p)
-    elif pat == "tiles":
-        grid_lines(s, 0, 300, 36, shade(p["wall2"], 0.8))
-    elif pat == "planks":
-        for x in range(0, 800, 50):
-            s.line(x, 0, x, 300, stroke=shade(p["wall2"], 0.7), sw=2, so=0.6)
-    elif pat == "glass":
-        for x in range(0, 800, 100):
-            s.rect(x + 6, 10, 88, 270, fill=s.grad([(0, "#e8f4ff"), (1, "#b8d8c8")]), fo=0.55, stroke="#4a5a4a", sw=5)
-    elif pat == "dots":
-        dots(s, 300, 60, 5, shade(p["wall"], 1.25))
+    else:
+        wall_pattern(s, p, 300, ROOM)
     lx, ly = p.get("light", (400, 60))
     s.ellipse(lx, ly, 420, 260, fill=s.rgrad([(0, "#fff4d8", 0.45), (1, "#fff4d8", 0)]))
     # floor
@@ -90,22 +103,7 @@ def closebg(p):
     """A close-up: the room's wall up close, a floor or table top from y 300."""
     s = S(800, 400, keep=False)
     s.rect(0, 0, 800, 330, fill=s.grad([(0, shade(p["wall"], 1.05)), (1, p["wall2"])]))
-    pat = p.get("pattern")
-    if pat == "stripes":
-        for x in range(0, 800, 70):
-            s.rect(x, 0, 24, 330, fill=shade(p["wall"], 1.12), fo=0.35)
-    elif pat == "bricks" or pat == "flags":
-        bricks(s, 0, 330, 44, 120, p)
-    elif pat == "tiles":
-        grid_lines(s, 0, 330, 56, shade(p["wall2"], 0.8))
-    elif pat in ("planks", "panels"):
-        for x in range(0, 800, 80):
-            s.line(x, 0, x, 330, stroke=shade(p["wall2"], 0.7), sw=3, so=0.5)
-    elif pat == "glass":
-        for x in range(0, 800, 160):
-            s.rect(x + 8, 10, 144, 310, fill=s.grad([(0, "#eef8ff"), (1, "#b8d8c8")]), fo=0.5, stroke="#4a5a4a", sw=7)
-    elif pat == "dots":
-        dots(s, 330, 80, 7, shade(p["wall"], 1.25))
+    wall_pattern(s, p, 330, CLOSE)
     s.ellipse(400, 120, 460, 260, fill=s.rgrad([(0, "#fff4d8", 0.4), (1, "#fff4d8", 0)]))
     s.rect(0, 322, 800, 78, fill=s.grad([(0, p["floor"]), (1, p["floor2"])]))
     s.line(0, 350, 800, 350, stroke=shade(p["floor2"], 0.7), sw=2, so=0.5)
@@ -568,23 +566,6 @@ def star_pts(cx, cy, r1, r2, n=5):
         a = -math.pi / 2 + k * math.pi / n
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return pts
-
-
-def wallboard(c="#7a5a36", slots=4, w=150, h=100, slotc="#c8b48a"):
-    s = S(w, h)
-    s.rect(4, 8, w - 4, h - 6, rx=6, fill="#000000", fo=0.25)
-    s.rect(2, 4, w - 6, h - 8, rx=6, fill=wood_grad(s, c), stroke=OUT)
-    s.rect(9, 11, w - 20, h - 22, rx=4, fill="none", stroke=shade(c, 1.4), sw=1.5, so=0.6)
-    cols = min(slots, 5)
-    rows = (slots + cols - 1) // cols
-    sw_ = (w - 30) / cols
-    sh = (h - 30) / rows
-    sz = min(sw_, sh) - 6
-    for i in range(slots):
-        r, cc = divmod(i, cols)
-        s.rect(15 + cc * sw_ + (sw_ - sz) / 2, 15 + r * sh + (sh - sz) / 2, sz, sz, rx=3, fill=shade(c, 0.6), stroke=slotc, sw=1.5)
-    s.line(w / 2 - 4, 4, w / 2 - 4, -2, stroke=OUT, sw=2)
-    return s
 
 
 def lockplate(c="#6a6e74", n=3, w=130, h=90, kind="dials", face="#f4f0e6"):
