@@ -60,7 +60,7 @@ const LevelData& munderil() {
         const Box potAt{226, 256, 80, 106}, sillAt{80, 186, 110, 120};
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = place("hall")};
         p1.hotspots = {{"mv1", 4, potAt, "flower pot", art("flowerpot")},
-                       {"mv2", 5, {330, 290, 170, 96}, "low shelf", art("shelf")},
+                       {"mv2", 5, {330, 292, 170, 96}, "low shelf", art("lowshelf")},
                        {"mv3", 9, {420, 96, 170, 68}, "flower board", art("flowerboard")},
                        {"mv4", 10, sillAt, "window sill", art("sill")},
                        {"mv5", 11, {70, 326, 140, 70}, "rug", art("rug")},
