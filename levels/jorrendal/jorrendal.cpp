@@ -164,7 +164,7 @@ const LevelData& jorrendal() {
                                          .answers = {1, 2, 2, 3, 2, 1, 3, 4, 4, 3, 1, 2, 3, 4, 4, 1}, .solved = "check1",
                                          .reward = "ball1", .pointerOn = 15, .box = {130, 80, 260, 260}, .inputs = cells,
                                          .symbols = {numbersTo(4)}, .gridColumns = 4, .rewardBox = {100, 105, 60, 50},
-                                         .look = tinted("set-c/lock", 0x6a6a74)},
+                                         .look = tinted("set-c/panel", 0x6a6a74)},
                                ArtPiece{"pattern", {450, 80, 230, 260}, art("set-c/note")},
                                ArtPiece{"patternhead", {450, 92, 230, 30}, looks::make(Shape::None, 0, 0, "the tiles, row by row", 16, 0x201408)},
                                ArtPiece{"pattern1", {450, 130, 230, 46}, looks::make(Shape::None, 0, 0, "1 2 2 3", 34, 0x201408)},

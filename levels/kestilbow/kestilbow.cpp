@@ -107,7 +107,7 @@ const LevelData& kestilbow() {
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "Behind the folding screen",
                    .look = art("alcove")};
         p2.hotspots = hotspots(9, {{6, {190, 280, 100, 110}, "drum", "drum"},
-                                   {8, {500, 150, 170, 110}, "ball board", "set-c/peg-board"},
+                                   {8, {500, 150, 170, 110}, "ball board", "set-c/board-4-blue"},
                                    {10, {200, 96, 90, 86}, "square lock", "set-c/wall-lock-brown"},
                                    {11, {510, 318, 170, 50}, "flute case", "flute-case"},
                                    {14, {86, 120, 90, 260}, "cello", "cello"},
@@ -181,7 +181,7 @@ const LevelData& kestilbow() {
         ViewRow p10 = closeUp(10, 2, "The square lock: tap a wheel to turn it",
                               {wheelLock({.name = "squarelock", .answers = {3, 4, 5, 5, 3, 4, 4, 5, 3}, .gates = {"check3"},
                                           .solved = "check4", .reward = "piece5", .inputs = squareWheels, .symbols = {numbersTo(6)},
-                                          .look = tinted("set-c/lock", 0x8a5a2a)},
+                                          .look = tinted("set-c/panel", 0x8a5a2a)},
                                          {.box = {250, 76, 300, 270}, .rewardBox = {120, 110, 60, 50}})});
         // the month lock and the calendar page
         ViewRow p19 = closeUp(19, 3, "A calendar page",

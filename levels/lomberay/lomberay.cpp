@@ -41,15 +41,17 @@ ViewRow flowerView(int view, int backTo, const std::string& caption, int k, cons
     return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, art(under)}, {"flower" + std::to_string(k), flowerAt});
 }
 
-// Lanterns to count for the lantern lock: `counts` of red, yellow and blue.
+// Lanterns to count for the lantern lock: `counts` of red, yellow and blue, on a dark shelf over the
+// place where they stand.
 const uint32_t kLantern[3] = {0xd8342c, 0xe8c830, 0x3f6fd0};
-std::vector<Piece> lanterns(const std::array<int, 3>& counts) {
-    std::vector<Piece> out{ArtPiece{"wall", {150, 70, 500, 270}, art("lantern-wall")},
-                           ArtPiece{"wallhead", {150, 76, 500, 34}, label("lanterns: every one in the house counts", 18)}};
+std::vector<Piece> lanterns(const std::array<int, 3>& counts, const std::string& place, Box at = {250, 226, 300, 174}) {
+    std::vector<Piece> out{ArtPiece{"place", at, art(place)},
+                           ArtPiece{"wall", {150, 66, 500, 156}, art("lantern-wall")},
+                           ArtPiece{"wallhead", {150, 72, 500, 30}, label("lanterns: every one in the house counts", 18)}};
     std::vector<Look> all;
     for (int c = 0; c < 3; ++c)
         for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(tinted("set-c/lantern", kLantern[c]));
-    add(out, spread("lantern", all, 150, 500, 132, 50, 70));
+    add(out, spread("lantern", all, 150, 500, 106, 50, 70));
     return out;
 }
 
@@ -92,7 +94,7 @@ const LevelData& lomberay() {
         p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy"},
                                  {5, {200, 290, 80, 90}, "flower pot", "flower-pot"},
                                  {13, {300, 120, 130, 180}, "bookshelf", "bookshelf"},
-                                 {15, {460, 86, 60, 100}, "lantern hook", "lantern-hook"},
+                                 {15, {446, 86, 100, 100}, "lantern hook", "lantern-hook"},
                                  {18, {440, 230, 130, 90}, "potting bench", "potting-bench"},
                                  {24, {596, 104, 140, 196}, "the door", "door"}});
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = art("parlour")};
@@ -107,11 +109,11 @@ const LevelData& lomberay() {
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room", .look = art("tower")};
         p3.hotspots = places(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark"},
                                   {9, {220, 86, 90, 80}, "hanging basket", "hanging-basket"},
-                                  {10, {270, 230, 170, 110}, "flower board", "set-c/garden-board"},
+                                  {10, {270, 230, 170, 110}, "flower board", "set-c/board-6-green"},
                                   {11, {330, 100, 130, 90}, "chalk board", "chalk-board"},
                                   {17, {70, 200, 170, 190}, "stairs", "stairs"},
                                   {20, {520, 160, 120, 140}, "telescope", "telescope"},
-                                  {23, {500, 56, 150, 90}, "star board", "set-c/felt-board"}});
+                                  {23, {500, 56, 150, 90}, "star board", "set-c/board-4-stars"}});
         // flower 6 shows in the hanging basket from across the room
         p3.clips = {MirrorPiece{"flower6", corner(p3.hotspots[1].box, 40)}};
         L.chain = {1, 2, 3};
@@ -155,13 +157,13 @@ const LevelData& lomberay() {
                                       numbersTo(9),
                                        {"top", "2nd", "3rd", "bottom"}, 0x6a4a2a));
         // the lantern lock: seven places with lanterns, every one counted by its colour
-        ViewRow p15 = closeUp(15, 1, "A lantern hook", lanterns({2, 1, 1}), "check5");
-        ViewRow p16 = closeUp(16, 2, "A corner lamp", lanterns({1, 2, 2}), "check6");
-        ViewRow p17 = closeUp(17, 3, "The stairs", lanterns({1, 1, 2}), "check7");
-        ViewRow p18 = closeUp(18, 1, "A potting bench", lanterns({2, 1, 1}), "check8");
-        ViewRow p19 = closeUp(19, 2, "A tea table", lanterns({1, 1, 2}), "check9");
-        ViewRow p20 = closeUp(20, 3, "A telescope", lanterns({1, 1, 1}), "check10");
-        ViewRow p21 = closeUp(21, 2, "A piano", lanterns({1, 1, 1}), "check11");
+        ViewRow p15 = closeUp(15, 1, "A lantern hook", lanterns({2, 1, 1}, "wall-hook"), "check5");
+        ViewRow p16 = closeUp(16, 2, "A corner lamp", lanterns({1, 2, 2}, "corner-lamp", {660, 100, 90, 300}), "check6");
+        ViewRow p17 = closeUp(17, 3, "The stairs", lanterns({1, 1, 2}, "stairs", {560, 226, 220, 174}), "check7");
+        ViewRow p18 = closeUp(18, 1, "A potting bench", lanterns({2, 1, 1}, "potting-bench"), "check8");
+        ViewRow p19 = closeUp(19, 2, "A tea table", lanterns({1, 1, 2}, "tea-table"), "check9");
+        ViewRow p20 = closeUp(20, 3, "A telescope", lanterns({1, 1, 1}, "telescope", {560, 226, 200, 174}), "check10");
+        ViewRow p21 = closeUp(21, 2, "A piano", lanterns({1, 1, 1}, "piano"), "check11");
         ViewRow p8 = closeUp(8, 3, "The lantern lock: tap a wheel to turn it",
                              starLock({.name = "lanternlock", .answers = {9, 8, 10},
                                        .gates = {"check5", "check6", "check7", "check8", "check9", "check10", "check11"},
@@ -170,7 +172,7 @@ const LevelData& lomberay() {
                                       {"red", "yellow", "blue"}, 0x4a3a30));
 
         // ---- the other clips ----
-        ViewRow p5 = flowerView(5, 1, "A flower pot", 1, "flower-pot", {300, 150, 200, 225}, {354, 96, 92, 92});
+        ViewRow p5 = flowerView(5, 1, "A flower pot", 1, "flower-pot", {300, 150, 200, 225}, {354, 168, 92, 92});
         ViewRow p6 = flowerView(6, 2, "A vase", 2, "vase", {300, 170, 200, 213}, {354, 96, 92, 92});
         ViewRow p7 = flowerView(7, 2, "The sofa", 3, "sofa", {190, 150, 420, 260}, {354, 180, 92, 92});
         ViewRow p12 = flowerView(12, 2, "The fireplace", 4, "fireplace", {276, 120, 248, 280}, {354, 74, 92, 92});

@@ -102,7 +102,7 @@ const LevelData& mirrowend() {
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = art("gallery")};
         p3.hotspots = places(16, {{8, {250, 290, 200, 90}, "bench", "bench"},
                                   {9, {90, 220, 90, 170}, "pedestal", "pedestal"},
-                                  {10, {500, 206, 150, 100}, "ball board", "set-c/peg-board"},
+                                  {10, {500, 206, 150, 100}, "ball board", "set-c/board-6-blue"},
                                   {12, {84, 96, 90, 86}, "portrait lock", "set-c/wall-lock-plum"},
                                   {14, {200, 96, 90, 86}, "letter lock", "set-c/wall-lock-umber"},
                                   {15, {315, 86, 120, 100}, "frame", "frame"},
@@ -137,7 +137,7 @@ const LevelData& mirrowend() {
                                          .answers = {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1}, .gates = {"check1"},
                                          .solved = "check2", .reward = "piece2", .box = {260, 76, 280, 262}, .inputs = cells,
                                          .symbols = {{"-", "X"}}, .gridColumns = 4, .rewardBox = {110, 106, 60, 50},
-                                         .look = tinted("set-c/lock", 0x3a4050)}});
+                                         .look = tinted("set-c/panel", 0x3a4050)}});
         // the clock lock and the clock
         ViewRow p13 = closeUp(13, 1, "A clock stopped at the clock lock's numbers",
                               {ArtPiece{"clock", {270, 80, 260, 250}, art("clock-big")},
