@@ -185,7 +185,7 @@ const LevelData& nolvaric() {
                                           .sound = TapSound::None,
                                           .box = {270, 110, 260, 200},
                                           .tap = {30, 20, 200, 70},
-                                          .rewardBox = {105, 110, 50, 50},
+                                          .rewardBox = {105, 20, 50, 50},  // in its lining once open
                                           .look = opening("music-box-big", 10)}});
 
         // ---- the gift, pressed in the bar ----
@@ -198,7 +198,7 @@ const LevelData& nolvaric() {
                                 .sound = TapSound::OnTap,
                                 .box = {260, 90, 280, 240},
                                 .tap = {20, 20, 240, 80},
-                                .rewardBox = {110, 130, 60, 60},
+                                .rewardBox = {110, 36, 60, 60},  // rising out of the open box
                                 .look = opening("gift-box", 15)}};
 
         // ---- the way out ----

@@ -41,10 +41,10 @@ ViewRow furnished(int view, int backTo, const std::string& caption, const std::s
 bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 23 || cell >= 29; }
 
 // A click clip: a hiding place that opens at one tap (pointer on at 16, reward at 17).
-// `art` and `art`-open are the place shut and open.
-ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& art) {
+// `art` and `art`-open are the place shut and open; what it hides shows at `at`, inside it once open.
+ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& art, Box at) {
     return ClickPiece{.name = name, .hit = hit, .frames = 17, .reward = reward, .sound = TapSound::OnTap,
-                      .box = {260, 90, 280, 230}, .tap = {60, 40, 160, 80}, .rewardBox = {110, 140, 60, 50},
+                      .box = {260, 90, 280, 230}, .tap = {60, 40, 160, 80}, .rewardBox = at,
                       .look = states({}, "pryvenholt/" + art, "pryvenholt/" + art + "-open", 17)};
 }
 
@@ -165,8 +165,8 @@ const LevelData& pryvenholt() {
         ViewRow p11 = furnished(11, 1, "The coat rack", "star1", "coat-rack", 100, 263, "hall-close");
         ViewRow p5 = furnished(5, 3, "The tool chest", "star2", "tool-chest", 270, 250, "workshop-close");
         ViewRow p23 = furnished(23, 3, "The workbench", "star3", "workbench", 440, 200, "workshop-close");
-        ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase-big")});
-        ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk-drawer")});
+        ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase-big", {96, 26, 48, 48})});
+        ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk-drawer", {110, 96, 60, 50})});
         // the boards draw their own places
         ViewRow p21 = closeUp(21, 3, "The star board: three stars", {namedBoard("star", 3, "piece7").front()});
         ViewRow p24 = closeUp(24, 3, "The piece board: nine pieces", {nineBoard("piece", "key1").front()});

@@ -66,19 +66,20 @@ def bookcase(open_=False):
 
 
 def desk_drawer(open_=False):
+    """The desk's top drawer, shut or pulled out towards the viewer with what it holds on its floor."""
     s = S(280, 230, keep=False)
     s.rect(0, 0, 280, 26, rx=3, fill=T.wood_grad(s, "#8a5a30"), stroke=OUT, sw=3)
     s.rect(10, 24, 260, 200, fill=T.wood_grad(s, "#6a4424", False), stroke=OUT, sw=3)
+    s.rect(54, 140, 172, 70, rx=4, fill="#7a4a28", stroke=OUT, sw=2.5)
+    s.rect(124, 170, 32, 10, rx=4, fill="#e0c060", stroke=OUT, sw=1.5)
     if open_:
-        s.rect(40, 30, 200, 100, fill="#1a1008")
-        s.path("M30 110 L250 110 L270 150 L10 150 Z", fill="#a07040", stroke=OUT, sw=2.5)
-        s.rect(10, 150, 260, 40, fill=T.wood_grad(s, "#8a5a30"), stroke=OUT, sw=2.5)
-        s.rect(120, 162, 40, 10, rx=4, fill="#e0c060", stroke=OUT, sw=1.5)
+        s.rect(54, 36, 172, 88, fill="#1a1008")
+        s.path("M54 100 H226 L252 150 H28 Z", fill="#b08050", stroke=OUT, sw=2.5)
+        s.rect(28, 150, 224, 50, rx=3, fill=T.wood_grad(s, "#8a5a30"), stroke=OUT, sw=2.5)
+        s.rect(120, 168, 40, 12, rx=5, fill="#e0c060", stroke=OUT, sw=1.5)
     else:
         s.rect(54, 36, 172, 88, rx=4, fill=T.wood_grad(s, "#8a5a30"), stroke=OUT, sw=2.5)
         s.rect(120, 74, 40, 12, rx=5, fill="#e0c060", stroke=OUT, sw=1.5)
-    s.rect(54, 140, 172, 70, rx=4, fill="#7a4a28", stroke=OUT, sw=2.5)
-    s.rect(124, 170, 32, 10, rx=4, fill="#e0c060", stroke=OUT, sw=1.5)
     return s
 
 

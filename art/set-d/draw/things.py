@@ -649,7 +649,8 @@ def giftbox(c="#d04a8a", band="#f4e070", open_=False, w=280, h=240):
     s.rect(w / 2 - 14, 90, 28, h - 104, fill=band, stroke=OUT, sw=2)
     if open_:
         s.rect(24, 92, w - 48, 18, fill=shade(c, 0.4))
-        s.path("M14 90 L0 30 L%g 6 L%g 70 Z" % (w * 0.45, w * 0.5), fill=shade(c, 1.05), stroke=OUT)
+        s.path("M%g 20 L%g 44 L%g 96 L%g 72 Z" % (w * 0.62, w - 2, w - 10, w * 0.6), fill=shade(c, 1.05), stroke=OUT)
+        s.path("M%g 40 L%g 62" % (w * 0.68, w - 6), stroke=band, sw=10)
     else:
         s.rect(6, 20, w - 12, 74, rx=4, fill=s.grad([(0, shade(c, 1.3)), (1, c)]), stroke=OUT)
         s.rect(w / 2 - 14, 20, 28, 74, fill=band, stroke=OUT, sw=2)
