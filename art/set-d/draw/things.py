@@ -62,6 +62,13 @@ def wall_pattern(s, p, y1, k):
         dots(s, y1, k["dot"][0], k["dot"][1], shade(p["wall"], 1.25))
 
 
+def ceiling_shade(s):
+    """The wall darkens under the ceiling, so that the view's name written there reads on a pale wall
+    (bands of shade: the loader draws no see-through gradient stops)."""
+    for h in range(110, 0, -11):
+        s.rect(0, 0, 800, h, fill="#1a120a", fo=0.055)
+
+
 def room(p):
     """p: dict wall, wall2, floor, floor2, skirt, light(x,y), extras: list of callables(s)."""
     s = S(800, 400, keep=False)
@@ -96,6 +103,7 @@ def room(p):
     s.rect(0, 284, 800, 12, fill=p["skirt"], stroke=shade(p["skirt"], 0.6), sw=1.5)
     for e in p.get("extras", []):
         e(s)
+    ceiling_shade(s)
     return s
 
 
@@ -109,6 +117,7 @@ def closebg(p):
     s.line(0, 350, 800, 350, stroke=shade(p["floor2"], 0.7), sw=2, so=0.5)
     s.rect(0, 314, 800, 14, fill=p["skirt"], stroke=shade(p["skirt"], 0.6), sw=1.5)
     s.rect(0, 0, 800, 400, fill=s.rgrad([(0.6, "#000000", 0), (1, "#000000", 0.35)], r=0.75))
+    ceiling_shade(s)
     return s
 
 
