@@ -67,7 +67,7 @@ def build():
     save(F + "tile", T.tile(KITCHEN, [lambda s: s.rect(14, 44, 40, 40, rx=3, fill="#3a3a3a", stroke=OUT, sw=2),
                                       lambda s: s.rect(20, 52, 28, 24, rx=2, fill="#e08a30", fo=0.8),
                                       lambda s: s.rect(80, 24, 36, 36, rx=4, fill="#50565e", stroke=OUT, sw=2),
-                                      lambda s: [s.rect(84 + (i % 4) * 8, 28 + (i // 4) * 8, 6, 6, fill="#2a1d12" if i in (0, 6, 11) else "#e8e4d8") for i in range(16)],
+                                      lambda s: [s.rect(84 + (i % 4) * 8, 28 + (i // 4) * 8, 6, 6, fill="#e8e4d8") for i in range(16)],
                                       lambda s: s.circle(134, 92, 9, fill="#d83a2a", stroke=OUT, sw=1.5)]))
     # hall
     save(F + "hat-stand", T.stand("#6a4a2a", 70, 200, kind="hat"))
