@@ -186,9 +186,8 @@ const LevelData& jorrendal() {
         std::vector<Box> slots = row(5, 50, 50, 440, 30);
         for (auto& b : row(5, 50, 50, 440, 100)) slots.push_back(b);
         ViewRow p23 = closeUp(23, 1, "The ball board: ten balls",
-                              withSockets({.stem = "ball", .count = 10, .reward = "icon1", .box = {180, 76, 440, 260}, .slots = slots,
-                                           .rewardBox = {190, 180, 60, 60}, .look = art("set-c/peg-board")},
-                                          true));
+                              {BoardPiece{.stem = "ball", .count = 10, .reward = "icon1", .box = {180, 76, 440, 260}, .slots = slots,
+                                          .rewardBox = {190, 180, 60, 60}, .look = art("set-c/peg-board")}});
 
         // a close-up stands against the near wall of the room it is reached from
         const char* walls[] = {"", "near-hall", "near-study", "near-workshop"};

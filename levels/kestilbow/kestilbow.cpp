@@ -129,7 +129,7 @@ const LevelData& kestilbow() {
         L.chain = {1, 3};
         // the things to gather: balls and keys with their numbers, pieces in eight colours with theirs
         L.itemArt = {{.item = "ball", .art = "set-c/ball", .colours = std::vector<uint32_t>(4, 0x3a9ad0)},
-                     {.item = "key", .art = "set-c/key", .colours = std::vector<uint32_t>(3, 0xe0b840)},
+                     {.item = "key", .art = "set-c/key-tagged", .colours = std::vector<uint32_t>(3, 0xe0b840)},
                      {.item = "bag", .art = "kestilbow/bag"},
                      {.item = "piece", .art = "set-c/piece",
                       .colours = {0xd8342c, 0xe08a30, 0xe8c830, 0x3f9f4f, 0x3a9ad0, 0x3f6fd0, 0x7a4a9a, 0xd86aa0}},
