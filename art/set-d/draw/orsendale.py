@@ -12,6 +12,7 @@ CELLAR = dict(wall="#6a645c", wall2="#3e3a34", floor="#4a4640", floor2="#2e2a26"
 
 
 def jar(shape, marks, c="#c8d8c0"):
+    """A jar with its shape; its marks (0: none, as seen from across the room) painted below in fives."""
     s = T.pot(c, 100, 130, kind="jar")
     ink = "#2a3a2a"
     if shape == "circle":
@@ -120,7 +121,7 @@ def build():
     save(F + "umbrella-pot", umbrella_pot())
     save(F + "shape-lock", T.lockplate("#4f6a4a", 3, w=100, h=66))
     save(F + "moon-picture", T.picture("moon", w=100, h=84))
-    save(F + "circle-jar", jar("circle", 7))
+    save(F + "circle-jar", jar("circle", 0))  # the marks are read up close
     save(F + "shape-chart", chart())
     save(F + "long-note", T.note("#f4ecd8", "#c03030", 64, 110, tilt=4))
     save(F + "exit-door", T.door("#5a3410", 110, 210, emblem="star"))
@@ -134,14 +135,14 @@ def build():
     save(F + "red-board", board_with("#6b4f2e", 6, T.it_redpiece(), w=120, h=90))
     save(F + "sun-picture", T.picture("sun", w=100, h=84, bgc="#7ab0e0"))
     save(F + "colour-lock", T.lockplate("#5a3f6f", 4, w=110, h=70))
-    save(F + "square-jar", jar("square", 6))
+    save(F + "square-jar", jar("square", 0))
     save(F + "wall-panel", T.panel("#8a6a40", w=150, h=125, hole=(50, 45, 50, 35)))
     # cellar
     save(F + "yellow-box", T.box("#e8c830", 110, 80, band="#a08020"))
     save(F + "sky-lock", T.lockplate("#2a3a6a", 3, w=100, h=66))
     save(F + "barrel", T.pot("#8a5a30", 110, 130, kind="barrel"))
     save(F + "star-picture", T.picture("star", w=100, h=84))
-    save(F + "triangle-jar", jar("triangle", 5))
+    save(F + "triangle-jar", jar("triangle", 0))
     save(F + "lock-six", T.lockplate("#6a6e74", 6, w=130, h=70))
     save(F + "wood-pile", T.woodpile("#8a5a30", 160, 100))
     save(F + "diamond-board", board_with("#5a4026", 6, T.it_gem("#a8e8f8"), w=120, h=90))

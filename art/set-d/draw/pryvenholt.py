@@ -113,10 +113,9 @@ def build():
     save(F + "piece-board", board_with("#6b4f2e", 9, T.it_piece(), w=130, h=90))
     save(F + "star-board", board_with("#6b4f2e", 3, T.it_star(), w=110, h=70))
     gp = T.picture("none", "#8a6a40", 90, 70, bgc="#f4f0e4")
-    for i in range(35):  # the switch grid's answer: a Z
+    for i in range(35):  # a grid of cells; which are on is read up close
         r, c = divmod(i, 7)
-        on = i < 5 or i in (10, 16, 22) or i >= 28
-        gp.rect(16 + c * 8.4, 16 + r * 8, 7, 6.5, fill="#201408" if on else "#ffffff", stroke="#8a7a6a", sw=0.6)
+        gp.rect(16 + c * 8.4, 16 + r * 8, 7, 6.5, fill="#ffffff", stroke="#8a7a6a", sw=0.6)
     save(F + "grid-picture", gp)
     # close-ups
     save(F + "door-lock-big", big_lock())
