@@ -196,7 +196,7 @@ const LevelData& munderil() {
         const std::pair<int, const char*> backdrops[] = {
             {4, "cu-hall-floor"},     {5, "cu-hall-wall"},     {6, "cu-study-floor"},    {7, "cu-cellar-floor"},
             {8, "cu-cellar-wall"},    {9, "cu-hall-wall"},     {10, "cu-hall-wall"},     {11, "cu-hall-floor"},
-            {12, "cu-study-wall"},    {13, "cu-study-wall"},   {14, "cu-cellar-floor"},  {15, "cu-cellar-floor"},
+            {12, "cu-bookshelf"},     {13, "cu-study-wall"},   {14, "cu-cellar-floor"},  {15, "cu-cellar-floor"},
             {16, "cu-hall-wall"},     {17, "cu-hall-floor"},   {18, "cu-study-wall"},    {20, "cu-hall-wall"},
             {21, "cu-hall-table"},    {22, "cu-study-wall"},   {23, "cu-hall-wall"},     {24, "cu-study-wall"},
             {25, "cu-cellar-wall"},   {26, "cu-cellar-wall"},  {27, "cu-study-wall"},    {28, "cu-hall-wall"},

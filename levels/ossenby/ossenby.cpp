@@ -211,7 +211,7 @@ const LevelData& ossenby() {
         ViewRow p7 = itemCloseUp(7, 2, "The basket", ArtPiece{"basket", {240, 150, 320, 210}, pic("basket")},
                                  {"piece3", {365, 180, 70, 70}});
         ViewRow p19 = itemCloseUp(19, 2, "The flower pot", ArtPiece{"pot", {310, 150, 180, 220}, pic("pot")},
-                                  {"leaf", {355, 140, 90, 70}});
+                                  {"leaf", {355, 168, 90, 70}});
         ViewRow p22 = itemCloseUp(22, 2, "Under the rug", ArtPiece{"rug", {160, 140, 480, 180}, pic("rug")},
                                   {"piece6", {365, 185, 70, 70}});
         ViewRow p9 = itemCloseUp(9, 3, "The trunk", ArtPiece{"trunk", {220, 150, 360, 220}, pic("trunk-inside")},

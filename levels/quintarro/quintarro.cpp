@@ -176,7 +176,7 @@ const LevelData& quintarro() {
         ViewRow p6 = closeUp(6, 1, "Fireplace", {ArtPiece{"hearth", {220, 100, 360, 240}, pic("fireplace")},
                                                  ballItem(3, {370, 270, 60, 60})});
         ViewRow p24 = closeUp(24, 1, "Side table", {ArtPiece{"table", {270, 196, 260, 150}, pic("sidetable")},
-                                                    ballItem(4, {440, 140, 60, 60})});
+                                                    ballItem(4, {430, 164, 60, 60})});
         ViewRow p7 = closeUp(7, 2, "Pool table", {ArtPiece{"cloth", {120, 100, 560, 240}, pic("felt")},
                                                   ballItem(5, {580, 130, 60, 60})});
         ViewRow p8 = closeUp(8, 2, "Lamp", {ArtPiece{"shade", {260, 40, 280, 220}, pic("lamp")},
