@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +31,39 @@ bool removeAttribute(std::string& tag, const std::string& name) {
 }
 
 }  // namespace
+
+std::string boundingBoxGradients(std::string svg) {
+    static const char* kCoords[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+    for (const char* kind : {"<linearGradient", "<radialGradient"}) {
+        for (size_t at = 0; (at = svg.find(kind, at)) != std::string::npos;) {
+            size_t end = svg.find('>', at);
+            if (end == std::string::npos) break;
+            std::string tag = svg.substr(at, end - at);
+            if (tag.find("userSpaceOnUse") == std::string::npos) {
+                for (const char* name : kCoords) {
+                    std::string key = std::string(" ") + name + "=";
+                    size_t k = tag.find(key);
+                    if (k == std::string::npos) continue;
+                    size_t q = k + key.size();
+                    if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) continue;
+                    size_t close = tag.find(tag[q], q + 1);
+                    if (close == std::string::npos) continue;
+                    std::string v = tag.substr(q + 1, close - q - 1);
+                    char* stop = nullptr;
+                    double n = std::strtod(v.c_str(), &stop);
+                    if (v.empty() || !stop || *stop != 0) continue;  // "50%", "3px": already as meant
+                    std::ostringstream pc;
+                    pc << n * 100 << '%';
+                    tag.replace(q + 1, close - q - 1, pc.str());
+                }
+                svg.replace(at, end - at, tag);
+                end = at + tag.size();
+            }
+            at = end;
+        }
+    }
+    return svg;
+}
 
 std::string sizedSvg(const std::string& svg, int w, int h) {
     size_t open = svg.find("<svg");
@@ -87,7 +121,7 @@ bool ArtCache::load(const std::string& name, Source& s) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    s.svg = text.str();
+    s.svg = boundingBoxGradients(text.str());
     if (s.svg.empty() || sizedSvg(s.svg, 1, 1).empty()) {
         fail(name, s, file + " holds no SVG picture");
         return false;

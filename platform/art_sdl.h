@@ -63,6 +63,10 @@ private:
     uint64_t frame_ = 1, lastId_ = 0, made_ = 0;
 };
 
+// The SVG text with the plain-number coordinates of its gradients in the element's box written as
+// percentages, which is what they mean; SDL_image 2.6 would take them as pixels and draw one colour.
+std::string boundingBoxGradients(std::string svg);
+
 // The SVG text with its root sized w x h pixels: the view box then stretches over the whole
 // picture, as the rest of the screen is stretched, unless the file asks to keep its proportions.
 // Empty when the text has no <svg> element.

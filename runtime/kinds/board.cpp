@@ -48,7 +48,14 @@ Placement LevelBuilder::board(const BoardPiece& p) {
         if (!st) return;
         st->leng = count;
         st->cc = showPlaced(c, gm, stem, count);
-        if (Clip* n = c.child("count")) n->setText(std::to_string(st->cc) + " / " + std::to_string(count));
+        // the count follows every piece laid while the board is in view
+        auto tell = [stem, count](Clip& board, Game& gm) {
+            int placed = 0;
+            for (int a = 1; a <= count; ++a) placed += gm.var().isSet(stem + std::to_string(a) + "_hitted");
+            if (Clip* n = board.child("count")) n->setText(std::to_string(placed) + " / " + std::to_string(count));
+        };
+        tell(c, gm);
+        gm.watchFlags(c, tell);
         if (st->cc >= count) c.gotoAndStop("end");
     });
     // A board that completes by a flag keeps the pointer off until that flag is set.

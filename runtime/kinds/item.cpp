@@ -105,7 +105,7 @@ Placement LevelBuilder::mirror(const MirrorPiece& p) {
     d.look = looks::pictured(looks::make(Shape::Rect, 0xffffff, 0x3a2a18), "mirror");
     ClipDef& pic = def("mirror picture", w - 2 * in, h - 2 * in);
     pic.look = hasLook(p.look) ? p.look : itemLook(p.item);
-    pic.look.fill.a = 150;
+    pic.look.fill.a = 210;  // dimmed a little, its colour kept
     pic.look.caption.clear();
     pic.look.frameCaptions.clear();
     ClipDef& glass = def("glass", w - 2 * in, h - 2 * in);

@@ -44,6 +44,8 @@ TEST(ItemLooks, PicturesMarksAndColoursNeverNames) {
     EXPECT_TRUE(r.vis("door1.place2"));
     EXPECT_FALSE(r.vis("door1.gem2"));
     EXPECT_EQ(r.vis("door1.count")->text(), "1 / 2");
+    r.var().set("gem2_hitted");  // as a drop sets it, with the board in view
+    EXPECT_EQ(r.vis("door1.count")->text(), "2 / 2");
 }
 
 TEST(ItemLooks, AMirrorIsTheItemBehindGlassAndTakesNoTaps) {

@@ -86,6 +86,42 @@ TEST_F(ArtTest, RasterisedAtTheSizeAskedStretchedOverIt) {
     EXPECT_TRUE(trace.lines().empty());
 }
 
+// A gradient across its element's box, written as plain fractions the way editors write it, runs
+// from its first colour to its last over the whole box, in one kind of gradient as in the other.
+TEST_F(ArtTest, GradientsInTheirElementsBoxSpanIt) {
+    write("t/linear",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 10\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" "
+          "x2=\"1\" y2=\"0\"><stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/>"
+          "</linearGradient></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"10\" fill=\"url(#g)\"/></svg>");
+    write("t/radial",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"><defs><radialGradient id=\"g\" cx=\"0.5\" "
+          "cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/>"
+          "</radialGradient></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"url(#g)\"/></svg>");
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()));
+    cache.setFolder(dir.string(), &trace);
+    int stride = int(Stage::kWidth) * 4;
+    auto px = [&](const std::vector<uint8_t>& rgba, int x, int y) {
+        return Color{rgba[y * stride + x * 4], rgba[y * stride + x * 4 + 1], rgba[y * stride + x * 4 + 2], 255};
+    };
+    const sdl::ArtCache::Picture* lin = cache.get("t/linear", 200, 20);
+    ASSERT_TRUE(lin);
+    auto a = drawn(*lin);
+    EXPECT_GT(px(a, 4, 10).r, 220) << str(px(a, 4, 10));
+    EXPECT_GT(px(a, 195, 10).b, 220) << str(px(a, 195, 10));
+    Color mid = px(a, 100, 10);
+    EXPECT_TRUE(mid.r > 80 && mid.b > 80) << "half way, half of each: " << str(mid);
+    const sdl::ArtCache::Picture* rad = cache.get("t/radial", 100, 100);
+    ASSERT_TRUE(rad);
+    auto b = drawn(*rad);
+    EXPECT_GT(px(b, 50, 50).r, 220) << str(px(b, 50, 50));
+    EXPECT_GT(px(b, 50, 2).b, 180) << str(px(b, 50, 2));
+    // in user space the numbers are already what they say
+    EXPECT_EQ(sdl::boundingBoxGradients("<linearGradient gradientUnits=\"userSpaceOnUse\" x1=\"0\" x2=\"1\">"),
+              "<linearGradient gradientUnits=\"userSpaceOnUse\" x1=\"0\" x2=\"1\">");
+    EXPECT_EQ(sdl::boundingBoxGradients("<linearGradient id=\"a\" x1=\"0.25\" x2='50%' y2=\"1\">"),
+              "<linearGradient id=\"a\" x1=\"25%\" x2='50%' y2=\"100%\">");
+}
+
 TEST_F(ArtTest, TheCacheKeepsNoMoreThanItsBudget) {
     const size_t budget = 3 * 100 * 100 * 4;
     sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()), budget);
