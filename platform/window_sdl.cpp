@@ -11,6 +11,13 @@ namespace esc {
 
 namespace sdl {
 
+namespace {
+bool rendererAsked() {
+    const char* r = SDL_getenv("SDL_RENDER_DRIVER");
+    return r && *r;
+}
+}  // namespace
+
 double realMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
 std::unique_ptr<Window> Window::open(Stage& stage, std::string& error, int w, int h, const std::string& fontPath) {
@@ -24,6 +31,10 @@ std::unique_ptr<Window> Window::open(Stage& stage, std::string& error, int w, in
     }
     std::unique_ptr<Window> win(new Window(stage));
     win->videoInit_ = true;
+    // X11 puts the window's pixels up straight from shared memory, rect by rect; SDL would
+    // otherwise upload the whole surface to a GL texture at every present.
+    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::string(d) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a display SDL falls back to a driver that draws nowhere: a player would see
     // nothing while the game runs. Only an explicit SDL_VIDEODRIVER (tests) may choose one.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -38,7 +49,11 @@ std::unique_ptr<Window> Window::open(Stage& stage, std::string& error, int w, in
         error = std::string("the window does not open: ") + SDL_GetError();
         return nullptr;
     }
-    win->sdl_ = SDL_CreateRenderer(win->win_, -1, 0);
+    // The software renderer keeps its pixels, so a frame draws and presents only what changed;
+    // a GL renderer redraws and presents whole frames (with no GPU, through a software GL at
+    // many times the cost). SDL_RENDER_DRIVER still chooses.
+    win->sdl_ = SDL_CreateRenderer(win->win_, -1, rendererAsked() ? 0 : SDL_RENDERER_SOFTWARE);
+    if (!win->sdl_) win->sdl_ = SDL_CreateRenderer(win->win_, -1, 0);
     if (!win->sdl_) {
         error = std::string("no renderer for the window: ") + SDL_GetError();
         return nullptr;
@@ -201,12 +216,19 @@ namespace {
 
 struct WindowClosed {};
 
+// Between ticks: the sound device rests while nothing sounds.
+void settle(Platform& p) {
+    if (auto* s = dynamic_cast<sdl::SdlSound*>(p.sound.get())) s->rest();
+}
+
 // The level's host for the script, with the window's frame work after every tick.
 class PacedHost : public ForwardingHost {
 public:
-    PacedHost(ScriptHost& inner, sdl::Window& win, Stage& stage) : ForwardingHost(inner), win_(win), stage_(stage) {}
+    PacedHost(ScriptHost& inner, sdl::Window& win, Platform& p)
+        : ForwardingHost(inner), win_(win), p_(p), stage_(p.stage) {}
     void afterTick() override {
         inner_.afterTick();
+        settle(p_);
         // Paced to the real clock so it can be watched; the game's own clock stays virtual.
         double now = sdl::realMs(), due = base_ + stage_.nextTickTime();
         if (now - due > 250) base_ = now - stage_.nextTickTime();
@@ -217,13 +239,16 @@ public:
 
 private:
     sdl::Window& win_;
+    Platform& p_;
     Stage& stage_;
     double base_ = sdl::realMs() - stage_.now();
 };
 
-int playUntilClosed(sdl::Window& win, Stage& stage, ScriptHost& host) {
+int playUntilClosed(sdl::Window& win, Platform& p, ScriptHost& host) {
+    Stage& stage = p.stage;
     double base = sdl::realMs() - stage.now();
     while (!host.exited()) {
+        settle(p);
         double due = base + stage.nextTickTime();
         if (!win.wait(std::max(0.0, due - sdl::realMs()), sdl::Window::Input::Game)) return 0;
         // After a stall (a suspended machine, a debugger) carry on rather than race to catch up.
@@ -261,9 +286,9 @@ int runWindow(WindowRun& run) {
     // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();
     p.stage.redrawNow();
-    if (!run.script) return playUntilClosed(*win, p.stage, *run.host);
+    if (!run.script) return playUntilClosed(*win, p, *run.host);
 
-    PacedHost host(*run.host, *win, p.stage);
+    PacedHost host(*run.host, *win, p);
     ScriptRunner runner(p, host, std::cout);
     std::string message;
     int rc = 0;

@@ -137,6 +137,7 @@ private:
     void cull();
     void findDamage();
     void addDamage(SDL_Rect r);
+    void present();
     void paint(const SDL_Rect& area);
     void drawStep(const Step& s, const SDL_Rect& area);
     Text* text(const std::string& s, int px, int wrap);

@@ -140,8 +140,17 @@ Fit SdlRenderer::fit() const {
 
 void SdlRenderer::draw(Stage& stage) {
     if (!render(stage)) return;
-    SDL_RenderPresent(r_);
+    present();
     if (++presented_ == 1) markFirstFrame();
+}
+
+void SdlRenderer::present() {
+    // The software renderer draws into the window's surface: only the damage goes up.
+    SDL_Window* win = keepsPixels_ ? SDL_RenderGetWindow(r_) : nullptr;
+    if (win && !damage_.empty() && SDL_RenderFlush(r_) == 0 &&
+        SDL_UpdateWindowSurfaceRects(win, damage_.data(), int(damage_.size())) == 0)
+        return;
+    SDL_RenderPresent(r_);
 }
 
 bool SdlRenderer::render(Stage& stage) {

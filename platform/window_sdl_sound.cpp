@@ -165,7 +165,6 @@ SdlSound::SdlSound(Trace& trace) : trace_(trace) {
         trace_(std::string("sound: no audio device (") + SDL_GetError() + "), playing silently");
         return;
     }
-    SDL_PauseAudioDevice(dev_, 0);
 }
 
 SdlSound::~SdlSound() {
@@ -181,6 +180,12 @@ size_t SdlSound::voices() {
     return n;
 }
 
+void SdlSound::rest() {
+    if (!dev_ || paused_ || voices() != 0) return;
+    SDL_PauseAudioDevice(dev_, 1);
+    paused_ = true;
+}
+
 void SdlSound::startVoice(uint64_t id, const std::string& name, double startMs, int loops) {
     const std::vector<float>* pcm = mixer_.load(name);
     if (!pcm) {
@@ -191,6 +196,7 @@ void SdlSound::startVoice(uint64_t id, const std::string& name, double startMs, 
     SDL_LockAudioDevice(dev_);
     mixer_.start(id, pcm, startMs, loops);
     SDL_UnlockAudioDevice(dev_);
+    if (paused_) SDL_PauseAudioDevice(dev_, 0), paused_ = false;
 }
 
 void SdlSound::stopVoice(uint64_t id) {

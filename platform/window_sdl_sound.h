@@ -55,6 +55,10 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
     bool hasDevice() const { return dev_ != 0; }
     size_t voices();  // voices the mixer still plays
+    // Pauses the device while nothing sounds, so that SDL's audio thread does not mix silence;
+    // the next sound starts it again.
+    void rest();
+    bool deviceRuns() const { return dev_ && SDL_GetAudioDeviceStatus(dev_) == SDL_AUDIO_PLAYING; }
 
 protected:
     void startVoice(uint64_t id, const std::string& name, double startMs, int loops) override;
@@ -63,7 +67,7 @@ protected:
 private:
     Trace& trace_;
     Mixer mixer_;
-    bool audioInit_ = false;
+    bool audioInit_ = false, paused_ = true;
     SDL_AudioDeviceID dev_ = 0;
 };
 

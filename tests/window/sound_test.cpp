@@ -128,6 +128,26 @@ TEST_F(SdlSoundTest, PlaysOnTheDeviceAndStopsAllAtOnce) {
     EXPECT_EQ(s.voices(), 0u);
 }
 
+TEST_F(SdlSoundTest, TheDeviceRestsWhileNothingSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Trace trace;
+    sdl::SdlSound s(trace);
+    ASSERT_TRUE(s.hasDevice());
+    EXPECT_FALSE(s.deviceRuns()) << "no sound yet: nothing to mix";
+    s.play("click", 0, 1, 1);
+    EXPECT_TRUE(s.deviceRuns());
+    s.rest();
+    EXPECT_TRUE(s.deviceRuns()) << "a sound still plays";
+    // the device mixes the click to its end
+    for (int i = 0; i < 200 && s.voices() > 0; ++i) SDL_Delay(10);
+    EXPECT_EQ(s.voices(), 0u);
+    s.rest();
+    EXPECT_FALSE(s.deviceRuns());
+    s.play("button", 0, 1, 1);
+    EXPECT_TRUE(s.deviceRuns()) << "the next sound starts it again";
+    EXPECT_EQ(s.voices(), 1u);
+}
+
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceItPlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     Trace trace;
