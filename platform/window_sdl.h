@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -97,13 +98,16 @@ private:
             return x.px == y.px && x.wrap == y.wrap && x.s == y.s;
         }
     };
-    // A shape's scanline spans, relative to the whole pixel at its top-left.
+    // A shape's pixels at whole pixels from its box's top-left: rectangles by coverage level
+    // (levels[kLevels - 1] fully covered), anti-aliased edges.
+    static constexpr int kLevels = 16, kSubRows = 16;
     struct Spans {
         Shape shape = Shape::None;
-        double fx = 0, fy = 0, w = 0, h = 0, radius = 0, tx = 0, ty = 0;
-        bool ring = false;
+        int w = 0, h = 0;
+        double radius = 0, tx = 0, ty = 0;
+        bool ring = false, solid = false;  // solid: one fully covered rectangle
         uint64_t used = 0, id = 0;  // id 0: empty
-        std::vector<SDL_Rect> rects;
+        std::array<std::vector<SDL_Rect>, kLevels> levels;
         SDL_Rect box{};  // the spans' bounds
     };
     // One drawing step of a frame.
@@ -131,8 +135,7 @@ private:
                    const SDL_Rect& clip);
     void layoutCaption(const std::string& text, const Look& look, double x, double y, double w, double h, double alpha,
                        const SDL_Rect& clip);
-    const Spans& spansFor(Shape s, double fx, double fy, double w, double h, double radius, double tx, double ty,
-                          bool ring, uint64_t& key);
+    const Spans& spansFor(Shape s, int w, int h, double radius, double tx, double ty, bool ring, uint64_t& key);
     void cutSpans(Spans& sp);
     void cull();
     void findDamage();
@@ -169,7 +172,13 @@ private:
         double top, bottom, x, dxdy;  // x at the top
     };
     std::vector<Edge> edges_;
-    std::vector<size_t> active_, next_, crossing_;
+    struct RunRef {
+        int level;
+        uint32_t index;
+    };
+    std::vector<RunRef> active_, next_;
+    std::vector<size_t> crossing_;
+    std::vector<float> cover_, runs_;
     std::vector<SDL_Rect> moved_;  // spans moved into place for one fill
     std::vector<Step> steps_, last_;
     std::vector<SDL_Rect> damage_, occluders_;

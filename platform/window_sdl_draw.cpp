@@ -60,9 +60,11 @@ void boundary(Shape s, double x, double y, double w, double h, double radius, in
     }
 }
 
-int segmentsFor(Shape s, double w, double h) {
-    if (s == Shape::Ellipse) return std::clamp(int((w + h) / 4), 16, 96);
-    if (s == Shape::RoundRect) return 6;
+// Enough points a curve that no facet is seen: under a tenth of a pixel from the true curve.
+int segmentsFor(Shape s, double w, double h, double radius) {
+    auto per = [](double r, double turn) { return int(std::ceil(turn / std::acos(std::max(0.0, 1 - 0.1 / std::max(r, 0.2))))); };
+    if (s == Shape::Ellipse) return std::clamp(per(std::max(w, h) / 2, 2 * kPi), 16, 512);
+    if (s == Shape::RoundRect) return std::clamp(per(std::min(radius, std::min(w, h) / 2), kPi / 2), 2, 64);
     return 1;
 }
 
@@ -228,22 +230,26 @@ void SdlRenderer::layoutShape(Shape s, double x, double y, double w, double h, C
 void SdlRenderer::addFill(Shape s, double x, double y, double w, double h, double radius, double tx, double ty,
                           bool ring, SDL_Color c, const SDL_Rect& clip) {
     if (c.a == 0) return;
-    // Spans are cut once for a shape's size and its place within a pixel, then moved.
-    double ox = std::floor(x), oy = std::floor(y);
-    if (std::abs(ox) > 1e7 || std::abs(oy) > 1e7) return;
+    // The box is set at whole pixels, so that straight sides stay crisp and the spans, cut once
+    // for a shape's size, are only moved.
+    if (std::abs(x) > 1e7 || std::abs(y) > 1e7 || std::abs(w) > 1e7 || std::abs(h) > 1e7) return;
+    int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    int bw = int(std::lround(x + w)) - x0, bh = int(std::lround(y + h)) - y0;
+    if (bw < 1 || bh < 1) return;
     Step st;
     st.kind = Step::Fill;
     st.color = c;
-    st.ox = int(ox);
-    st.oy = int(oy);
-    st.spans = &spansFor(s, x - ox, y - oy, w, h, radius, tx, ty, ring, st.spansKey);
-    if (empty(st.spans->box)) return;
-    SDL_Rect b = st.spans->box;
-    b.x += st.ox;
-    b.y += st.oy;
+    st.ox = x0;
+    st.oy = y0;
     st.clip = clip;
-    st.box = meet(b, clip);
-    if (empty(st.box)) return;  // nothing of it on the screen
+    if (empty(meet(SDL_Rect{x0, y0, bw, bh}, clip))) return;  // nothing of it on the screen
+    st.spans = &spansFor(s, bw, bh, radius, tx, ty, ring, st.spansKey);
+    if (empty(st.spans->box)) return;
+    SDL_Rect bx = st.spans->box;
+    bx.x += st.ox;
+    bx.y += st.oy;
+    st.box = meet(bx, clip);
+    if (empty(st.box)) return;
     steps_.push_back(st);
 }
 
@@ -324,10 +330,10 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
 
 // ---- shape spans ----
 
-const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, double fx, double fy, double w, double h, double radius,
-                                                double tx, double ty, bool ring, uint64_t& key) {
-    uint64_t hsh = uint64_t(s) * 131 + (ring ? 7 : 0);
-    for (double v : {fx, fy, w, h, radius, tx, ty}) {
+const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, int w, int h, double radius, double tx, double ty, bool ring,
+                                                uint64_t& key) {
+    uint64_t hsh = uint64_t(s) * 131 + (ring ? 7 : 0) + (uint64_t(uint32_t(w)) << 20) + (uint64_t(uint32_t(h)) << 40);
+    for (double v : {radius, tx, ty}) {
         uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         hsh ^= bits + 0x9E3779B97F4A7C15ull + (hsh << 6) + (hsh >> 2);
@@ -342,8 +348,8 @@ const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, double fx, double fy, d
     Spans* victim = nullptr;
     for (size_t i = 0; i < kSpanWays; ++i) {
         Spans& e = set[i];
-        if (e.id && e.shape == s && e.ring == ring && e.fx == fx && e.fy == fy && e.w == w && e.h == h &&
-            e.radius == radius && e.tx == tx && e.ty == ty) {
+        if (e.id && e.shape == s && e.ring == ring && e.w == w && e.h == h && e.radius == radius && e.tx == tx &&
+            e.ty == ty) {
             e.used = frame_;
             key = e.id;
             return e;
@@ -357,7 +363,7 @@ const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, double fx, double fy, d
         victim = overflow_[overflowUsed_++].get();
     }
     Spans& e = *victim;
-    e.shape = s, e.ring = ring, e.fx = fx, e.fy = fy, e.w = w, e.h = h, e.radius = radius, e.tx = tx, e.ty = ty;
+    e.shape = s, e.ring = ring, e.w = w, e.h = h, e.radius = radius, e.tx = tx, e.ty = ty;
     e.used = frame_;
     e.id = ++lastSpansId_;
     cutSpans(e);
@@ -366,21 +372,16 @@ const SdlRenderer::Spans& SdlRenderer::spansFor(Shape s, double fx, double fy, d
 }
 
 void SdlRenderer::cutSpans(Spans& sp) {
-    // Scanline spans, even-odd over the outer boundary (and the inner one, for a ring): each
-    // pixel whose centre is inside is covered once, so translucent fills blend evenly. (The
-    // software renderer's own triangle path merges some triangle pairs into wrong rectangles.)
-    int seg = segmentsFor(sp.shape, sp.w, sp.h);
-    boundary(sp.shape, sp.fx, sp.fy, sp.w, sp.h, sp.radius, seg, outer_);
+    // Each pixel's coverage, even-odd over the outer boundary (and the inner one, for a ring),
+    // from kSubRows sample lines a pixel row with exact coverage along each line; then runs
+    // of one coverage level a row, grown down while the rows below repeat them. Full pixels
+    // are filled opaque, the edge's pixels blended by their coverage: smooth edges, and every
+    // pixel covered once, so that translucent fills blend evenly.
+    int seg = segmentsFor(sp.shape, sp.w, sp.h, sp.radius);
+    boundary(sp.shape, 0, 0, sp.w, sp.h, sp.radius, seg, outer_);
     if (sp.ring)
-        boundary(sp.shape, sp.fx + sp.tx, sp.fy + sp.ty, sp.w - 2 * sp.tx, sp.h - 2 * sp.ty,
+        boundary(sp.shape, sp.tx, sp.ty, sp.w - 2 * sp.tx, sp.h - 2 * sp.ty,
                  std::max(0.0, sp.radius - std::min(sp.tx, sp.ty)), seg, inner_);
-    auto& rects = sp.rects;
-    rects.clear();
-    float top = outer_[0].y, bottom = outer_[0].y;
-    for (auto& p : outer_) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    int y0 = int(std::ceil(top - 0.5f)), y1 = int(std::ceil(bottom - 0.5f));
-    active_.clear();
-    // Edges sorted by their top, and the ones the current row crosses: each row costs only those.
     edges_.clear();
     auto addEdges = [&](const std::vector<SDL_FPoint>& poly) {
         for (size_t i = 0, n = poly.size(); i < n; ++i) {
@@ -393,36 +394,81 @@ void SdlRenderer::cutSpans(Spans& sp) {
     addEdges(outer_);
     if (sp.ring) addEdges(inner_);
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+    const int W = sp.w;
+    cover_.assign(size_t(W) + 2, 0.f);
+    runs_.assign(size_t(W) + 2, 0.f);
+    for (auto& l : sp.levels) l.clear();
+    active_.clear();
     crossing_.clear();
     size_t nextEdge = 0;
-    for (int y = y0; y < y1; ++y) {
-        double yc = y + 0.5;
-        while (nextEdge < edges_.size() && edges_[nextEdge].top <= yc) crossing_.push_back(nextEdge++);
-        crossing_.erase(std::remove_if(crossing_.begin(), crossing_.end(),
-                                       [&](size_t e) { return edges_[e].bottom <= yc; }),
-                        crossing_.end());
-        xs_.clear();
-        for (size_t e : crossing_) xs_.push_back(edges_[e].x + (yc - edges_[e].top) * edges_[e].dxdy);
-        std::sort(xs_.begin(), xs_.end());
+    const float share = 1.f / float(kSubRows);
+    for (int y = 0; y < sp.h; ++y) {
+        std::fill(cover_.begin(), cover_.end(), 0.f);
+        std::fill(runs_.begin(), runs_.end(), 0.f);
+        bool any = false;
+        for (int k = 0; k < kSubRows; ++k) {
+            double yc = y + (k + 0.5) / kSubRows;
+            while (nextEdge < edges_.size() && edges_[nextEdge].top <= yc) crossing_.push_back(nextEdge++);
+            std::erase_if(crossing_, [&](size_t e) { return edges_[e].bottom <= yc; });
+            xs_.clear();
+            for (size_t e : crossing_) xs_.push_back(edges_[e].x + (yc - edges_[e].top) * edges_[e].dxdy);
+            std::sort(xs_.begin(), xs_.end());
+            for (size_t i = 0; i + 1 < xs_.size(); i += 2) {
+                double xa = std::clamp(xs_[i], 0.0, double(W)), xb = std::clamp(xs_[i + 1], 0.0, double(W));
+                if (xb <= xa) continue;
+                any = true;
+                int ia = int(xa), ib = int(xb);
+                if (ia == ib) {
+                    cover_[size_t(ia)] += float(xb - xa) * share;
+                    continue;
+                }
+                cover_[size_t(ia)] += float(ia + 1 - xa) * share;
+                runs_[size_t(ia) + 1] += share;  // whole pixels ia+1 .. ib-1, summed below
+                runs_[size_t(ib)] -= share;
+                cover_[size_t(ib)] += float(xb - ib) * share;
+            }
+        }
         next_.clear();
-        for (size_t i = 0; i + 1 < xs_.size(); i += 2) {
-            int a = int(std::ceil(xs_[i] - 0.5)), b = int(std::ceil(xs_[i + 1] - 0.5));
-            if (b <= a) continue;
-            // Straight sides repeat a span row after row: grow the rectangle above instead.
-            auto same = std::find_if(active_.begin(), active_.end(),
-                                     [&](size_t k) { return rects[k].x == a && rects[k].w == b - a; });
-            if (same != active_.end()) {
-                ++rects[*same].h;
-                next_.push_back(*same);
-            } else {
-                next_.push_back(rects.size());
-                rects.push_back({a, y, b - a, 1});
+        if (any) {
+            float run = 0;
+            int from = 0, level = 0;
+            auto close = [&](int to) {
+                if (level == 0 || to <= from) return;
+                // straight sides repeat a run row after row: grow the rectangle above instead
+                auto& lv = sp.levels[size_t(level - 1)];
+                auto same = std::find_if(active_.begin(), active_.end(), [&](const RunRef& r) {
+                    return r.level == level && lv[r.index].x == from && lv[r.index].w == to - from;
+                });
+                if (same != active_.end()) {
+                    ++lv[same->index].h;
+                    next_.push_back(*same);
+                } else {
+                    next_.push_back({level, uint32_t(lv.size())});
+                    lv.push_back({from, y, to - from, 1});
+                }
+            };
+            for (int x = 0; x <= W; ++x) {
+                int lvl = 0;
+                if (x < W) {
+                    run += runs_[size_t(x)];
+                    lvl = int(std::lround(std::clamp(run + cover_[size_t(x)], 0.f, 1.f) * kLevels));
+                }
+                if (lvl != level) {
+                    close(x);
+                    from = x, level = lvl;
+                }
             }
         }
         active_.swap(next_);
     }
     sp.box = SDL_Rect{0, 0, 0, 0};
-    for (auto& r : rects) sp.box = empty(sp.box) ? r : join(sp.box, r);
+    sp.solid = false;
+    size_t count = 0;
+    for (auto& lv : sp.levels) {
+        count += lv.size();
+        for (auto& r : lv) sp.box = empty(sp.box) ? r : join(sp.box, r);
+    }
+    sp.solid = count == 1 && sp.levels[kLevels - 1].size() == 1;
 }
 
 // ---- what to draw ----
@@ -438,9 +484,7 @@ void SdlRenderer::cull() {
                 s.culled = true;
                 break;
             }
-        if (s.culled || s.kind != Step::Fill || s.color.a != 255 || s.spans->shape != Shape::Rect ||
-            s.spans->ring || s.spans->rects.size() != 1)
-            continue;
+        if (s.culled || s.kind != Step::Fill || s.color.a != 255 || !s.spans->solid) continue;
         SDL_Rect cover = s.box;  // one span rectangle, inside its clip
         if (occluders_.size() < 4) {
             occluders_.push_back(cover);
@@ -562,16 +606,23 @@ void SdlRenderer::drawStep(const Step& s, const SDL_Rect& area) {
         SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
         return;
     }
-    moved_.clear();
-    for (SDL_Rect r : s.spans->rects) {
-        r.x += s.ox;
-        r.y += s.oy;
-        moved_.push_back(r);
+    // Level by level: the full pixels, then the edge's at their coverage.
+    for (int level = kLevels; level >= 1; --level) {
+        const auto& rects = s.spans->levels[size_t(level - 1)];
+        if (rects.empty()) continue;
+        moved_.clear();
+        for (SDL_Rect r : rects) {
+            r.x += s.ox;
+            r.y += s.oy;
+            moved_.push_back(r);
+        }
+        auto a = uint8_t((s.color.a * level + kLevels / 2) / kLevels);
+        if (a == 0) continue;
+        // An opaque fill needs no blending, and the software renderer fills much faster without.
+        SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, a);
+        SDL_RenderFillRects(r_, moved_.data(), int(moved_.size()));
     }
-    // An opaque fill needs no blending, and the software renderer fills much faster without.
-    SDL_SetRenderDrawBlendMode(r_, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, s.color.a);
-    SDL_RenderFillRects(r_, moved_.data(), int(moved_.size()));
 }
 
 // ---- text and fonts ----

@@ -89,6 +89,51 @@ TEST_P(DrawTest, ProbesShowWhatTheLooksSay) {
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawTest,
                          ::testing::Values(std::pair{800, 480}, std::pair{1600, 960}, std::pair{1000, 300}));
 
+// Edges are anti-aliased at every size: the coverage read back from the pixels adds up to the
+// shape's true area, and the pixels between fill and paper lie in a band about one pixel wide
+// along the edge, however large the window (smooth, and no blurrier at twice the size).
+TEST_F(WindowFixture, ShapeEdgesAreSmoothAndCrispAtEverySize) {
+    struct Case {
+        Shape shape;
+        double area, perimeter;  // of a 1 x 1 box's shape, in its box's units
+    };
+    const double kStar = 5 * 0.4 * std::sin(36 * 3.14159265358979 / 180) / 4;  // points at 1 and 0.4 of the half size
+    const Case cases[] = {
+        {Shape::Ellipse, 3.14159265358979 / 4, 0},
+        {Shape::Triangle, 0.5, 1 + 2 * std::sqrt(1.25)},
+        {Shape::Diamond, 0.5, 4 * std::sqrt(0.5)},
+        {Shape::Star, kStar, 0},
+    };
+    const Rect box{103.3, 101.7, 160.4, 120.6};  // not at whole pixels at any size
+    for (const Case& c : cases) {
+        Clip& clip = add("shape", shape(c.shape, hex(kBlue)), box);
+        for (auto [w, h] : {std::pair{800, 480}, std::pair{1600, 960}}) {
+            resize(w, h);
+            Image img = shoot();
+            sdl::Fit f{double(w), double(h)};
+            Point a = f.fromStage({box.x, box.y}), b = f.fromStage({box.x + box.w, box.y + box.h});
+            double covered = 0;
+            int between = 0;
+            for (int y = int(a.y) - 2; y < int(b.y) + 2; ++y)
+                for (int x = int(a.x) - 2; x < int(b.x) + 2; ++x) {
+                    Color p = img.at(x, y);
+                    double k = (255.0 - p.b) / (255.0 - kBlue.b) + (255.0 - p.r) / (255.0 - kBlue.r);
+                    covered += k / 2;
+                    if (p.r < 250 && p.r > kBlue.r + 5) ++between;
+                }
+            double bw = b.x - a.x, bh = b.y - a.y;
+            EXPECT_NEAR(covered / (c.area * bw * bh), 1.0, 0.01) << int(c.shape) << " at " << w << "x" << h;
+            double edge = c.perimeter > 0 ? c.perimeter * (bw + bh) / 2
+                          : c.shape == Shape::Ellipse
+                              ? 3.14159265358979 * (3 * (bw + bh) / 2 - std::sqrt((3 * bw + bh) * (bw + 3 * bh) / 4))
+                              : 2.2 * (bw + bh);  // a star's ten sides, near enough
+            EXPECT_GT(between, 0.5 * edge) << int(c.shape) << " at " << w << "x" << h << ": jagged";
+            EXPECT_LT(between, 1.6 * edge) << int(c.shape) << " at " << w << "x" << h << ": blurred";
+        }
+        clip.destroy();
+    }
+}
+
 int darkPixels(const Image& img, Rect r) {
     sdl::Fit f{double(img.w), double(img.h)};
     Point a = f.fromStage({r.x, r.y}), b = f.fromStage({r.x + r.w, r.y + r.h});
