@@ -129,7 +129,7 @@ bool ArtCache::load(const std::string& name, Source& s) {
     return true;
 }
 
-SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int h) {
+SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int h, bool& opaque) {
     std::string sized = sizedSvg(s.svg, w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
     SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -142,11 +142,16 @@ SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int 
     }
     // A file nanosvg half understands gives a clear picture: as good as none.
     bool seen = false;
+    opaque = false;
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0)) {
         SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h && !seen; ++y) {
+        opaque = true;
+        for (int y = 0; y < rgba->h; ++y) {
             const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-            for (int x = 0; x < rgba->w && !seen; ++x) seen = row[x * 4 + 3] != 0;
+            for (int x = 0; x < rgba->w; ++x) {
+                seen = seen || row[x * 4 + 3] != 0;
+                opaque = opaque && row[x * 4 + 3] == 255;
+            }
         }
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);
@@ -174,10 +179,11 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
             return &p;
         }
     if (s.svg.empty() && !load(name, s)) return nullptr;
-    SDL_Texture* tex = rasterise(name, s, w, h);
+    bool opaque = false;
+    SDL_Texture* tex = rasterise(name, s, w, h, opaque);
     if (!tex) return nullptr;
     bytes_ += size_t(w) * size_t(h) * 4;
-    s.sizes.push_back({tex, w, h, ++lastId_, frame_});
+    s.sizes.push_back({tex, w, h, ++lastId_, frame_, opaque});
     return &s.sizes.back();
 }
 

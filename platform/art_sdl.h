@@ -22,6 +22,7 @@ public:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t id = 0, used = 0;  // id: this rasterisation, for telling frames apart
+        bool opaque = false;        // no pixel less than opaque: copied, not blended
     };
 
     explicit ArtCache(SDL_Renderer* r, size_t budget = kBudget) : r_(r), budget_(budget) {}
@@ -51,7 +52,7 @@ private:
         std::list<Picture> sizes;  // a list: pictures handed out stay where they are all frame
     };
     bool load(const std::string& name, Source& s);
-    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h);
+    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h, bool& opaque);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
 

@@ -57,6 +57,8 @@ public:
     // Partial frames where the renderer keeps its back buffer; tests turn them off to compare.
     void setPartial(bool on) { partialOk_ = on && keepsPixels_; }
     bool partial() const { return partialOk_; }
+    // Fills straight into the window's pixels where that is possible; tests compare both ways.
+    void setDirect(bool on) { direct_ = on; }
     double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
     // Looks that name art are drawn from the files in `dir` ("": their shapes, as before).
     void useArt(const std::string& dir, Trace* trace) {
@@ -74,28 +76,33 @@ private:
         int w = 0, h = 0;
         uint64_t used = 0, id = 0;
     };
+    // A caption as it is copied, one to one: its text, type size, wrap, colour and the stretch
+    // across (the output's x scale over its y scale, in 4096ths).
     struct TextKey {
-        int px, wrap;
+        int px, wrap, stretch;
+        uint32_t rgb;
         std::string s;
     };
     struct TextKeyView {
-        int px, wrap;
+        int px, wrap, stretch;
+        uint32_t rgb;
         std::string_view s;
     };
     struct TextHash {
         using is_transparent = void;
         size_t operator()(const TextKeyView& k) const {
-            return std::hash<std::string_view>()(k.s) ^ (size_t(k.px) * 0x9E3779B97F4A7C15ull) ^ size_t(k.wrap) << 20;
+            return std::hash<std::string_view>()(k.s) ^ (size_t(k.px) * 0x9E3779B97F4A7C15ull) ^ size_t(k.wrap) << 20 ^
+                   size_t(k.stretch) << 40 ^ size_t(k.rgb) * 0xBF58476D1CE4E5B9ull;
         }
-        size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.px, k.wrap, k.s}); }
+        size_t operator()(const TextKey& k) const { return (*this)(TextEq::v(k)); }
     };
     struct TextEq {
         using is_transparent = void;
-        static TextKeyView v(const TextKey& k) { return {k.px, k.wrap, k.s}; }
+        static TextKeyView v(const TextKey& k) { return {k.px, k.wrap, k.stretch, k.rgb, k.s}; }
         static TextKeyView v(const TextKeyView& k) { return k; }
         template <class A, class B> bool operator()(const A& a, const B& b) const {
             TextKeyView x = v(a), y = v(b);
-            return x.px == y.px && x.wrap == y.wrap && x.s == y.s;
+            return x.px == y.px && x.wrap == y.wrap && x.stretch == y.stretch && x.rgb == y.rgb && x.s == y.s;
         }
     };
     // A shape's pixels at whole pixels from its box's top-left: rectangles by coverage level
@@ -108,7 +115,8 @@ private:
         bool ring = false, solid = false;  // solid: one fully covered rectangle
         uint64_t used = 0, id = 0;  // id 0: empty
         std::array<std::vector<SDL_Rect>, kLevels> levels;
-        SDL_Rect box{};  // the spans' bounds
+        SDL_Rect box{};   // the spans' bounds
+        SDL_Rect core{};  // the largest fully covered rectangle
     };
     // One drawing step of a frame.
     struct Step {
@@ -122,7 +130,15 @@ private:
         SDL_FRect dst{};
         SDL_Rect clip{}, box{};  // box: the pixels it may touch, inside clip
         bool culled = false;
+        bool opaqueArt = false;  // Copy: a picture with no pixel less than opaque
         bool sameAs(const Step& o) const;
+        bool opaque() const;  // paints every pixel of its box opaque
+        SDL_Rect core() const;  // a rectangle of its box that it paints opaque (maybe empty)
+    };
+    // An opaque rectangle and its step: the steps below it need not paint under it.
+    struct Occluder {
+        SDL_Rect rect;
+        size_t step;
     };
     void layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo);
     void layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo);
@@ -141,9 +157,13 @@ private:
     void findDamage();
     void addDamage(SDL_Rect r);
     void present();
+    SDL_Surface* directTarget() const;
+    void fill(SDL_Color c, const SDL_Rect& clip);  // moved_, clipped
     void paint(const SDL_Rect& area);
-    void drawStep(const Step& s, const SDL_Rect& area);
-    Text* text(const std::string& s, int px, int wrap);
+    static constexpr size_t kBelowAll = ~size_t(0), kOccluders = 8;
+    void uncovered(size_t above);
+    void drawStep(const Step& s, size_t index, const SDL_Rect& area);
+    Text* text(const TextKeyView& key);
     TTF_Font* font(int px);
     void setClip(const SDL_Rect& r);
     void evict();
@@ -154,7 +174,8 @@ private:
     std::string fontPath_, error_;
     Fit fit_;
     SDL_Rect full_{}, clip_{};
-    bool keepsPixels_ = false, partialOk_ = false;
+    bool keepsPixels_ = false, partialOk_ = false, direct_ = true, queued_ = false;
+    SDL_Surface* target_ = nullptr;  // this frame's fills go straight into it (software renderer)
     std::unordered_map<TextKey, Text, TextHash, TextEq> texts_;
     size_t textBytes_ = 0;
     uint64_t lastTextId_ = 0;
@@ -181,7 +202,8 @@ private:
     std::vector<float> cover_, runs_;
     std::vector<SDL_Rect> moved_;  // spans moved into place for one fill
     std::vector<Step> steps_, last_;
-    std::vector<SDL_Rect> damage_, occluders_;
+    std::vector<SDL_Rect> damage_, pieces_;
+    std::vector<Occluder> occluders_;
     SDL_Rect lastFull_{};
     bool haveLast_ = false;
     double lastDamage_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,6 +147,17 @@ void SdlRenderer::draw(Stage& stage) {
     if (++presented_ == 1) markFirstFrame();
 }
 
+SDL_Surface* SdlRenderer::directTarget() const {
+    // The software renderer of a window draws into the window's surface; fills go there
+    // directly when its pixels are 32 bits of 8-bit channels.
+    SDL_Window* win = keepsPixels_ && direct_ ? SDL_RenderGetWindow(r_) : nullptr;
+    SDL_Surface* s = win ? SDL_GetWindowSurface(win) : nullptr;
+    if (!s || !s->pixels || s->format->BytesPerPixel != 4 || s->format->Rloss || s->format->Gloss ||
+        s->format->Bloss || s->w != full_.w || s->h != full_.h)
+        return nullptr;
+    return s;
+}
+
 void SdlRenderer::present() {
     // The software renderer draws into the window's surface: only the damage goes up.
     SDL_Window* win = keepsPixels_ ? SDL_RenderGetWindow(r_) : nullptr;
@@ -167,11 +179,15 @@ bool SdlRenderer::render(Stage& stage) {
     std::swap(steps_, last_);  // last_ is this frame's now
     long drawn = 0;
     if (!damage_.empty()) {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        target_ = directTarget();
+        queued_ = false;
+        if (target_ && SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
         for (const SDL_Rect& d : damage_) {
             paint(d);
             drawn += area(d);
         }
+        if (target_ && SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+        target_ = nullptr;
         SDL_RenderSetClipRect(r_, nullptr);
         clip_ = full_;
     }
@@ -288,6 +304,7 @@ bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, dou
     if (st.color.a == 0) return true;
     st.tex = p->tex;
     st.textId = p->id | kArtId;
+    st.opaqueArt = p->opaque;
     st.dst = SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)};
     st.clip = clip;
     st.box = meet(box, clip);
@@ -308,22 +325,22 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
     reach.w = int(std::ceil(x + w + over.x * fit_.sx())) + 2 - reach.x;
     reach.h = int(std::ceil(y + h + over.y * fit_.sy())) + 2 - reach.y;
     if (!SDL_HasIntersection(&reach, &clip)) return;
-    Text* t = text(s, px, wrap);
+    // Set in its colour and stretched once, the caption is copied one to one at whole pixels:
+    // the software renderer's fastest copy, the same however it is clipped.
+    SDL_Color tc = withAlpha(look.textColor, alpha);
+    if (tc.a == 0) return;
+    Text* t = text(TextKeyView{px, wrap, int(std::lround(tw0 * 4096)),
+                               uint32_t(tc.r) << 16 | uint32_t(tc.g) << 8 | tc.b, s});
     if (!t) return;
     Step st;
     st.kind = Step::Copy;
-    st.color = withAlpha(look.textColor, alpha);
-    if (st.color.a == 0) return;
+    st.color = SDL_Color{255, 255, 255, tc.a};
     st.tex = t->tex;
     st.textId = t->id;
-    float tw = float(t->w) * tw0, th = float(t->h);
-    st.dst = SDL_FRect{float(x + (w - tw) / 2), float(y + (h - th) / 2), tw, th};
-    // the whole pixels it may touch, one more each way for the renderer's rounding
-    SDL_Rect b{int(std::floor(st.dst.x)) - 1, int(std::floor(st.dst.y)) - 1, 0, 0};
-    b.w = int(std::ceil(st.dst.x + tw)) + 1 - b.x;
-    b.h = int(std::ceil(st.dst.y + th)) + 1 - b.y;
+    int tx = int(std::lround(x + (w - t->w) / 2)), ty = int(std::lround(y + (h - t->h) / 2));
+    st.dst = SDL_FRect{float(tx), float(ty), float(t->w), float(t->h)};
     st.clip = clip;
-    st.box = meet(b, clip);
+    st.box = meet(SDL_Rect{tx, ty, t->w, t->h}, clip);
     if (empty(st.box)) return;
     steps_.push_back(st);
 }
@@ -403,8 +420,7 @@ void SdlRenderer::cutSpans(Spans& sp) {
     size_t nextEdge = 0;
     const float share = 1.f / float(kSubRows);
     for (int y = 0; y < sp.h; ++y) {
-        std::fill(cover_.begin(), cover_.end(), 0.f);
-        std::fill(runs_.begin(), runs_.end(), 0.f);
+        int lo = W, hi = 0;  // the pixels this row touches
         bool any = false;
         for (int k = 0; k < kSubRows; ++k) {
             double yc = y + (k + 0.5) / kSubRows;
@@ -418,6 +434,8 @@ void SdlRenderer::cutSpans(Spans& sp) {
                 if (xb <= xa) continue;
                 any = true;
                 int ia = int(xa), ib = int(xb);
+                lo = std::min(lo, ia);
+                hi = std::max(hi, ib + 1);
                 if (ia == ib) {
                     cover_[size_t(ia)] += float(xb - xa) * share;
                     continue;
@@ -447,17 +465,20 @@ void SdlRenderer::cutSpans(Spans& sp) {
                     lv.push_back({from, y, to - from, 1});
                 }
             };
-            for (int x = 0; x <= W; ++x) {
+            hi = std::min(hi, W);
+            for (int x = lo; x <= hi; ++x) {
                 int lvl = 0;
-                if (x < W) {
+                if (x < hi) {
                     run += runs_[size_t(x)];
-                    lvl = int(std::lround(std::clamp(run + cover_[size_t(x)], 0.f, 1.f) * kLevels));
+                    lvl = int(std::clamp(run + cover_[size_t(x)], 0.f, 1.f) * kLevels + 0.5f);
+                    runs_[size_t(x)] = cover_[size_t(x)] = 0;  // clean for the next row
                 }
                 if (lvl != level) {
                     close(x);
                     from = x, level = lvl;
                 }
             }
+            runs_[size_t(hi)] = cover_[size_t(hi)] = 0;
         }
         active_.swap(next_);
     }
@@ -469,29 +490,35 @@ void SdlRenderer::cutSpans(Spans& sp) {
         for (auto& r : lv) sp.box = empty(sp.box) ? r : join(sp.box, r);
     }
     sp.solid = count == 1 && sp.levels[kLevels - 1].size() == 1;
+    sp.core = SDL_Rect{0, 0, 0, 0};
+    for (auto& r : sp.levels[kLevels - 1])
+        if (area(r) > area(sp.core)) sp.core = r;
 }
 
 // ---- what to draw ----
 
 void SdlRenderer::cull() {
     // A step wholly under a later opaque rectangle (inside its clip) leaves no pixel: skipped.
-    // The largest few such rectangles, from the top down, are enough for screens and panels.
+    // The largest few such rectangles, from the top down, are enough for screens and panels;
+    // what they cover of the steps below them is not drawn either (paint).
     occluders_.clear();
     for (size_t i = steps_.size(); i-- > 0;) {
         Step& s = steps_[i];
-        for (const SDL_Rect& o : occluders_)
-            if (contains(o, s.box)) {
+        for (const Occluder& o : occluders_)
+            if (contains(o.rect, s.box)) {
                 s.culled = true;
                 break;
             }
-        if (s.culled || s.kind != Step::Fill || s.color.a != 255 || !s.spans->solid) continue;
-        SDL_Rect cover = s.box;  // one span rectangle, inside its clip
-        if (occluders_.size() < 4) {
+        if (s.culled) continue;
+        Occluder cover{s.core(), i};  // inside its clip, every pixel of it painted opaque
+        if (area(cover.rect) < 64) continue;
+        if (occluders_.size() < kOccluders) {
             occluders_.push_back(cover);
         } else {
-            auto least = std::min_element(occluders_.begin(), occluders_.end(),
-                                          [](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
-            if (area(*least) < area(cover)) *least = cover;
+            auto least = std::min_element(occluders_.begin(), occluders_.end(), [](const Occluder& a, const Occluder& b) {
+                return area(a.rect) < area(b.rect);
+            });
+            if (area(least->rect) < area(cover.rect)) *least = cover;
         }
     }
 }
@@ -583,24 +610,114 @@ void SdlRenderer::setClip(const SDL_Rect& r) {
     SDL_RenderSetClipRect(r_, &r);
 }
 
-void SdlRenderer::paint(const SDL_Rect& area) {
-    // White below everything, as captions are black unless a look says otherwise; not needed
-    // where an opaque rectangle covers the whole area.
-    bool covered = false;
-    for (const SDL_Rect& o : occluders_) covered = covered || contains(o, area);
-    if (!covered) {
-        setClip(area);
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
-        SDL_RenderFillRect(r_, &area);
-    }
-    for (const Step& s : last_)
-        if (!s.culled && SDL_HasIntersection(&s.box, &area)) drawStep(s, area);
+bool SdlRenderer::Step::opaque() const {
+    if (kind == Fill) return color.a == 255 && spans->solid;
+    return (textId & kArtId) && opaqueArt && color.a == 255;
 }
 
-void SdlRenderer::drawStep(const Step& s, const SDL_Rect& area) {
-    setClip(meet(s.clip, area));
+SDL_Rect SdlRenderer::Step::core() const {
+    if (kind == Copy) return opaque() ? box : SDL_Rect{0, 0, 0, 0};
+    if (color.a != 255) return SDL_Rect{0, 0, 0, 0};
+    SDL_Rect c = spans->core;
+    c.x += ox;
+    c.y += oy;
+    return meet(c, box);
+}
+
+void SdlRenderer::uncovered(size_t above) {
+    // moved_ less what the occluders of steps after `above` paint over
+    for (const Occluder& o : occluders_) {
+        if (o.step <= above && above != kBelowAll) continue;
+        pieces_.clear();
+        for (const SDL_Rect& r : moved_) {
+            SDL_Rect m = meet(r, o.rect);
+            if (empty(m)) {
+                pieces_.push_back(r);
+                continue;
+            }
+            if (m.y > r.y) pieces_.push_back({r.x, r.y, r.w, m.y - r.y});
+            if (m.y + m.h < r.y + r.h) pieces_.push_back({r.x, m.y + m.h, r.w, r.y + r.h - m.y - m.h});
+            if (m.x > r.x) pieces_.push_back({r.x, m.y, m.x - r.x, m.h});
+            if (m.x + m.w < r.x + r.w) pieces_.push_back({m.x + m.w, m.y, r.x + r.w - m.x - m.w, m.h});
+        }
+        moved_.swap(pieces_);
+        if (moved_.empty()) return;
+    }
+}
+
+void SdlRenderer::paint(const SDL_Rect& area) {
+    // White below everything, as captions are black unless a look says otherwise; not where
+    // opaque rectangles cover it.
+    moved_.assign(1, area);
+    uncovered(kBelowAll);
+    if (!moved_.empty()) {
+        fill(SDL_Color{255, 255, 255, 255}, area);
+    }
+    for (size_t i = 0; i < last_.size(); ++i) {
+        const Step& s = last_[i];
+        if (!s.culled && SDL_HasIntersection(&s.box, &area)) drawStep(s, i, area);
+    }
+}
+
+void SdlRenderer::fill(SDL_Color c, const SDL_Rect& clip) {
+    if (!target_) {
+        setClip(clip);
+        // An opaque fill needs no blending, and the software renderer fills much faster without.
+        SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(r_, moved_.data(), int(moved_.size()));
+        return;
+    }
+    // Straight into the window's pixels, after whatever the renderer still holds: SDL's own fill
+    // writes past the cache, and what is drawn next reads those pixels back.
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    const SDL_PixelFormat& f = *target_->format;
+    const uint32_t solid = SDL_MapRGB(&f, c.r, c.g, c.b), a = c.a, keep = 255 - a;
+    const uint32_t sr = c.r * a + 128, sg = c.g * a + 128, sb = c.b * a + 128;
+    auto* base = static_cast<uint8_t*>(target_->pixels);
+    // Channels in the low three bytes (in any order): blended two at a time, alpha out of 256.
+    auto low = [](uint32_t sh) { return sh == 0 || sh == 8 || sh == 16; };
+    const bool packed = low(f.Rshift) && low(f.Gshift) && low(f.Bshift) && f.Gshift == 8;
+    const uint32_t a256 = a + (a >> 7), keep256 = 256 - a256;
+    const uint32_t srb = (solid & 0xff00ff) * a256 + 0x800080, sgg = (solid & 0x00ff00) * a256 + 0x008000;
+    for (const SDL_Rect& r : moved_) {
+        SDL_Rect m = meet(r, clip);
+        for (int y = m.y; y < m.y + m.h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(target_->pitch)) + m.x;
+            if (a == 255) {
+                // a 32-bit pattern fill, which the C library has vectorised
+                static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+                std::wmemset(reinterpret_cast<wchar_t*>(row), wchar_t(solid), size_t(m.w));
+                continue;
+            }
+            if (packed) {
+                // two channels a multiply: red and blue, then green
+                for (int x = 0; x < m.w; ++x) {
+                    uint32_t d = row[x];
+                    uint32_t rb = (((d & 0xff00ff) * keep256 + srb) >> 8) & 0xff00ff;
+                    uint32_t g = (((d & 0x00ff00) * keep256 + sgg) >> 8) & 0x00ff00;
+                    row[x] = rb | g | f.Amask;
+                }
+                continue;
+            }
+            for (int x = 0; x < m.w; ++x) {
+                uint32_t d = row[x];
+                auto mix = [&](uint32_t src, uint32_t shift) {
+                    uint32_t v = src + ((d >> shift) & 255) * keep;
+                    return ((v + (v >> 8)) >> 8) << shift;  // v / 255, rounded
+                };
+                row[x] = mix(sr, f.Rshift) | mix(sg, f.Gshift) | mix(sb, f.Bshift) | f.Amask;
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
     if (s.kind == Step::Copy) {
+        setClip(meet(s.clip, area));
+        queued_ = true;
+        // an opaque picture is copied, not blended
+        if (s.textId & kArtId) SDL_SetTextureBlendMode(s.tex, s.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(s.tex, s.color.r, s.color.g, s.color.b);
         SDL_SetTextureAlphaMod(s.tex, s.color.a);
         SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
@@ -616,27 +733,39 @@ void SdlRenderer::drawStep(const Step& s, const SDL_Rect& area) {
             r.y += s.oy;
             moved_.push_back(r);
         }
+        uncovered(index);
+        if (moved_.empty()) continue;
         auto a = uint8_t((s.color.a * level + kLevels / 2) / kLevels);
         if (a == 0) continue;
-        // An opaque fill needs no blending, and the software renderer fills much faster without.
-        SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, a);
-        SDL_RenderFillRects(r_, moved_.data(), int(moved_.size()));
+        fill(SDL_Color{s.color.r, s.color.g, s.color.b, a}, meet(s.clip, area));
     }
 }
 
 // ---- text and fonts ----
 
-SdlRenderer::Text* SdlRenderer::text(const std::string& s, int px, int wrap) {
-    auto it = texts_.find(TextKeyView{px, wrap, s});
+SdlRenderer::Text* SdlRenderer::text(const TextKeyView& key) {
+    auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = frame_;
         return &it->second;
     }
-    TTF_Font* f = font(px);
+    TTF_Font* f = font(key.px);
     if (!f) return nullptr;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, uint32_t(wrap));
+    std::string s(key.s);
+    SDL_Color c{uint8_t(key.rgb >> 16), uint8_t(key.rgb >> 8), uint8_t(key.rgb), 255};
+    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), c, uint32_t(key.wrap));
     if (!surf) return nullptr;
+    int sw = std::max(1, int(std::lround(surf->w * (key.stretch / 4096.0))));
+    if (sw != surf->w) {
+        // stretched across once, smoothly, rather than at every copy
+        SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, sw, surf->h, 32, surf->format->format);
+        if (wide && SDL_SoftStretchLinear(surf, nullptr, wide, nullptr) == 0) {
+            SDL_FreeSurface(surf);
+            surf = wide;
+        } else if (wide) {
+            SDL_FreeSurface(wide);
+        }
+    }
     Text t;
     t.tex = SDL_CreateTextureFromSurface(r_, surf);
     t.w = surf->w;
@@ -647,7 +776,7 @@ SdlRenderer::Text* SdlRenderer::text(const std::string& s, int px, int wrap) {
     if (!t.tex) return nullptr;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += size_t(t.w) * size_t(t.h) * 4;
-    return &texts_.emplace(TextKey{px, wrap, s}, t).first->second;
+    return &texts_.emplace(TextKey{key.px, key.wrap, key.stretch, key.rgb, std::move(s)}, t).first->second;
 }
 
 TTF_Font* SdlRenderer::font(int px) {
@@ -676,7 +805,7 @@ void SdlRenderer::evict() {
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [used, key] : evictOrder_) {
             if (!over()) break;
-            auto it = texts_.find(TextKeyView{key->px, key->wrap, key->s});
+            auto it = texts_.find(TextEq::v(*key));
             textBytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
             SDL_DestroyTexture(it->second.tex);
             texts_.erase(it);

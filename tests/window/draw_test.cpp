@@ -276,6 +276,17 @@ TEST_P(PartialTest, PartialFramesMatchWholeOnes) {
         size_t differ = 0;
         for (size_t i = 0; i < part.size(); ++i) differ += part[i] != whole[i];
         EXPECT_EQ(differ, 0u);
+        // fills written straight into the window's pixels look as SDL's own (within 6 of 255)
+        win->renderer().setDirect(false);
+        win->renderer().forget();
+        win->renderer().render(stage);
+        std::vector<uint8_t> bySdl = pixels();
+        win->renderer().setDirect(true);
+        win->renderer().forget();
+        win->renderer().render(stage);
+        int worst = 0;
+        for (size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(int(bySdl[i]) - int(whole[i])));
+        EXPECT_LE(worst, 6) << "each blend may round one way or the other, and glow rings stack eight";
         if (s.small) {
             EXPECT_LT(share, 0.5);
         }
