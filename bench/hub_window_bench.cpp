@@ -9,21 +9,25 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <new>
 
 #include "hub/screens/hub.h"
+#include "hub/screens/shipped.h"
+#include "platform/art.h"
 #include "platform/script.h"
 #include "platform/window_sdl.h"
 #include "runtime/level_package.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
+std::atomic<bool> counting{false}, drawing{false};
+std::atomic<long> allocations{0}, drawAllocations{0};
 }  // namespace
 
 void* operator new(size_t n) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (drawing.load(std::memory_order_relaxed)) drawAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -54,6 +58,24 @@ void useDummyDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// The art installed beside this program (build/bin/art).
+std::string artDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    buf[n] = 0;
+    return (std::filesystem::path(buf).parent_path() / "art").string();
+}
+
+// The process's resident memory, MiB.
+double residentMiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 struct NoHost : ScriptHost {
     Hub* hub = nullptr;
     std::string label() override {
@@ -81,6 +103,7 @@ struct HubWindow {
         std::string err;
         win = sdl::Window::open(p.stage, err, w, h);
         if (!win) return;
+        win->renderer().useArt(artDir(), &p.trace);  // drawn from its art, as the game is
         p.stage.setRenderer(&win->renderer());
         host.hub = &hub;
         hub.start();
@@ -200,12 +223,29 @@ void BM_MapScrollFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_MapScrollFrame)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMicrosecond);
 
+// The window's renderer, counting the allocations made while it draws.
+struct CountingRenderer : Renderer {
+    Renderer& inner;
+    explicit CountingRenderer(Renderer& r) : inner(r) {}
+    void draw(Stage& stage) override {
+        drawing = true;
+        inner.draw(stage);
+        drawing = false;
+    }
+    bool shot(Stage& stage, const std::string& file) override { return inner.shot(stage, file); }
+};
+
 // A level's steady frame that redraws: its clock text changing, nothing else (one a second in play).
+// allocs_per_second counts everything the ticks do (the hub's timers too), allocs_per_redraw
+// only what drawing does.
 void BM_SteadyRedrawAllocations(benchmark::State& st) {
     HubWindow a(800, 480);
     if (!a.win) return st.SkipWithError("no dummy window");
     if (!a.run("wait 3500\ntap play_btnm") || !a.enterLevel(1)) return st.SkipWithError("level 1 did not open");
     a.run("wait 3000");
+    CountingRenderer counted(a.win->renderer());
+    a.p.stage.setRenderer(&counted);
+    drawAllocations = 0;
     long allocs = 0, draws = 0;
     for (auto _ : st) {
         // a second of play: the clock moves once
@@ -215,7 +255,9 @@ void BM_SteadyRedrawAllocations(benchmark::State& st) {
         });
         draws += long(a.win->renderer().framesDrawn() - d0);
     }
+    a.p.stage.setRenderer(&a.win->renderer());
     st.counters["allocs_per_second"] = double(allocs) / double(st.iterations());
+    st.counters["allocs_per_redraw"] = double(drawAllocations.load()) / double(std::max(1L, draws));
     st.counters["redraws_per_second"] = double(draws) / double(st.iterations());
 }
 BENCHMARK(BM_SteadyRedrawAllocations)->Unit(benchmark::kMillisecond);
@@ -243,6 +285,130 @@ void BM_TextCacheAfterTenLevels(benchmark::State& st) {
     st.counters["text_MiB_at_most"] = double(peak) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_TextCacheAfterTenLevels)->Args({800, 480})->Args({2400, 1080})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A busy view: a room's picture over the screen and 30 clips with art on it, as a level's main
+// view is. A plain stage in a dummy window, drawn from nothing (as after a view change).
+struct BusyView {
+    Trace trace;
+    std::vector<std::unique_ptr<ClipDef>> defs;
+    Stage stage{trace};
+    std::unique_ptr<sdl::Window> win;
+    explicit BusyView(int w, int h) {
+        useDummyDrivers();
+        std::string err;
+        win = sdl::Window::open(stage, err, w, h);
+        if (!win) return;
+        win->renderer().useArt(artDir(), &trace);
+        stage.setRenderer(&win->renderer());
+        std::vector<std::string> things;
+        for (auto& n : art::names())
+            if (n.rfind("quintarro/", 0) == 0 && n != "quintarro/lounge" && things.size() < 30) things.push_back(n);
+        add("quintarro/lounge", {0, 0, 800, 480});
+        for (size_t i = 0; i < things.size(); ++i)
+            add(things[i], {20 + double(i % 6) * 130, 20 + double(i / 6) * 90, 110, 76});
+    }
+    ~BusyView() {
+        stage.setRenderer(nullptr);
+        win.reset();
+    }
+    void add(const std::string& art, Rect r) {
+        auto def = std::make_unique<ClipDef>();
+        def->width = r.w;
+        def->height = r.h;
+        def->look.shape = Shape::Rect;
+        def->look.fill = Color::rgb(0x808080);
+        def->look.art = art;
+        ClipPtr c = stage.create(*def, "thing", 0);
+        c->setPos(r.x, r.y);
+        stage.root().addChild(c);
+        defs.push_back(std::move(def));
+    }
+    size_t clips() const { return defs.size(); }
+};
+
+// The busy view drawn again from nothing, its art already rasterised at its sizes.
+void BM_BusyArtView(benchmark::State& st) {
+    BusyView v(int(st.range(0)), int(st.range(1)));
+    if (!v.win) return st.SkipWithError("no dummy window");
+    v.stage.redrawNow();
+    uint64_t made = v.win->renderer().art().rasterised();
+    for (auto _ : st) {
+        v.win->renderer().forget();
+        v.stage.redrawNow();
+    }
+    st.counters["clips_with_art"] = double(v.clips());
+    st.counters["rasterised_while_timed"] = double(v.win->renderer().art().rasterised() - made);
+    st.counters["art_MiB"] = double(v.win->renderer().art().bytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BusyArtView)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+
+// The busy view's first draw: every picture read and rasterised at its size.
+void BM_BusyArtViewUncached(benchmark::State& st) {
+    BusyView v(int(st.range(0)), int(st.range(1)));
+    if (!v.win) return st.SkipWithError("no dummy window");
+    for (auto _ : st) {
+        v.win->renderer().useArt(artDir(), &v.trace);  // an empty art cache, the files not yet read
+        v.stage.invalidate();
+        v.stage.redrawNow();
+    }
+    st.counters["clips_with_art"] = double(v.clips());
+}
+BENCHMARK(BM_BusyArtViewUncached)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+
+// From nothing to the main page drawn: SDL and the window started, the hub built and started,
+// its start-up played on the virtual clock as fast as it goes (the intro's own length is
+// virtual_ms; a player waits that long).
+void BM_StartToMainPage(benchmark::State& st) {
+    double virtualMs = 0;
+    for (auto _ : st) {
+        auto a = std::make_unique<HubWindow>(800, 480);
+        if (!a->win) return st.SkipWithError("no dummy window");
+        a->p.stage.invalidate();
+        a->p.stage.redrawNow();
+        int ticks = 0;
+        while (a->hub.screen() != "mainpage" && ticks < 3000) a->p.stage.tick(), ++ticks;
+        a->p.stage.tick();  // the main page drawn
+        virtualMs = a->p.stage.now();
+        st.PauseTiming();
+        a.reset();
+        st.ResumeTiming();
+    }
+    st.counters["virtual_ms"] = virtualMs;
+}
+BENCHMARK(BM_StartToMainPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory with the level of the most views loaded and every view drawn at 2400 x 1080,
+// its art and text caches holding what they may.
+void BM_ResidentWithLargestLevel(benchmark::State& st) {
+    HubWindow a(2400, 1080);
+    if (!a.win) return st.SkipWithError("no dummy window");
+    if (!a.run("wait 3500\ntap play_btnm")) return st.SkipWithError("no level map");
+    double atMap = residentMiB();
+    int largest = 1;
+    size_t most = 0;
+    for (auto& l : shippedLevels()) {
+        if (!a.enterLevel(l.number)) continue;
+        if (a.game()->rt.data.views.size() > most) most = a.game()->rt.data.views.size(), largest = l.number;
+        a.leaveLevel();
+    }
+    double peak = 0;
+    for (auto _ : st) {
+        if (!a.enterLevel(largest)) return st.SkipWithError("the largest level did not open");
+        rt::Game* g = a.game();
+        for (auto& v : g->rt.data.views) {
+            g->gotoView(v.view);
+            for (int i = 0; i < 3; ++i) a.p.stage.tick();
+            peak = std::max(peak, residentMiB());
+        }
+    }
+    st.counters["level"] = largest;
+    st.counters["views"] = double(most);
+    st.counters["rss_MiB_at_map"] = atMap;
+    st.counters["rss_MiB_peak"] = peak;
+    st.counters["art_MiB"] = double(a.win->renderer().art().bytes()) / (1024.0 * 1024.0);
+    st.counters["text_MiB"] = double(a.win->renderer().cachedTextBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ResidentWithLargestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare SDL2 program's animated frame, a cleared screen and one moving text.
 void BM_BareAnimatedFrame(benchmark::State& st) {

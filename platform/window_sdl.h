@@ -176,7 +176,10 @@ private:
     SDL_Rect full_{}, clip_{};
     bool keepsPixels_ = false, partialOk_ = false, direct_ = true, queued_ = false;
     SDL_Surface* target_ = nullptr;  // this frame's fills go straight into it (software renderer)
-    std::unordered_map<TextKey, Text, TextHash, TextEq> texts_;
+    using TextMap = std::unordered_map<TextKey, Text, TextHash, TextEq>;
+    TextMap texts_;
+    std::vector<TextMap::node_type> spare_;  // nodes for new captions, made ahead
+    TextMap::node_type makeNode();
     size_t textBytes_ = 0;
     uint64_t lastTextId_ = 0;
     std::vector<std::pair<uint64_t, const TextKey*>> evictOrder_;

@@ -123,6 +123,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), 
         error_ = "the font " + fontPath_ + " cannot be read: " + TTF_GetError();
         TTF_Quit();
     }
+    // The caption cache's table and nodes, made once: a steady frame allocates nothing of ours.
+    texts_.reserve(kTextCount * 2);
+    spare_.reserve(kTextCount + 64);
+    while (spare_.size() < kTextCount) spare_.push_back(makeNode());
+    evictOrder_.reserve(kTextCount * 2);
     // Only the software renderer draws into a buffer that keeps last frame's pixels.
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::string(info.name) == "software";
@@ -751,10 +756,24 @@ SdlRenderer::Text* SdlRenderer::text(const TextKeyView& key) {
     }
     TTF_Font* f = font(key.px);
     if (!f) return nullptr;
-    std::string s(key.s);
+    // A node of an evicted caption is reused, its key's string too: a new caption (the clock's)
+    // costs no allocation of ours once the cache has made its nodes.
+    TextMap::node_type node;
+    if (!spare_.empty()) {
+        node = std::move(spare_.back());
+        spare_.pop_back();
+    } else {
+        node = makeNode();
+    }
+    TextKey& k = node.key();
+    k.px = key.px, k.wrap = key.wrap, k.stretch = key.stretch, k.rgb = key.rgb;
+    k.s.assign(key.s);
+    auto giveBack = [&] {
+        if (spare_.size() < spare_.capacity()) spare_.push_back(std::move(node));
+    };
     SDL_Color c{uint8_t(key.rgb >> 16), uint8_t(key.rgb >> 8), uint8_t(key.rgb), 255};
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), c, uint32_t(key.wrap));
-    if (!surf) return nullptr;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, k.s.c_str(), c, uint32_t(key.wrap));
+    if (!surf) return giveBack(), nullptr;
     int sw = std::max(1, int(std::lround(surf->w * (key.stretch / 4096.0))));
     if (sw != surf->w) {
         // stretched across once, smoothly, rather than at every copy
@@ -773,10 +792,18 @@ SdlRenderer::Text* SdlRenderer::text(const TextKeyView& key) {
     t.used = frame_;
     t.id = ++lastTextId_;
     SDL_FreeSurface(surf);
-    if (!t.tex) return nullptr;
+    if (!t.tex) return giveBack(), nullptr;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += size_t(t.w) * size_t(t.h) * 4;
-    return &texts_.emplace(TextKey{key.px, key.wrap, key.stretch, key.rgb, std::move(s)}, t).first->second;
+    node.mapped() = t;
+    return &texts_.insert(std::move(node)).position->second;
+}
+
+SdlRenderer::TextMap::node_type SdlRenderer::makeNode() {
+    // made through the map, the only way to a node; the key is unique while it is in
+    TextMap::node_type n = texts_.extract(texts_.emplace(TextKey{-1, -1, -1, 0, {}}, Text{}).first);
+    n.key().s.reserve(32);  // most captions fit: assigned later without growing
+    return n;
 }
 
 TTF_Font* SdlRenderer::font(int px) {
@@ -808,7 +835,8 @@ void SdlRenderer::evict() {
             auto it = texts_.find(TextEq::v(*key));
             textBytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
             SDL_DestroyTexture(it->second.tex);
-            texts_.erase(it);
+            auto node = texts_.extract(it);
+            if (spare_.size() < spare_.capacity()) spare_.push_back(std::move(node));
         }
     }
     if (fonts_.size() > 8) {
