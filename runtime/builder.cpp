@@ -374,10 +374,17 @@ void LevelBuilder::addView(ClipDef& g, const ViewRow& r) {
     bg.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     g.place({"view", &bg, f, f, at(0, 0)});
     if (!r.caption.empty()) {
+        // on a dark plate as wide as the name (about half an em a letter), so that it reads on any wall
+        double w = std::min(400.0, 16 * 0.56 * double(r.caption.size()) + 24);
+        ClipDef& plate = def("plate", w, 26);
+        plate.look = looks::make(Shape::RoundRect, 0x141a22, 0x141a22);
+        plate.look.fill.a = plate.look.outline.a = 150;
+        plate.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+        g.place({"", &plate, f, f, at(70, 40, w, 26)});
         ClipDef& t = def("text");
         t.look = looks::make(Shape::None, 0, 0, r.caption, 16, 0xf4f0e6);
         t.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-        g.place({"viewname", &t, f, f, at(70, 40, 400, 26)});  // clear of the banner's corner
+        g.place({"viewname", &t, f, f, at(70, 40, w, 26)});  // clear of the banner's corner
     }
     for (auto& h : r.hotspots) {
         ClipDef& d = def("hotspot", h.box.w, h.box.h);
