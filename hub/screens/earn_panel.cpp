@@ -5,19 +5,20 @@
 namespace esc::hub {
 
 void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
-    ClipDef& panel = k.def("earn panel", 520, 340);
-    panel.look = box(0x23324a, 0xf2c94c);
+    ClipDef& panel = k.panel("earn panel", 520, 340);
     k.placeLabel(panel, "earn_coin_trans", at(20, 12, 260, 36), 22, 0xf2c94c);
-    panel.place({"totalcoins", &k.coinText(110, 34), 1, 1, at(20, 56, 110, 34)});
+    k.coins(panel, at(20, 56, 130, 34));
     panel.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(384, 12, 120, 36)});
 
+    const std::string spinPays = "+" + std::to_string(kDailySpinReward);
     ClipDef& gift = k.def("gift entry", 220, 150);  // frame 1: available, frame 2: taken today
     gift.frames = 2;
-    gift.look = box(0x2f8f4e, 0x12381e, "", 40, 0xf2c94c);
-    const std::string spinPays = "+" + std::to_string(kDailySpinReward);
-    gift.look.frameCaptions = {spinPays, ""};
+    gift.look = drawn(box(0x2f8f4e, 0x12381e), "hub/card", true);
     k.placeLabel(gift, "daily_gift", at(0, 8, 220, 30), 18);
-    k.placeLabel(gift, "gift_taken_trans", at(0, 90, 220, 40), 16, 0xf4f0e6, 2, 2);
+    gift.place({"gift_pic", &k.picture("hub/gift", 64, 56), 1, 1, at(78, 40, 64, 56)});
+    gift.place({"giftopen_pic", &k.picture("hub/gift-open", 64, 56), 2, 2, at(78, 36, 64, 56)});
+    k.amount(gift, "reward_txt", spinPays, at(60, 100, 100, 40), 26);
+    k.placeLabel(gift, "gift_taken_trans", at(0, 96, 220, 40), 16, 0xf4f0e6, 2, 2);
     k.holder(gift, true);
     gift.script(2, [](Clip& c) {
         c.stop();
@@ -27,8 +28,10 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
 
     ClipDef& entry = k.def("reward-video entry", 220, 150);
     ClipDef& face = k.def("reward button", 220, 150);
-    face.look = box(0x3d6fb6, 0x1c2a3a, "+" + std::to_string(kRewardVideoReward), 40, 0xf2c94c);
+    face.look = drawn(box(0x3d6fb6, 0x1c2a3a), "hub/card", true);
     k.placeLabel(face, "freecoin", at(0, 8, 220, 30), 18);
+    face.place({"film_pic", &k.picture("hub/film", 52, 40), 1, 1, at(30, 54, 52, 40)});
+    k.amount(face, "reward_txt", "+" + std::to_string(kRewardVideoReward), at(96, 52, 100, 44), 26);
     k.placeLabel(face, "ad_watch", at(0, 110, 220, 30), 16);
     k.holder(face, false);
     entry.place({"reward_btn", &face, 1, 1, at(0, 0, 220, 150)});
@@ -41,8 +44,7 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
     });
     panel.place({"rewardmc", &entry, 1, 1, at(270, 110, 220, 150)});
 
-    ClipDef& notice = k.def("gift notice", 400, 150);
-    notice.look = box(0x3a4a62, 0xf2c94c);
+    ClipDef& notice = k.panel("gift notice", 400, 150, 0x3a4a62);
     k.placeLabel(notice, "gift_notget_trans", at(5, 10, 390, 80), 16);
     notice.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(140, 100, 120, 36)});
     k.holder(notice, true);
@@ -56,22 +58,22 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
         inner(c);
         c.setVisible(false);
     });
-    // one of each on the level map and on the level host, made anew with its screen
-    for (int f : {kLevelFrame, kGameFrame}) m.place({"purchasepanel", &panel, f, f, at(140, 70, 520, 340)});
+    // one of each on the level map and on the level host, made anew with its screen, below
+    // the map's header
+    for (int f : {kLevelFrame, kGameFrame}) m.place({"purchasepanel", &panel, f, f, at(140, 100, 520, 340)});
 
-    ClipDef& spin = k.def("spin panel", 360, 330);
-    spin.look = box(0x1b2230, 0xf2c94c);
+    ClipDef& spin = k.panel("spin panel", 360, 330, 0x1b2230);
     spin.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(120, 284, 120, 36)});
     ClipDef& wheel = k.def("spin wheel", 240, 240);
     wheel.frames = 11;  // 2 to 11: the spin; 11 pays
-    wheel.look = box(0xf2c94c, 0x7a5a10, "", 34, 0x201408);
+    wheel.look = box(0xf2c94c, 0x7a5a10, "", 28, 0x201408);
     wheel.look.shape = Shape::Ellipse;
-    const std::string prize = std::to_string(kDailySpinReward);
-    const char* turn[] = {"  |  ", "  /  ", "  -  ", "  \\  "};
-    wheel.look.frameCaptions.push_back("");
-    for (int f = 2; f <= 10; ++f) wheel.look.frameCaptions.push_back(prize + turn[(f - 2) % 4] + prize);
+    // the wheel turns an eighth of a turn in four steps, whose pictures repeat
+    wheel.look.art = artOf("hub/wheel-0");
+    for (int f = 1; f <= 11; ++f) wheel.look.frameArt.push_back(artOf("hub/wheel-" + std::to_string((f - 1) % 4)));
+    wheel.look.frameCaptions.assign(10, "");
     wheel.look.frameCaptions.push_back(spinPays);
-    k.placeLabel(wheel, "spin_trans", at(0, 100, 240, 40), 24, 0x201408, 1, 1);
+    k.placeLabel(wheel, "spin_trans", at(60, 100, 120, 40), 20, 0x201408, 1, 1);
     k.holder(wheel, true);
     wheel.script(11, [](Clip& c) {
         c.stop();
@@ -81,8 +83,9 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
         }
     });
     spin.place({"spinbt", &wheel, 1, 1, at(60, 24, 240, 240)});
+    spin.place({"pointer_pic", &k.picture("hub/pointer", 32, 40), 1, 1, at(164, 10, 32, 40)});
     spin.script(1, [](Clip& c) { c.setVisible(false); });
-    for (int f : {kLevelFrame, kGameFrame}) m.place({"spinPanel", &spin, f, f, at(220, 70, 360, 330)});
+    for (int f : {kLevelFrame, kGameFrame}) m.place({"spinPanel", &spin, f, f, at(220, 100, 360, 330)});
 }
 
 // ---- the earn panel ----

@@ -51,15 +51,15 @@ void centreAt(Clip& c, double x, double y) { c.setPos(x - c.width() / 2, y - c.h
 void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
     for (HelpKind kind : kHelpKinds) {
         const KindInfo& in = info(kind);
-        ClipDef& panel = k.def("help panel", kPanelW, kPanelH);
+        ClipDef& panel = k.panel("help panel", kPanelW, kPanelH);
         panel.frames = kLevelCount;  // frame N: level N
-        panel.look = box(0x23324a, 0xf2c94c);
         k.placeLabel(panel, in.title, at(20, 12, 300, 36), 22, 0xf2c94c);
         panel.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, kLevelCount, at(420, 12, 120, 36)});
         for (int n = 1; n <= kLevelCount; ++n) {
             const HelpList& list = help->list(kind, n);
             ClipDef& ss = k.def("help entries", 520, 220);
             ss.frames = std::max<int>(1, int(list.size()));
+            ss.look.art = artOf("hub/inset");
             ss.look.fontSize = 18;
             ss.look.textColor = Color::rgb(0xf4f0e6);
             for (size_t i = 0; i < list.size(); ++i) {
@@ -75,7 +75,7 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
                 const auto& steps = list[i].lines;
                 ClipDef& v = k.def("video steps", 520, 220);
                 v.frames = std::max(1, int(steps.size()) * kStepFrames);
-                v.look = box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6);
+                v.look = drawn(box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6), "hub/screen");
                 for (size_t s = 0; s < steps.size(); ++s)
                     for (int j = 0; j < kStepFrames; ++j)
                         v.look.frameCaptions.push_back(std::to_string(s + 1) + " / " + std::to_string(steps.size()) +
@@ -108,13 +108,10 @@ void Hub::buildBoxDefs(Kit& k, ClipDef& m) {
         {"walkpanel", "walk_trans", "coin_ded_20", "coin_earn_20", kWalkthroughPrice, 362, 252},
     };
     for (const BoxSpec& b : specs) {
-        ClipDef& d = k.def("pay-or-show box", kW, kH);
-        d.look = box(0x23324a, 0xf2c94c);
+        ClipDef& d = k.panel("pay-or-show box", kW, kH);
         k.placeLabel(d, b.title, at(14, 8, 192, 30), 18, 0xf2c94c);
-        d.place({"totalcoins", &k.coinText(80, 28), 1, 1, at(14, 42, 80, 28)});
-        ClipDef& price = k.text("- " + std::to_string(b.price), 70, 28, 18);
-        price.look.textColor = Color::rgb(0xf2c94c);
-        d.place({"price", &price, 1, 1, at(100, 42, 70, 28)});
+        k.coins(d, at(14, 42, 96, 28));
+        k.amount(d, "price", "- " + std::to_string(b.price), at(118, 42, 80, 28));
         d.place({"close_bt", &k.button("close_trans", 116, 32, 0x8f2f2f, 16), 1, 1, at(kW - 130, 8, 116, 32)});
         ClipDef& opt = k.def("box option", kInner, 80);  // a caption of up to two lines, a button
         opt.frames = 2;

@@ -75,13 +75,14 @@ void Hub::buildDefs() {
     m.makeState = [self] { return std::make_unique<MainState>(self); };
 
     // 1: start-up, the intro clip plays and at its frame 95 brings the main page
-    m.place({"introbg", &k.background(0x1b2230), kIntroFrame, kIntroFrame, at(0, 0)});
+    m.place({"introbg", &k.background(0x8c8ca0, "hub/hall"), kIntroFrame, kIntroFrame, at(0, 0)});
     ClipDef& intro = k.def("intro", 600, 140);
     intro.frames = 95;
     intro.autoPlay = true;
+    intro.look.art = artOf("hub/title");
     intro.look.caption = "Escape";
     intro.look.fontSize = 56;
-    intro.look.textColor = Color::rgb(0xf2c94c);
+    intro.look.textColor = Color::rgb(0xf8e6a0);
     intro.script(95, [](Clip& c) {
         c.setVisible(false);
         if (Hub* h = hubOf(c)) h->main()->gotoAndStop(kMainPageFrame);
@@ -109,7 +110,7 @@ void Hub::buildDefs() {
 void Hub::buildAppDefs(Kit& k, ClipDef& m) {
     // the notices and the exit dialog, on every screen
     ClipDef& net = k.def("notice", 300, 30);
-    net.look = box(0x8f2f2f, 0x3a1010);
+    net.look = drawn(box(0x8f2f2f, 0x3a1010), "hub/button", true);
     k.withLabel(net, "netcheck_trans", 13);
     k.holder(net, true);
     // notices never stand between the player and the game
@@ -119,7 +120,7 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
         c.setMouseChildren(false);
     });
     ClipDef& adload = k.def("ad notice", 520, 60);
-    adload.look = box(0x3a4a62, 0x9ab0d0);
+    adload.look = drawn(box(0x3a4a62, 0x9ab0d0), "hub/button", true);
     k.withLabel(adload, "adload_text_trans", 20);
     adload.script(1, [](Clip& c) {
         if (Hub* h = hubOf(c)) h->applyLanguage(c);
@@ -127,8 +128,7 @@ void Hub::buildAppDefs(Kit& k, ClipDef& m) {
         c.setMouseChildren(false);
     });
     m.place({"ad_load", &adload, kIntroFrame, kGameFrame, at(140, 110, 520, 60)});
-    ClipDef& dialog = k.def("exit dialog", 360, 180);
-    dialog.look = box(0x23324a, 0xf2c94c);
+    ClipDef& dialog = k.panel("exit dialog", 360, 180);
     dialog.place({"are_you_trans", &k.label("are_you_trans", 18), 1, 1, at(10, 20, 340, 50)});
     dialog.place({"yes_btn", &k.button("yes_trans_sure", 120, 48, 0x2f8f4e), 1, 1, at(40, 110, 120, 48)});
     dialog.place({"no_btn", &k.button("no_trans_sure", 120, 48, 0x8f2f2f), 1, 1, at(200, 110, 120, 48)});

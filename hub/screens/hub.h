@@ -52,6 +52,7 @@ public:
     bool exitRequested = false;
 
     Clip* main() const { return main_.get(); }
+    const std::deque<ClipDef>& definitions() const { return defs_; }  // every clip kind the hub built
     Clip* find(const std::string& path) const;  // a clip under `Main`, by dotted path
     std::string screen() const;                 // the label of the hub's frame
     std::string levelLabel() const;             // the loaded level's scene label, or ""

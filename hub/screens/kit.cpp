@@ -2,7 +2,9 @@
 
 #include "hub/screens/labels.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include "platform/art.h"
 #include "platform/stage.h"
 
 namespace esc::hub {
@@ -13,6 +15,17 @@ Look box(uint32_t fill, uint32_t outline, const std::string& caption, int size, 
 
 Look plain(uint32_t fill) {
     return makeLook(Shape::Rect, fill, fill, "", 14, 0x000000);
+}
+
+const std::string& artOf(const std::string& name) {
+    if (!art::known(name)) throw std::out_of_range("no art file art/" + name + ".svg");
+    return name;
+}
+
+Look drawn(Look l, const std::string& art, bool tint) {
+    l.art = artOf(art);
+    l.tint = tint;
+    return l;
 }
 
 void applyLanguage(Clip& holder, int language) {
@@ -65,7 +78,7 @@ void Kit::placeLabel(ClipDef& d, const std::string& name, Props p, int size, uin
 
 ClipDef& Kit::button(const std::string& labelName, double w, double h, uint32_t fill, int size) {
     ClipDef& d = def("button", w, h);
-    d.look = box(fill, 0x1c2a3a);
+    d.look = drawn(box(fill, 0x1c2a3a), "hub/button", true);
     withLabel(d, labelName, size);
     holder(d, true);
     return d;
@@ -80,26 +93,55 @@ ClipDef& Kit::text(const std::string& caption, double w, double h, int size) {
     return d;
 }
 
-ClipDef& Kit::background(uint32_t fill) {
+ClipDef& Kit::background(uint32_t fill, const std::string& art) {
     ClipDef& d = def("screen", Stage::kWidth, Stage::kHeight);
     d.look = plain(fill);
+    if (!art.empty()) d.look = drawn(d.look, art, true);  // a fill below white dims the picture
     d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     return d;
 }
 
-ClipDef& Kit::coinBox() {
-    ClipDef& d = def("coin box", 130, 34);
-    d.look = box(0xf2c94c, 0x7a5a10, "", 16, 0x201408);
-    ClipDef& t = text("0", 130, 34, 18);
-    t.look.textColor = Color::rgb(0x201408);
-    d.place({"totalcoins", &t, 1, 1, at(0, 0, 130, 34)});
+ClipDef& Kit::picture(const std::string& art, double w, double h) {
+    ClipDef& d = def("picture", w, h);
+    d.look.art = artOf(art);
+    d.script(1, [](Clip& c) { c.setMouseEnabled(false); });
     return d;
 }
 
-ClipDef& Kit::coinText(double w, double h) {
-    ClipDef& t = text("0", w, h, 18);
-    t.look = box(0xf2c94c, 0x7a5a10, "0", 18, 0x201408);
-    return t;
+ClipDef& Kit::panel(const std::string& kind, double w, double h, uint32_t fill, uint32_t outline) {
+    ClipDef& d = def(kind, w, h);
+    // a frame stretched far from its proportions would show thick and thin sides
+    double aspect = w / h;
+    const char* art = aspect >= 2.3 ? "hub/panel-wide" : aspect >= 1.75 ? "hub/panel" : aspect >= 1.3 ? "hub/panel-mid"
+                                                                                                      : "hub/panel-square";
+    d.look = drawn(box(fill, outline), art);
+    return d;
+}
+
+ClipDef& Kit::coinBox(double w, double h) {
+    ClipDef& d = def("coin box", w, h);
+    d.look = drawn(box(0x2a1d12, 0xf2c94c), "hub/coin-plate");
+    d.place({"coin_pic", &picture("hub/coin", h - 6, h - 6), 1, 1, at(3, 3, h - 6, h - 6)});
+    ClipDef& t = text("0", w - h, h, h < 30 ? 15 : 18);
+    t.look.textColor = Color::rgb(0xf8e6a0);
+    d.place({"totalcoins", &t, 1, 1, at(h - 2, 0, w - h, h)});
+    return d;
+}
+
+void Kit::coins(ClipDef& d, Props b, int size) {
+    d.place({"coinplate_pic", &picture("hub/coin-plate", b.w, b.h), 1, 1, b});
+    d.place({"coin_pic", &picture("hub/coin", b.h - 6, b.h - 6), 1, 1, at(b.x + 3, b.y + 3, b.h - 6, b.h - 6)});
+    ClipDef& t = text("0", b.w - b.h, b.h, size);
+    t.look.textColor = Color::rgb(0xf8e6a0);
+    d.place({"totalcoins", &t, 1, 1, at(b.x + b.h - 2, b.y, b.w - b.h, b.h)});
+}
+
+void Kit::amount(ClipDef& d, const std::string& name, const std::string& caption, Props b, int size, uint32_t colour) {
+    double c = std::min(b.h, double(size) * 1.2);
+    d.place({name + "_coin_pic", &picture("hub/coin", c, c), 1, 1, at(b.x, b.y + (b.h - c) / 2, c, c)});
+    ClipDef& t = text(caption, b.w - c, b.h, size);
+    t.look.textColor = Color::rgb(colour);
+    d.place({name, &t, 1, 1, at(b.x + c, b.y, b.w - c, b.h)});
 }
 
 }  // namespace esc::hub

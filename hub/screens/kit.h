@@ -10,6 +10,12 @@ namespace esc::hub {
 
 Look box(uint32_t fill, uint32_t outline, const std::string& caption = "", int size = 16, uint32_t text = 0xf4f0e6);
 Look plain(uint32_t fill);
+// The name itself, when art/NAME.svg was installed; throws for a name without its file, so that
+// a picture that could never be drawn stops the screens being built (as a label without texts does).
+const std::string& artOf(const std::string& name);
+// `l` drawn as the picture `art` (its shape still takes the pointer); with `tint` the picture,
+// drawn light grey, takes the look's fill colour.
+Look drawn(Look l, const std::string& art, bool tint = false);
 
 // A label holder's step: each label clip in it goes to frame `language` (0: no language yet).
 void applyLanguage(Clip& holder, int language);
@@ -28,9 +34,17 @@ struct Kit {
                     int first = 1, int last = 0);  // last 0: the holder's last frame
     ClipDef& button(const std::string& labelName, double w, double h, uint32_t fill, int size = 18);
     ClipDef& text(const std::string& caption, double w, double h, int size);
-    ClipDef& background(uint32_t fill);
-    ClipDef& coinBox();  // its text `totalcoins` shows the balance
-    ClipDef& coinText(double w, double h);  // a text of the balance itself, on a coin-coloured box
+    ClipDef& background(uint32_t fill, const std::string& art = "");
+    // A picture that never takes the pointer.
+    ClipDef& picture(const std::string& art, double w, double h);
+    // A framed board for a panel, a dialog or a notice; its picture is the one drawn nearest its proportions.
+    ClipDef& panel(const std::string& kind, double w, double h, uint32_t fill = 0x23324a, uint32_t outline = 0xf2c94c);
+    ClipDef& coinBox(double w = 130, double h = 34);  // its text `totalcoins` shows the balance, a coin beside it
+    // The balance in `d` at `box`: a coin-plate, a coin picture at its left, the text `totalcoins`.
+    void coins(ClipDef& d, Props box, int size = 18);
+    // An amount of coins in `d` at `box`: a coin picture at its left, the text `name`.
+    void amount(ClipDef& d, const std::string& name, const std::string& text, Props box, int size = 18,
+                uint32_t colour = 0xf2c94c);
 };
 
 }  // namespace esc::hub

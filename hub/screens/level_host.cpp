@@ -22,16 +22,17 @@ void Hub::endWatch() {
 }
 
 void Hub::buildHostDefs(Kit& k, ClipDef& m) {
-    m.place({"gamebg", &k.background(0x101418), kGameFrame, kGameFrame, at(0, 0)});
+    m.place({"gamebg", &k.background(0x505050, "hub/hall"), kGameFrame, kGameFrame, at(0, 0)});
     ClipDef& area = k.def("game area", Stage::kWidth, Stage::kHeight);
     m.place({"mc", &area, kGameFrame, kGameFrame, at(0, 0)});
     ClipDef& loading = k.def("loading", Stage::kWidth, Stage::kHeight);
-    loading.look = plain(0x101418);
-    k.withLabel(loading, "loading_trans", 28);
+    loading.look = drawn(plain(0x707070), "hub/hall", true);  // the hall, dimmed while the room comes
+    loading.place({"loading_pic", &k.picture("hub/sign", 400, 70), 1, 1, at(200, 205, 400, 70)});
+    k.placeLabel(loading, "loading_trans", at(200, 205, 400, 70), 28, 0xf8e6a0);
     k.holder(loading, false);
     m.place({"LoaderAnim", &loading, kGameFrame, kGameFrame, at(0, 0)});
     ClipDef& opt = k.def("option button", 90, 30);
-    opt.look = box(0x3d6fb6, 0x1c2a3a);
+    opt.look = drawn(box(0x3d6fb6, 0x1c2a3a), "hub/button", true);
     k.withLabel(opt, "options_trans", 14);
     k.holder(opt, true);
     ClipDef& optmc = k.def("coin holder", 60, 26);
@@ -50,8 +51,7 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
     // a help panel shown covers the boxes still open; the option panel covers both
     buildBoxDefs(k, m);
     buildHelpDefs(k, m);
-    ClipDef& panel = k.def("option panel", 320, 330);
-    panel.look = box(0x23324a, 0x9ab0d0);
+    ClipDef& panel = k.panel("option panel", 320, 330, 0x23324a, 0x9ab0d0);
     panel.place({"mute_mc", &k.button("sound_trans", 240, 44, 0x3a4a62), 1, 1, at(40, 24, 240, 44)});
     panel.place({"levelSelect", &k.button("select_lev", 240, 44, 0x2f8f4e), 1, 1, at(40, 80, 240, 44)});
     panel.place({"menubt", &k.button("menu_trans", 240, 44, 0x3d6fb6), 1, 1, at(40, 136, 240, 44)});

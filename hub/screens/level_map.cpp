@@ -8,6 +8,7 @@
 #include "hub/screens/kit.h"
 #include "hub/screens/labels.h"
 #include "hub/screens/shipped.h"
+#include "platform/art.h"
 
 namespace esc::hub {
 
@@ -19,21 +20,36 @@ const char* kMapEnd = "Main.onTouchEnd";
 }  // namespace
 
 void Hub::buildMapDefs(Kit& k, ClipDef& m) {
-    m.place({"levelbg", &k.background(0x2a3326), kLevelFrame, kLevelFrame, at(0, 0)});
+    m.place({"levelbg", &k.background(0xffffff, "hub/wall"), kLevelFrame, kLevelFrame, at(0, 0)});
     ClipDef& map = k.def("level map", Stage::kWidth, Stage::kHeight);
     // tall enough that at the drag bound the last row stands whole above the screen's foot
     constexpr double kTileW = 170, kTileH = 150, kTop = 110, kRow = 160, kFoot = 20;
     ClipDef& strip = k.def("tile strip", Stage::kWidth, kTop + 6 * kRow + kTileH + kFoot);
-    strip.look = plain(0x2f3a2a);
+    // see-through: the wall stays behind the shelves, but the whole strip takes the drag
+    strip.look.shape = Shape::Rect;
+    ClipDef& shelf = k.picture("hub/shelf", Stage::kWidth, 18);
+    for (int row = 0; row < 7; ++row)
+        strip.place({"shelf" + std::to_string(row + 1) + "_pic", &shelf, 1, 1, at(0, kTop + row * kRow + kTileH - 10, Stage::kWidth, 18)});
+    // a tile is a framed picture of its room: veiled with a padlock and its price until it is
+    // opened, a ribbon once it is escaped
+    constexpr double kPicX = 13, kPicY = 11, kPicW = 144, kPicH = 108;
+    ClipDef& veil = k.picture("hub/veil", kPicW, kPicH);
     for (int n = 1; n <= 25; ++n) {
         ClipDef& t = k.def("tile", kTileW, kTileH);
         t.frames = 2;
-        t.look = box(0x4a4a4a, 0x202020);
+        t.look = drawn(box(0x4a4a4a, 0x202020), "hub/frame");
         t.look.caption = "";
-        ClipDef& chap = k.def("label", 170, 40);
+        std::string folder;
+        for (const ShippedLevel& s : shippedLevels())
+            if (s.number == n) folder = s.folder;
+        // a room that has no picture of its own (or is not registered) shows a room of the hub's
+        std::string pic = !folder.empty() && art::known(folder + "/tile") ? folder + "/tile" : "hub/room";
+        t.place({"room_pic", &k.picture(pic, kPicW, kPicH), 1, 2, at(kPicX, kPicY, kPicW, kPicH)});
+        t.place({"veil_pic", &veil, 1, 1, at(kPicX, kPicY, kPicW, kPicH)});
+        ClipDef& chap = k.def("label", kTileW - 12, 26);
         chap.frames = kLanguages;
-        chap.look.fontSize = 16;
-        chap.look.textColor = Color::rgb(0xf4f0e6);
+        chap.look.fontSize = 15;
+        chap.look.textColor = Color::rgb(0x2a1d12);
         std::string name = levelName(n);  // a level not yet registered shows its number alone
         std::string caption = std::to_string(n) + (name.empty() ? "" : ". " + name);
         chap.look.frameCaptions.assign(kLanguages, caption);
@@ -41,10 +57,13 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
             c.stop();
             c.setMouseEnabled(false);
         });
-        t.place({"chap" + std::to_string(n), &chap, 1, 2, at(0, 8, 170, 40)});
-        ClipDef& badge = k.label("completed", 16, 0x2f8f4e);
-        t.place({"completed", &badge, 1, 2, at(10, 100, 150, 34)});
-        t.place({"coin25", &k.label("coin25", 15, 0xf2c94c), 1, 1, at(10, 60, 150, 34)});
+        t.place({"chap" + std::to_string(n), &chap, 1, 2, at(6, 121, kTileW - 12, 26)});
+        ClipDef& badge = k.label("completed", 15, 0xfff4d8);
+        badge.look.art = artOf("hub/ribbon");
+        t.place({"completed", &badge, 1, 2, at(18, 84, 134, 30)});
+        // the price on the veil's band, a coin beside it
+        t.place({"coin25_coin_pic", &k.picture("hub/coin", 22, 22), 1, 1, at(kPicX + 8, kPicY + 80, 22, 22)});
+        t.place({"coin25", &k.label("coin25", 15, 0xf8e6a0), 1, 1, at(kPicX + 30, kPicY + 78, kPicW - 34, 26)});
         int num = n;
         t.script(1, [num](Clip& c) {
             c.stop();
@@ -76,15 +95,13 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     });
     m.place({"comm1", &map, kLevelFrame, kLevelFrame, at(0, 0)});
     // two rows, the first clear of the banner's corner; the tiles pass beneath it
-    ClipDef& header = k.def("header", Stage::kWidth, 98);
-    header.look = plain(0x1b2418);
-    header.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-    m.place({"header", &header, kLevelFrame, kLevelFrame, at(0, 0)});
+    m.place({"header", &k.picture("hub/header", Stage::kWidth, 98), kLevelFrame, kLevelFrame, at(0, 0)});
     m.place({"totmc", &k.coinBox(), kLevelFrame, kLevelFrame, at(20, 9, 130, 34)});
     m.place({"earn_bt", &k.button("earn_coin_trans", 200, 36, 0x8f5a2f), kLevelFrame, kLevelFrame, at(166, 8, 200, 36)});
     ClipDef& done = k.def("level complete", 360, 120);
     done.frames = 142;
-    done.look = box(0x2f8f4e, 0x12381e, "", 26);
+    done.look = drawn(box(0x2f8f4e, 0x12381e, "", 30, 0xf8e6a0), "hub/reward");
+    done.place({"coin_pic", &k.picture("hub/coin", 40, 40), 1, 142, at(110, 40, 40, 40)});
     done.look.frameCaptions.assign(142, "+" + std::to_string(kFirstEscapeReward));
     done.look.frameCaptions[0] = "";
     done.script(1, [](Clip& c) {
@@ -105,8 +122,10 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
     m.place({"levelCompletedPlay", &done, kLevelFrame, kLevelFrame, at(220, 180, 360, 120)});
 
     // Shown for a tile whose level is not installed: nothing is charged and nothing opens.
-    ClipDef& soon = k.def("coming-soon notice", 420, 170);
-    soon.look = box(0x23324a, 0xf2c94c);
+    ClipDef& soon = k.panel("coming-soon notice", 420, 170);
+    ClipDef& glass = k.picture("hub/hourglass", 34, 56);
+    soon.place({"hourglass1_pic", &glass, 1, 1, at(20, 28, 34, 56)});
+    soon.place({"hourglass2_pic", &glass, 1, 1, at(366, 28, 34, 56)});
     k.placeLabel(soon, "coming_trans", at(10, 16, 400, 80), 22, 0xf2c94c);
     soon.place({"load_close", &k.button("close_trans", 140, 44, 0x8f2f2f), 1, 1, at(140, 110, 140, 44)});
     k.holder(soon, false);

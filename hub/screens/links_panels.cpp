@@ -20,15 +20,15 @@ std::string nth(const Settings& s, const char* key, size_t i) {
 
 void Hub::buildLinkDefs(Kit& k, ClipDef& m) {
     // The more-games panel: the eight video links and the four sibling games' pages.
-    ClipDef& more = k.def("more-games panel", 640, 380);
-    more.look = box(0x23324a, 0xf2c94c);
+    ClipDef& more = k.panel("more-games panel", 640, 380);
     k.placeLabel(more, "ad_trans_text", at(20, 12, 400, 36), 22, 0xf2c94c);
     more.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(504, 12, 120, 36)});
     for (int i = 0; i < 8; ++i) {
         ClipDef& v = k.def("video link", 136, 70);
-        v.look = box(0x3a4a62, 0x9ab0d0);
+        v.look = drawn(box(0x3a4a62, 0x9ab0d0), "hub/card", true);
         k.placeLabel(v, "video_trans", at(0, 6, 136, 28), 16);
-        v.place({"number", &k.text(std::to_string(i + 1), 136, 30, 20), 1, 1, at(0, 36, 136, 30)});
+        v.place({"film_pic", &k.picture("hub/film", 34, 26), 1, 1, at(30, 38, 34, 26)});
+        v.place({"number", &k.text(std::to_string(i + 1), 56, 30, 20), 1, 1, at(66, 36, 56, 30)});
         v.makeState = [] { return std::make_unique<VideoLinkState>(); };
         v.script(1, [i](Clip& c) {
             c.stop();
@@ -45,9 +45,10 @@ void Hub::buildLinkDefs(Kit& k, ClipDef& m) {
     }
     for (int i = 0; i < 4; ++i) {
         ClipDef& b = k.def("link button", 136, 70);
-        b.look = box(0x2f8f4e, 0x12381e);
+        b.look = drawn(box(0x2f8f4e, 0x12381e), "hub/card", true);
         k.placeLabel(b, "othergame_trans", at(0, 6, 136, 28), 16);
-        b.place({"letter", &k.text(std::string(1, char('A' + i)), 136, 30, 20), 1, 1, at(0, 36, 136, 30)});
+        b.place({"pad_pic", &k.picture("hub/gamepad", 40, 26), 1, 1, at(26, 38, 40, 26)});
+        b.place({"letter", &k.text(std::string(1, char('A' + i)), 56, 30, 20), 1, 1, at(66, 36, 56, 30)});
         b.script(1, [i](Clip& c) {
             c.stop();
             Hub* h = hubOf(c);
@@ -71,22 +72,24 @@ void Hub::buildLinkDefs(Kit& k, ClipDef& m) {
             });
     });
 
-    ClipDef& share = k.def("share panel", 520, 250);
-    share.look = box(0x23324a, 0xf2c94c);
+    ClipDef& share = k.panel("share panel", 520, 250);
     k.placeLabel(share, "connecting", at(20, 12, 300, 36), 22, 0xf2c94c);
     share.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(384, 12, 120, 36)});
     struct Icon {
-        const char *name, *label, *caption;
+        const char *name, *label, *caption, *art;
     };
-    const Icon icons[] = {{"gmailIcon", "mail_trans", ""},
-                          {"facebookIcon", "", "Facebook"},
-                          {"twitterIcon", "", "Twitter"},
-                          {"blogicon", "blog_trans", ""},
-                          {"playlink", "store_trans", ""}};
+    const Icon icons[] = {{"gmailIcon", "mail_trans", "", "hub/mail"},
+                          {"facebookIcon", "", "Facebook", "hub/chat"},
+                          {"twitterIcon", "", "Twitter", "hub/bird"},
+                          {"blogicon", "blog_trans", "", "hub/pen"},
+                          {"playlink", "store_trans", "", "hub/bag"}};
     for (int i = 0; i < 5; ++i) {
+        // the picture above, its name below
         ClipDef& d = k.def("share icon", 88, 88);
-        d.look = box(0x3d6fb6, 0x1c2a3a, icons[i].caption, 14);
-        if (*icons[i].label) k.withLabel(d, icons[i].label, 14);
+        d.look = drawn(box(0x3d6fb6, 0x1c2a3a), "hub/card", true);
+        d.place({"icon_pic", &k.picture(icons[i].art, 48, 44), 1, 1, at(20, 8, 48, 44)});
+        if (*icons[i].label) k.placeLabel(d, icons[i].label, at(0, 56, 88, 28), 14);
+        else d.place({"name_txt", &k.text(icons[i].caption, 88, 28, 14), 1, 1, at(0, 56, 88, 28)});
         k.holder(d, true);
         d.script(1, [inner = d.scripts[0]](Clip& c) {
             inner(c);

@@ -6,8 +6,11 @@
 namespace esc::hub {
 
 void Hub::buildMainPageDefs(Kit& k, ClipDef& m) {
-    m.place({"mainbg", &k.background(0x23324a), kMainPageFrame, kMainPageFrame, at(0, 0)});
-    m.place({"maintitle", &k.text("Escape: 25 rooms", 600, 70, 40), kMainPageFrame, kMainPageFrame, at(100, 54, 600, 70)});
+    m.place({"mainbg", &k.background(0xffffff, "hub/hall"), kMainPageFrame, kMainPageFrame, at(0, 0)});
+    ClipDef& title = k.text("Escape: 25 rooms", 600, 70, 40);
+    title.look.art = artOf("hub/sign");
+    title.look.textColor = Color::rgb(0xf8e6a0);
+    m.place({"maintitle", &title, kMainPageFrame, kMainPageFrame, at(100, 54, 600, 70)});
     m.place({"play_btnm", &k.button("play_now_trans", 200, 64, 0x2f8f4e), kMainPageFrame, kMainPageFrame,
              at(300, 140, 200, 64)});
     // the developer's page; "more" names the more-games button
@@ -16,7 +19,8 @@ void Hub::buildMainPageDefs(Kit& k, ClipDef& m) {
     for (int n = 1; n <= kLanguages; ++n) {
         ClipDef& b = k.def("language button", 140, 40);
         b.frames = 2;
-        b.look = box(0x3a4a62, 0x9ab0d0, "", 16);
+        b.look = drawn(box(0x3a4a62, 0x9ab0d0, "", 16), "hub/button-slate");
+        b.look.frameArt = {"", artOf("hub/button-on")};  // the language chosen
         std::string name = languageNames()[size_t(n - 1)];
         b.look.frameCaptions = {name, "> " + name + " <"};
         double x = 40 + ((n - 1) % 5) * 148, y = 300 + ((n - 1) / 5) * 56;

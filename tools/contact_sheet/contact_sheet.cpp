@@ -191,12 +191,68 @@ int main(int argc, char** argv) {
         }
     } else {
         HubSession session(p, loader, nullptr);
+        hub::Hub& hub = session.hub;
+        // Each screen and panel in turn; a step whose lines fail is left out, the rest go on.
         auto step = [&](const std::string& caption, const std::string& lines) {
             if (!play(p, session.host, lines)) return false;
             return take(*win, p.stage, caption, sheet);
         };
-        step("start-up", "frames 2\n") && step("main page", "wait 3500\n") && step("level map", "tap play_btnm\nframes 3\n") &&
-            step("level host: level 1", "tap S1\nframes 10\n");
+        auto shown = [&](const std::string& caption, const char* path, bool show) {
+            Clip* c = hub.find(path);
+            if (!c) return;
+            c->setVisible(show);
+            if (show) take(*win, p.stage, caption, sheet);
+        };
+        step("start-up", "frames 2\n");
+        step("main page", "wait 3500\n");
+        step("main page: more games", "tap moregames_btn\n");
+        step("main page: share", "tap moregamespanel.close_bt\ntap share_btn\n");
+        step("exit dialog", "tap sharepanel.close_bt\nkey back\n");
+        play(p, session.host, "tap no_btn\n");
+        // a player some way in: level 1 escaped, level 2 opened, the rest locked
+        session.progress.coinPoint = 120;
+        session.progress.levelopen_[1] = session.progress.levelopen_[2] = true;
+        session.progress.levelopens_[2] = true;
+        step("level map", "tap play_btnm\nframes 3\n");
+        step("level map, scrolled", "press S5\nwait 300\nmove S1\nrelease\nwait 1100\n");
+        play(p, session.host, "tap share_btn\ntap sharepanel.close_bt\n");  // (the strip back)
+        hub.main()->gotoAndStop("mainpage");
+        play(p, session.host, "tap play_btnm\nframes 3\n");
+        if (Clip* done = hub.find("levelCompletedPlay")) {
+            done->setVisible(true);
+            done->gotoAndPlay(2);
+            step("level complete", "frames 20\n");
+            play(p, session.host, "wait 5000\n");
+        }
+        step("earn panel", "tap earn_bt\n");
+        step("daily spin", "tap mc1\n");
+        step("daily spin: turning", "tap spinbt\nframes 4\n");
+        step("daily spin: paid", "wait 1000\n");
+        step("earn panel: gift taken, its notice", "tap spinPanel.close_bt\ntap mc1\n");
+        play(p, session.host, "tap giftnotget.close_bt\ntap purchasepanel.close_bt\n");
+        shown("coming soon", "comingSoon", true);
+        shown("", "comingSoon", false);
+        step("level host: level 1", "tap S1\nframes 10\n");
+        shown("level host: loading", "LoaderAnim", true);
+        shown("", "LoaderAnim", false);
+        step("level host: option panel", "tap optionbt\n");
+        step("level host: a view with help", "tap closebt\ntap playbtn\ntap nextbtn\nframes 3\n");
+        // the first view that has help of every kind
+        if (auto* game = session.host.hub->package() ? session.host.hub->package()->root->child("gameMc") : nullptr)
+            if (auto* g = game->stateAs<rt::Game>())
+                for (auto& r : g->rt.data.views) {
+                    g->gotoView(r.view);
+                    play(p, session.host, "frames 2\n");
+                    bool all = true;
+                    for (const char* b : {"hint_mc", "puzzle_mc", "video_mc"}) all = all && hub.find(b) && hub.find(b)->visible();
+                    if (all) break;
+                }
+        hub.hint_btfun();
+        hub.puzzle_btfun();
+        hub.video_btfun();
+        step("level host: the help boxes", "frames 2\n");
+        step("level host: a hint", "tap hintbox.opt.btnok\nframes 2\n");
+        step("level host: a video solution", "tap hintboxpanel.close_bt\ntap videobox.opt.btnok\nframes 2\n");
     }
     for (auto& l : p.trace.lines())
         if (l.rfind("art ", 0) == 0) std::cerr << l << "\n";
