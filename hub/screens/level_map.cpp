@@ -48,7 +48,7 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
         t.place({"veil_pic", &veil, 1, 1, at(kPicX, kPicY, kPicW, kPicH)});
         ClipDef& chap = k.def("label", kTileW - 12, 26);
         chap.frames = kLanguages;
-        chap.look.fontSize = 15;
+        chap.look.fontSize = 14;
         chap.look.textColor = Color::rgb(0x2a1d12);
         std::string name = levelName(n);  // a level not yet registered shows its number alone
         std::string caption = std::to_string(n) + (name.empty() ? "" : ". " + name);

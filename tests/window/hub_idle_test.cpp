@@ -1,5 +1,5 @@
-// An idle level inside the hub, drawn in a dummy window on the virtual clock: only its clock
-// redraws, once a second, whatever the parked help panels hold.
+// The hub in a dummy window on the virtual clock: its map drawn from its pictures, and an idle
+// level inside it, whose clock alone redraws, once a second, whatever the parked help panels hold.
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,14 +23,21 @@ struct HubInWindow : ScriptHost {
     hub::Hub hub{p, loader, progress, ads, cycle, nullptr};
     std::unique_ptr<sdl::Window> win;
 
-    HubInWindow() {
+    explicit HubInWindow(bool withArt = false) {
         useDummyDrivers();
         p.packagesDir = PACKAGES_DIR;
         std::string err;
         win = sdl::Window::open(p.stage, err);
         if (!win) ADD_FAILURE() << err;
         if (win) p.stage.setRenderer(&win->renderer());
+        if (win && withArt) win->renderer().useArt(ART_DIR, &p.trace);
         hub.start();
+    }
+    // The stage drawn whole and read back: the colour at a stage point.
+    Color pixel(const std::vector<uint8_t>& rgba, int w, int h, double x, double y) const {
+        int px = int(x * w / Stage::kWidth), py = int(y * h / Stage::kHeight);
+        const uint8_t* q = &rgba[(size_t(py) * size_t(w) + size_t(px)) * 4];
+        return Color{q[0], q[1], q[2], 255};
     }
     ~HubInWindow() override {
         p.stage.setRenderer(nullptr);
@@ -77,6 +84,42 @@ TEST(HubIdle, AnIdleLevelRedrawsOnlyForItsClock) {
     EXPECT_GE(h.redrawsOver(90), 2u) << "the steps are not seen to play";
     h.run("tap videopanel.close_bt\nwait 1000");
     EXPECT_LE(h.redrawsOver(300), 10u) << "a put-away panel goes on costing redraws";
+}
+
+TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
+    HubInWindow h(true);
+    ASSERT_TRUE(h.win);
+    std::vector<uint8_t> rgba;
+    int w = 0, ht = 0;
+    auto draw = [&] {
+        h.p.stage.invalidate();
+        h.win->renderer().render(h.p.stage);
+        ASSERT_TRUE(h.win->renderer().readPixels(rgba, w, ht));
+    };
+    auto at = [&](const char* path, double fx, double fy) {
+        Clip* c = h.hub.find(path);
+        EXPECT_TRUE(c) << path;
+        if (!c) return Color{};
+        Rect b = c->stageBounds();
+        return h.pixel(rgba, w, ht, b.x + b.w * fx, b.y + b.h * fy);
+    };
+    auto gold = [](Color c) { return c.r > 150 && c.g > 90 && c.r > c.b + 80; };
+    // Level 2 is locked on a first start: its picture veiled, the padlock's gold body beside
+    // the keyhole; opened, the same spot shows the room.
+    h.run("wait 3500\ntap play_btnm\nframes 2");
+    draw();
+    Color locked = at("comm1.commonlevel1.S2.room_pic", 0.6, 0.5);
+    EXPECT_TRUE(gold(locked)) << "no gold padlock on the locked tile: " << str(locked);
+    Color coin = at("totmc.coin_pic", 0.75, 0.5);
+    EXPECT_TRUE(gold(coin)) << "the balance's coin is not gold: " << str(coin);
+    h.progress.levelopen_[2] = true;
+    h.hub.main()->gotoAndStop("mainpage");
+    h.run("tap play_btnm\nframes 2");
+    draw();
+    Color opened = at("comm1.commonlevel1.S2.room_pic", 0.6, 0.5);
+    EXPECT_FALSE(near(opened, locked, 24)) << "opened " << str(opened) << ", locked " << str(locked);
+    // every picture drawn on the way could be drawn
+    for (const std::string& l : h.p.trace.lines()) EXPECT_NE(l.rfind("art ", 0), 0u) << l;
 }
 
 }  // namespace
