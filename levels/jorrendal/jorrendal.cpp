@@ -89,20 +89,20 @@ const LevelData& jorrendal() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = art("hall")};
-        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock-green"},
-                                {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock-blue"},
+        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock-green-5"},
+                                {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock-blue-4"},
                                 {7, {312, 104, 64, 46}, "red card", "set-c/card-red"},
-                                {8, {500, 56, 90, 86}, "white lock", "set-c/wall-lock-white"},
-                                {9, {616, 56, 90, 86}, "purple lock", "set-c/wall-lock-purple"},
+                                {8, {500, 56, 90, 86}, "white lock", "set-c/wall-lock-white-3"},
+                                {9, {616, 56, 90, 86}, "purple lock", "set-c/wall-lock-purple-6"},
                                 {11, {96, 250, 76, 140}, "umbrella stand", "umbrella-stand"},
                                 {15, {384, 110, 64, 46}, "yellow card", "set-c/card-yellow"},
                                 {23, {520, 170, 200, 130}, "ball board", "ball-board"}});
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = art("study")};
         p2.hotspots = spots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card-green"},
-                                {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock-red"},
+                                {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock-red-4"},
                                 {17, {414, 134, 60, 44}, "white card", "set-c/card-white"},
-                                {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock-yellow"},
-                                {20, {620, 56, 90, 86}, "black lock", "set-c/wall-lock-black"},
+                                {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock-yellow-8"},
+                                {20, {620, 56, 90, 86}, "black lock", "set-c/wall-lock-black-4"},
                                 {21, {600, 246, 66, 44}, "purple card", "set-c/card-purple"},
                                 {22, {300, 182, 200, 208}, "hearth", "hearth"}});
         // the stick shows leaning by the hearth from across the room

@@ -94,7 +94,7 @@ const LevelData& kestilbow() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room", .look = art("music-room")};
-        p1.hotspots = hotspots(1, {{4, {84, 96, 90, 86}, "letter lock", "set-c/wall-lock-grey"},
+        p1.hotspots = hotspots(1, {{4, {84, 96, 90, 86}, "letter lock", "set-c/wall-lock-grey-4"},
                                    {5, {276, 300, 110, 80}, "piano stool", "piano-stool"},
                                    {13, {590, 150, 70, 220}, "music stand", "music-stand"},
                                    {17, {300, 84, 76, 66}, "number square", "number-square"},
@@ -108,18 +108,18 @@ const LevelData& kestilbow() {
                    .look = art("alcove")};
         p2.hotspots = hotspots(9, {{6, {190, 280, 100, 110}, "drum", "drum"},
                                    {8, {500, 150, 170, 110}, "ball board", "set-c/board-4-blue"},
-                                   {10, {200, 96, 90, 86}, "square lock", "set-c/wall-lock-brown"},
+                                   {10, {200, 96, 90, 86}, "square lock", "set-c/wall-lock-brown-9"},
                                    {11, {510, 318, 170, 50}, "flute case", "flute-case"},
                                    {14, {86, 120, 90, 260}, "cello", "cello"},
                                    {20, {300, 214, 190, 170}, "armchair", "armchair"},
                                    {24, {650, 62, 80, 60}, "plate order", "plate-order"},
-                                   {25, {320, 96, 90, 86}, "plate lock", "set-c/wall-lock-red"},
+                                   {25, {320, 96, 90, 86}, "plate lock", "set-c/wall-lock-red-3"},
                                    {26, {530, 56, 90, 76}, "chime sheet", "chime-sheet"}});
         p2.clips = {glimpse("key2", p2.hotspots[3].box), glimpse("key3", p2.hotspots[4].box), glimpse("bag", p2.hotspots[5].box)};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = art("study")};
         p3.hotspots = hotspots(18, {{7, {90, 240, 230, 150}, "desk", "desk"},
                                     {9, {130, 206, 86, 32}, "old letter", "old-letter"},
-                                    {15, {84, 96, 90, 86}, "month lock", "set-c/wall-lock-green"},
+                                    {15, {84, 96, 90, 86}, "month lock", "set-c/wall-lock-green-3"},
                                     {16, {390, 92, 120, 84}, "key board", "key-board"},
                                     {19, {200, 92, 76, 90}, "calendar page", "calendar"},
                                     {23, {300, 100, 60, 60}, "green plate", "plate-green"},

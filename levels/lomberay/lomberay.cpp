@@ -91,7 +91,7 @@ const LevelData& lomberay() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse", .look = art("greenhouse")};
-        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy"},
+        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy-3"},
                                  {5, {200, 290, 80, 90}, "flower pot", "flower-pot"},
                                  {13, {300, 120, 130, 180}, "bookshelf", "bookshelf"},
                                  {15, {446, 86, 100, 100}, "lantern hook", "lantern-hook"},
@@ -105,9 +105,9 @@ const LevelData& lomberay() {
                                  {16, {690, 190, 48, 200}, "corner lamp", "corner-lamp"},
                                  {19, {540, 310, 130, 80}, "tea table", "tea-table"},
                                  {21, {510, 196, 150, 104}, "piano", "piano"},
-                                 {22, {84, 96, 90, 86}, "book lock", "set-c/wall-lock-brown"}});
+                                 {22, {84, 96, 90, 86}, "book lock", "set-c/wall-lock-brown-4"}});
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room", .look = art("tower")};
-        p3.hotspots = places(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark"},
+        p3.hotspots = places(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark-3"},
                                   {9, {220, 86, 90, 80}, "hanging basket", "hanging-basket"},
                                   {10, {270, 230, 170, 110}, "flower board", "set-c/board-6-green"},
                                   {11, {330, 100, 130, 90}, "chalk board", "chalk-board"},

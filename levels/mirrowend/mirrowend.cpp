@@ -82,7 +82,7 @@ const LevelData& mirrowend() {
         // the hall: its hotspots on the left, the key door on the right, where phase two plays
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "st"}, .caption = "The hall"};
         p1.look = art("hall");
-        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "cup lock", "set-c/wall-lock-slate"},
+        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "cup lock", "set-c/wall-lock-slate-2"},
                                  {5, {80, 250, 140, 120}, "side table", "side-table"},
                                  {11, {270, 210, 80, 70}, "tile picture", "tile-picture"},
                                  {13, {476, 90, 80, 80}, "clock", "clock"},
@@ -97,14 +97,14 @@ const LevelData& mirrowend() {
                                   {7, {200, 334, 300, 60}, "rug", "rug"},
                                   {16, {84, 96, 90, 90}, "switch grid", "switch-grid"},
                                   {18, {520, 250, 120, 40}, "tea tray", "tea-tray"},
-                                  {22, {560, 90, 90, 86}, "clock lock", "set-c/wall-lock-ochre"},
+                                  {22, {560, 90, 90, 86}, "clock lock", "set-c/wall-lock-ochre-3"},
                                   {23, {320, 90, 100, 80}, "poem", "poem"}});
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = art("gallery")};
         p3.hotspots = places(16, {{8, {250, 290, 200, 90}, "bench", "bench"},
                                   {9, {90, 220, 90, 170}, "pedestal", "pedestal"},
                                   {10, {500, 206, 150, 100}, "ball board", "set-c/board-6-blue"},
-                                  {12, {84, 96, 90, 86}, "portrait lock", "set-c/wall-lock-plum"},
-                                  {14, {200, 96, 90, 86}, "letter lock", "set-c/wall-lock-umber"},
+                                  {12, {84, 96, 90, 86}, "portrait lock", "set-c/wall-lock-plum-3"},
+                                  {14, {200, 96, 90, 86}, "letter lock", "set-c/wall-lock-umber-6"},
                                   {15, {315, 86, 120, 100}, "frame", "frame"},
                                   {24, {590, 318, 140, 72}, "chest", "chest"},
                                   {25, {500, 64, 160, 120}, "piece board", "piece-board"}});
