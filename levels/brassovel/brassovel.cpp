@@ -153,8 +153,8 @@ const LevelData& brassovel() {
                               {ArtPiece{"canvas", {120, 80, 560, 250}, pic("canvas")},
                                ArtPiece{"canvashead", {120, 90, 560, 30}, label("sun lock: left to right")},
                                ArtPiece{"star", {170, 140, 130, 130}, pic("set-b/star")},
-                               ArtPiece{"moon", {335, 140, 130, 130}, pic("moon")},
-                               ArtPiece{"sun", {500, 140, 130, 130}, pic("sun")}},
+                               ArtPiece{"moon", {335, 140, 130, 130}, pic("set-b/moon")},
+                               ArtPiece{"sun", {500, 140, 130, 130}, pic("set-b/sun")}},
                               "check11");
         p15.look = pic("workshop-wall");
         ViewRow p16 = noteView(16, 1, "A chart", "sun lock", "sun 6   star 7   moon 8", "check12", "hall-wall", 30);

@@ -106,7 +106,7 @@ const LevelData& faldrune() {
                        {"mv4", 11, {500, 296, 150, 84}, "sideboard", "faldrune/sideboard"},
                        {"mv5", 12, {530, 166, 130, 120}, "cabinet", "faldrune/cabinet-shut"},
                        {"mv6", 23, {84, 96, 94, 74}, "framed note", "faldrune/framed-note"},
-                       {"mv7", 25, {666, 84, 70, 230}, "coat rack", "faldrune/coat-stand"},
+                       {"mv7", 25, {666, 84, 70, 230}, "coat rack", "set-b/coat-stand"},
                        {"mv8", 26, {392, 292, 80, 80}, "lock of eight", "set-b/lock-grey"},
                        {"mv9", 34, {404, 112, 104, 176}, "exit door", "set-b/exit-star"}};
         p1.clips = {mirrorAt(p1, "mv1", "color1"), mirrorAt(p1, "mv4", "color2"), mirrorAt(p1, "mv7", "color3")};
@@ -192,7 +192,7 @@ const LevelData& faldrune() {
         ViewRow p5 = restingOn(5, 1, "A bench", "hall-floor", "faldrune/hall-bench", {210, 170, 380, 203}, 26.0 / 80, {at("piece2", 400)});
         ViewRow p11 = restingOn(11, 1, "A sideboard", "hall-floor", "faldrune/sideboard", {200, 170, 400, 225}, 10.0 / 90,
                                 {at("color2", 330), at("wheel", 470, 100, 100)});
-        ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("faldrune/coat-stand")},
+        ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("set-b/coat-stand")},
                                                      ItemPiece{"color3", {420, 130, 70, 70}}});
         p25.look = pic("hall-wall");
         ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "set-b/desk", {190, 170, 420, 272}, 30.0 / 110, {at("piece3", 330)});

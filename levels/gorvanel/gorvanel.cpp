@@ -111,7 +111,7 @@ const LevelData& gorvanel() {
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library", .look = pic("library")};
         p1.hotspots = {{"mv1", 4, {84, 240, 180, 116}, "reading desk", "set-b/desk"},
                        {"mv2", 8, {84, 80, 130, 140}, "window sill", "set-b/window"},
-                       {"mv3", 13, {470, 222, 70, 130}, "umbrella stand", "gorvanel/umbrella-stand"},
+                       {"mv3", 13, {470, 222, 70, 130}, "umbrella stand", "set-b/umbrella-stand"},
                        {"mv4", 21, {380, 96, 64, 184}, "old clock", "set-b/clock"},
                        {"mv5", 23, {296, 282, 76, 76}, "knife box", "set-b/lock-brown"},
                        {"mv6", 25, {240, 96, 104, 80}, "chess sketch", "gorvanel/sketch"},
@@ -186,7 +186,7 @@ const LevelData& gorvanel() {
         ViewRow p4 = restingOn(4, 1, "The reading desk", "library-desk", "set-b/desk", {190, 150, 420, 272}, 30.0 / 110, "ball1");
         ViewRow p8 = restingOn(8, 1, "The window sill", "library-wall", "set-b/window", {250, 60, 300, 325}, 122.0 / 130, "leaf1");
         ViewRow p13 = closeUp(13, 1, "The umbrella stand",
-                              {ArtPiece{"furniture", {330, 80, 140, 260}, pic("umbrella-stand")}, ItemPiece{"rod1", {460, 230, 100, 100}}});
+                              {ArtPiece{"furniture", {330, 80, 140, 260}, pic("set-b/umbrella-stand")}, ItemPiece{"rod1", {460, 230, 100, 100}}});
         p13.look = pic("library-desk");
         ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
         p29.look = pic("library-wall");
