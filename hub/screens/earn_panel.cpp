@@ -62,8 +62,9 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
     // the map's header
     for (int f : {kLevelFrame, kGameFrame}) m.place({"purchasepanel", &panel, f, f, at(140, 100, 520, 340)});
 
-    ClipDef& spin = k.panel("spin panel", 360, 330, 0x1b2230);
-    spin.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(120, 284, 120, 36)});
+    // as large as the earn panel, which it covers whole
+    ClipDef& spin = k.panel("spin panel", 520, 340, 0x1b2230);
+    spin.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, 1, at(200, 290, 120, 36)});
     ClipDef& wheel = k.def("spin wheel", 240, 240);
     wheel.frames = 11;  // 2 to 11: the spin; 11 pays
     wheel.look = box(0xf2c94c, 0x7a5a10, "", 28, 0x201408);
@@ -82,10 +83,16 @@ void Hub::buildEarnDefs(Kit& k, ClipDef& m) {
             h->endspin();
         }
     });
-    spin.place({"spinbt", &wheel, 1, 1, at(60, 24, 240, 240)});
-    spin.place({"pointer_pic", &k.picture("hub/pointer", 32, 40), 1, 1, at(164, 10, 32, 40)});
+    spin.place({"spinbt", &wheel, 1, 1, at(140, 28, 240, 240)});
+    spin.place({"pointer_pic", &k.picture("hub/pointer", 32, 40), 1, 1, at(244, 14, 32, 40)});
+    // what it gives, on either side
+    spin.place({"gift_pic", &k.picture("hub/gift", 80, 70), 1, 1, at(36, 120, 80, 70)});
+    ClipDef& coin = k.picture("hub/coin", 44, 44);
+    const Point pile[] = {{390, 170}, {434, 170}, {412, 134}};
+    for (int i = 0; i < 3; ++i)
+        spin.place({"coin" + std::to_string(i + 1) + "_pic", &coin, 1, 1, at(pile[i].x, pile[i].y, 44, 44)});
     spin.script(1, [](Clip& c) { c.setVisible(false); });
-    for (int f : {kLevelFrame, kGameFrame}) m.place({"spinPanel", &spin, f, f, at(220, 100, 360, 330)});
+    for (int f : {kLevelFrame, kGameFrame}) m.place({"spinPanel", &spin, f, f, at(140, 100, 520, 340)});
 }
 
 // ---- the earn panel ----
