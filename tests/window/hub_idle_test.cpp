@@ -108,7 +108,7 @@ TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
     // the keyhole; opened, the same spot shows the room.
     h.run("wait 3500\ntap play_btnm\nframes 2");
     draw();
-    Color locked = at("comm1.commonlevel1.S2.room_pic", 0.6, 0.5);
+    Color locked = at("comm1.commonlevel1.S2.room_pic", 0.56, 0.5);
     EXPECT_TRUE(gold(locked)) << "no gold padlock on the locked tile: " << str(locked);
     Color coin = at("totmc.coin_pic", 0.75, 0.5);
     EXPECT_TRUE(gold(coin)) << "the balance's coin is not gold: " << str(coin);
@@ -116,7 +116,7 @@ TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
     h.hub.main()->gotoAndStop("mainpage");
     h.run("tap play_btnm\nframes 2");
     draw();
-    Color opened = at("comm1.commonlevel1.S2.room_pic", 0.6, 0.5);
+    Color opened = at("comm1.commonlevel1.S2.room_pic", 0.56, 0.5);
     EXPECT_FALSE(near(opened, locked, 24)) << "opened " << str(opened) << ", locked " << str(locked);
     // every picture drawn on the way could be drawn
     for (const std::string& l : h.p.trace.lines()) EXPECT_NE(l.rfind("art ", 0), 0u) << l;
