@@ -24,14 +24,14 @@ Look ink(const std::string& text, int size) {
 }
 
 // A sheet of paper with a heading and a large line to read, on the wall of its room.
-std::vector<Piece> note(const std::string& heading, const std::string& body, int bodySize = 44) {
-    return {ArtPiece{"sheet", {200, 90, 400, 220}, paper("")}, ArtPiece{"sheethead", {200, 100, 400, 44}, ink(heading, 20)},
+std::vector<Piece> note(const std::string& heading, const std::string& body, int bodySize, const std::string& sheet) {
+    return {ArtPiece{"sheet", {200, 90, 400, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"sheethead", {200, 100, 400, 44}, ink(heading, 20)},
             ArtPiece{"sheetbody", {220, 160, 360, 120}, ink(body, bodySize)}};
 }
 
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& heading, const std::string& body,
-                 const std::string& clue, const std::string& wall, int bodySize = 44) {
-    ViewRow r = closeUp(view, backTo, caption, note(heading, body, bodySize), clue);
+                 const std::string& clue, const std::string& wall, const std::string& sheet = "", int bodySize = 44) {
+    ViewRow r = closeUp(view, backTo, caption, note(heading, body, bodySize, sheet), clue);
     r.look = pic(wall);
     return r;
 }
@@ -131,20 +131,20 @@ const LevelData& brassovel() {
         // ---- locks and their clues ----
         // the copper lock: one wheel on each of three notes
         ViewRow p6 = noteView(6, 1, "A note", "copper lock, first wheel", "3   _   _", "check3", "hall-wall");
-        ViewRow p4 = noteView(4, 2, "A letter", "copper lock, second wheel", "_   2   _", "check1", "parlour-wall");
-        ViewRow p5 = noteView(5, 3, "A scrap of paper", "copper lock, third wheel", "_   _   3", "check2", "workshop-wall");
+        ViewRow p4 = noteView(4, 2, "A letter", "copper lock, second wheel", "_   2   _", "check1", "parlour-wall", "set-b/sheet-letter");
+        ViewRow p5 = noteView(5, 3, "A scrap of paper", "copper lock, third wheel", "_   _   3", "check2", "workshop-wall", "set-b/sheet-scrap");
         ViewRow p7 = lockView(7, 1, "The copper lock: tap a wheel to turn it", "copper lock",
                               {.name = "copperlock", .answers = {3, 2, 3}, .gates = {"check1", "check2", "check3"}, .solved = "check4",
                                .reward = "icon1", .symbols = {numbersTo(6)}}, 0xc07a48, "hall-wall");
         // the silver lock
-        ViewRow p8 = noteView(8, 1, "A card", "silver lock, first wheel", "10   _   _", "check5", "hall-wall");
-        ViewRow p9 = noteView(9, 2, "A postcard", "silver lock, second wheel", "_   6   _", "check6", "parlour-wall");
-        ViewRow p10 = noteView(10, 3, "A ticket", "silver lock, third wheel", "_   _   7", "check7", "workshop-wall");
+        ViewRow p8 = noteView(8, 1, "A card", "silver lock, first wheel", "10   _   _", "check5", "hall-wall", "set-b/sheet-card");
+        ViewRow p9 = noteView(9, 2, "A postcard", "silver lock, second wheel", "_   6   _", "check6", "parlour-wall", "set-b/sheet-postcard");
+        ViewRow p10 = noteView(10, 3, "A ticket", "silver lock, third wheel", "_   _   7", "check7", "workshop-wall", "set-b/sheet-ticket");
         ViewRow p11 = lockView(11, 1, "The silver lock: tap a wheel to turn it", "silver lock",
                                {.name = "silverlock", .answers = {10, 6, 7}, .gates = {"check5", "check6", "check7"}, .solved = "check8",
                                 .reward = "icon2", .symbols = {numbersTo(12)}}, 0xb8c0c8, "hall-wall");
         // the number lock: a wheel left on 1 is not turned
-        ViewRow p12 = noteView(12, 1, "A calendar", "number lock", "12   5   1   6", "check9", "hall-wall");
+        ViewRow p12 = noteView(12, 1, "A calendar", "number lock", "12   5   1   6", "check9", "hall-wall", "set-b/sheet-calendar");
         ViewRow p13 = lockView(13, 2, "The number lock: tap a wheel to turn it", "number lock",
                                {.name = "numberlock", .answers = {12, 5, 1, 6}, .gates = {"check9"}, .solved = "check10",
                                 .reward = "icon3", .symbols = {numbersTo(12)}}, 0x5a70a0, "parlour-wall");
@@ -157,7 +157,7 @@ const LevelData& brassovel() {
                                ArtPiece{"sun", {500, 140, 130, 130}, pic("set-b/sun")}},
                               "check11");
         p15.look = pic("workshop-wall");
-        ViewRow p16 = noteView(16, 1, "A chart", "sun lock", "sun 6   star 7   moon 8", "check12", "hall-wall", 30);
+        ViewRow p16 = noteView(16, 1, "A chart", "sun lock", "sun 6   star 7   moon 8", "check12", "hall-wall", "set-b/sheet-card", 30);
         ViewRow p17 = lockView(17, 3, "The sun lock: tap a wheel to turn it", "sun lock",
                                {.name = "sunlock", .answers = {7, 8, 6}, .gates = {"check11", "check12"}, .solved = "check13",
                                 .reward = "icon5", .symbols = {numbersTo(9)}}, 0xd0a040, "workshop-wall");

@@ -39,10 +39,9 @@ ViewRow lockView(int view, int backTo, const std::string& title, LockPiece row, 
 
 // A written clue: a heading and its figures, large enough to read, on a sheet or on the thing itself.
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& head, const std::string& body,
-                 const std::string& clue, const std::string& wall, std::vector<Piece> more = {}) {
-    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, paper("")}, ArtPiece{"notehead", {180, 100, 440, 40}, ink(head, 20)},
+                 const std::string& clue, const std::string& wall, const std::string& sheet = "") {
+    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"notehead", {180, 100, 440, 40}, ink(head, 20)},
                              ArtPiece{"notebody", {200, 160, 400, 120}, ink(body, 40)}};
-    add(clips, more);
     ViewRow r = closeUp(view, backTo, caption, std::move(clips), clue);
     r.look = pic(wall);
     return r;
@@ -160,12 +159,12 @@ const LevelData& carrowen() {
         ViewRow p6 = tileView(6, "The left tile", "red lock, first wheel", "5", "check3");
         ViewRow p7 = tileView(7, "The middle tile", "red lock, second wheel", "4", "check4");
         ViewRow p8 = tileView(8, "The right tile", "red lock, third wheel", "6", "check5");
-        ViewRow p9 = noteView(9, 1, "A wall chart", "the red lock", "read the three tiles", "check6", "workshop-wall");
+        ViewRow p9 = noteView(9, 1, "A wall chart", "the red lock", "read the three tiles", "check6", "workshop-wall", "set-b/sheet-card");
         ViewRow p13 = lockView(13, 2, "The red lock", {.name = "piecelock1", .answers = {5, 4, 6}, .gates = {"check3", "check4", "check5", "check6"},
                                                        .solved = "check7", .reward = "piece1", .symbols = {numbersTo(6)}}, 0xb84a40,
                                "gallery-wall");
         ViewRow p5 = closeUp(5, 2, "Scratches on the wall",
-                             {ArtPiece{"plaster", {90, 80, 560, 250}, pic("plaster")},
+                             {ArtPiece{"plaster", {90, 80, 560, 250}, pic("set-b/plaster")},
                               ArtPiece{"scratchhead", {120, 100, 500, 40}, ink("for the green lock", 20)},
                               ArtPiece{"scratches", {140, 160, 460, 120}, ink("4 2 4 4 2", 56)},
                               ItemPiece{"piece9", {670, 300, 60, 60}}});
@@ -173,7 +172,7 @@ const LevelData& carrowen() {
         ViewRow p19 = lockView(19, 1, "The green lock", {.name = "piecelock2", .answers = {4, 2, 4, 4, 2}, .gates = {"wood6_hitted"},
                                                          .solved = "check8", .reward = "piece2", .symbols = {numbersTo(5)}}, 0x4a9a54,
                                "workshop-wall");
-        ViewRow p18 = noteView(18, 2, "A letter", "for the blue lock", "4 3 5 2 6 7", "check9", "gallery-wall");
+        ViewRow p18 = noteView(18, 2, "A letter", "for the blue lock", "4 3 5 2 6 7", "check9", "gallery-wall", "set-b/sheet-letter");
         ViewRow p17 = lockView(17, 2, "The blue lock", {.name = "boxlock", .answers = {4, 3, 5, 2, 6, 7}, .gates = {"check9"},
                                                         .solved = "check10", .reward = "box1", .symbols = {numbersTo(8)}}, 0x4a6ab0,
                                "gallery-wall");

@@ -31,9 +31,9 @@ constexpr uint32_t kColours[8] = {0xd8384a, 0xf08a30, 0xe8c830, 0x3f9f4f, 0x3f6f
 
 // A clue written on a sheet: a heading and the numbers in large print, on the wall of its room.
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& heading, const std::string& numbers,
-                 const std::string& wall, const std::string& clue = "") {
+                 const std::string& wall, const std::string& clue = "", const std::string& sheet = "") {
     ViewRow r = closeUp(view, backTo, caption,
-                        {ArtPiece{"note", {170, 100, 460, 220}, paper("")}, ArtPiece{"notehead", {170, 110, 460, 40}, ink(heading, 20)},
+                        {ArtPiece{"note", {170, 100, 460, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"notehead", {170, 110, 460, 40}, ink(heading, 20)},
                          ArtPiece{"notedigits", {190, 170, 420, 120}, ink(numbers, 44)}},
                         clue);
     r.look = pic(wall);
@@ -177,9 +177,9 @@ const LevelData& faldrune() {
                                      .symbols = {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)}},
                                     {160, 100, 480, 230}, 76, 0x4a6aa0)});
         p29.look = pic("attic-wall");
-        ViewRow p32 = noteView(32, 2, "A letter", "for the lock of eight wheels", "5 3 8 1 7 1 6 4", "study-wall");
+        ViewRow p32 = noteView(32, 2, "A letter", "for the lock of eight wheels", "5 3 8 1 7 1 6 4", "study-wall", "", "set-b/sheet-letter");
         ViewRow p22 = noteView(22, 2, "A pinned note", "lock of six: the first three", "6   2   3", "study-wall", "check2");
-        ViewRow p23 = noteView(23, 1, "A framed note", "lock of six: the last three", "10   4   7", "hall-wall", "check3");
+        ViewRow p23 = noteView(23, 1, "A framed note", "lock of six: the last three", "10   4   7", "hall-wall", "check3", "set-b/sheet-framed");
         ViewRow p30 = closeUp(30, 3, "A carving",
                               {ArtPiece{"note", {170, 100, 460, 220}, pic("set-b/board")},
                                ArtPiece{"notehead", {170, 116, 460, 40}, label("for the lock of four wheels", 20)},

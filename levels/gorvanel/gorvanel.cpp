@@ -48,8 +48,8 @@ std::vector<Piece> orderedLock(LockPiece row, uint32_t fill) {
 }
 
 // A note naming the wheels of a lock; "_" for a wheel the note does not give.
-std::vector<Piece> clueNote(const std::string& heading, const std::string& digits) {
-    return {ArtPiece{"note", {220, 80, 360, 250}, paper("", 20)}, ArtPiece{"heading", {220, 94, 360, 50}, ink(heading, 24)},
+std::vector<Piece> clueNote(const std::string& heading, const std::string& digits, const std::string& sheet = "") {
+    return {ArtPiece{"note", {220, 80, 360, 250}, sheet.empty() ? paper("", 20) : pic(sheet)}, ArtPiece{"heading", {220, 94, 360, 50}, ink(heading, 24)},
             ArtPiece{"order", {220, 160, 360, 40}, ink("1st   2nd   3rd", 22)}, ArtPiece{"digits", {220, 210, 360, 90}, ink(digits, 56)}};
 }
 
@@ -173,9 +173,9 @@ const LevelData& gorvanel() {
                               orderedLock({.name = "knifelock", .answers = {5, 4, 9}, .gates = {"check1"}, .solved = "check2", .reward = "knife"},
                                           0x9a6a3a));
         p23.look = pic("library-wall");
-        ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _"), "check3");
+        ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _", "set-b/sheet-card"), "check3");
         p25.look = pic("library-wall");
-        ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7"), "check4");
+        ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7", "set-b/plaster"), "check4");
         p26.look = pic("cellar-wall");
         ViewRow p15 = closeUp(15, 2, "The rook box",
                               orderedLock({.name = "rooklock", .answers = {4, 6, 7}, .gates = {"check3", "check4"}, .solved = "check5",
