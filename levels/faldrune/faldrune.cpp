@@ -161,18 +161,18 @@ const LevelData& faldrune() {
         L.containers = {{.item = "boxmc", .stem = "paper", .view = 31, .fullFlag = "check10"}};
 
         // ---- locks and their clues ----
-        ViewRow p26 = closeUp(26, 1, "The lock of eight wheels: it opens once the wheel is coloured",
-                              {lock({.name = "lock8", .answers = {5, 3, 8, 1, 7, 1, 6, 4}, .gates = {"color9_hitted"}, .solved = "check1",
+        ViewRow p26 = closeUp(26, 1, "The lock of eight wheels",
+                              {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once the wheel is coloured")}, lock({.name = "lock8", .answers = {5, 3, 8, 1, 7, 1, 6, 4}, .gates = {"color9_hitted"}, .solved = "check1",
                                      .reward = "diamond2", .spends = "wheel", .symbols = {numbersTo(8)}},
                                     {70, 100, 660, 230}, 66, 0x8a8e94)});
         p26.look = pic("hall-wall");
-        ViewRow p24 = closeUp(24, 2, "The lock of six wheels: it opens once both notes are read",
-                              {lock({.name = "lock6", .answers = {6, 2, 3, 10, 4, 7}, .gates = {"check2", "check3"}, .solved = "check4",
+        ViewRow p24 = closeUp(24, 2, "The lock of six wheels",
+                              {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once both notes are read")}, lock({.name = "lock6", .answers = {6, 2, 3, 10, 4, 7}, .gates = {"check2", "check3"}, .solved = "check4",
                                      .reward = "diamond3", .symbols = {numbersTo(10)}},
                                     {100, 100, 600, 230}, 72, 0xc8a040)});
         p24.look = pic("study-wall");
-        ViewRow p29 = closeUp(29, 3, "The lock of four wheels: it opens once the box is full",
-                              {lock({.name = "lock4", .answers = {19, 6, 8, 4}, .gates = {"check10"}, .solved = "check5",
+        ViewRow p29 = closeUp(29, 3, "The lock of four wheels",
+                              {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once the box is full")}, lock({.name = "lock4", .answers = {19, 6, 8, 4}, .gates = {"check10"}, .solved = "check5",
                                      .reward = "diamond4", .spends = "boxmc",
                                      .symbols = {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)}},
                                     {160, 100, 480, 230}, 76, 0x4a6aa0)});

@@ -70,11 +70,11 @@ ViewRow thingView(int view, int backTo, const std::string& caption, const std::s
     return r;
 }
 
-// A coloured thing with its number on it, its colour's name below: one wheel of the colour lock.
+// A coloured thing with its number on it, its colour's name on a tag below: one wheel of the colour lock.
 ViewRow colourThing(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& art, uint32_t fill,
                     const std::string& name, const std::string& digit) {
     ViewRow r = closeUp(view, backTo, caption,
-                        {ArtPiece{"tile", {290, 84, 220, 220}, tinted(art, fill, digit)}, ArtPiece{"tilename", {300, 310, 200, 30}, label(name)}});
+                        {ArtPiece{"tile", {290, 84, 220, 220}, tinted(art, fill, digit)}, ArtPiece{"tilename", {330, 312, 140, 34}, paper(name, 18)}});
     r.look = pic(wall);
     return r;
 }
