@@ -153,7 +153,7 @@ const LevelData& vellmora() {
                                ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
         ViewRow p19 = closeUp(19, 2, "The sangu board",
                               {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .box = {100, 110, 600, 200},
-                                          .slots = row(8, 56, 56, 600, 30), .rewardBox = {275, 120, 50, 50}, .look = pic("plaque")}});
+                                          .slots = row(8, 56, 56, 600, 50), .rewardBox = {275, 125, 50, 50}, .look = pic("plaque")}});
         ViewRow p22 = closeUp(22, 2, "The desk",
                               {ClickPiece{.name = "drawer", .hit = 4, .frames = 14, .reward = "circle4", .box = {260, 110, 280, 200},
                                           .look = pic("desk")}});
