@@ -197,12 +197,12 @@ const LevelData& carrowen() {
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .back = true, .escape = {{"star1_hitted"}, ""},
                     .caption = "The way out", .look = pic("gallery-floor")};
         p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
-        ViewRow p11 = restingOn(11, 1, "The work bench", "workshop-floor", "set-b/bench", {205, 165, 390, 230}, 40.0 / 130, {"wood1", {0, 0, 110, 76}});
+        ViewRow p11 = restingOn(11, 1, "The work bench", "workshop-floor", "set-b/bench", {205, 165, 390, 230}, 40.0 / 130, {"wood1", {0, 0, 130, 90}});
         ViewRow p12 = restingOn(12, 1, "A log basket", "workshop-floor", "set-b/basket-logs", {270, 180, 260, 179}, 40.0 / 110,
-                                {"wood2", {0, 0, 110, 76}});
-        ViewRow p14 = restingOn(14, 2, "A shelf", "gallery-wall", "set-b/shelf", {190, 200, 420, 150}, 20.0 / 50, {"wood3", {0, 0, 110, 76}});
-        ViewRow p15 = restingOn(15, 3, "A crate", "alcove-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {"wood4", {0, 0, 110, 76}});
-        ViewRow p21 = restingOn(21, 3, "A sack", "alcove-floor", "set-b/sack", {300, 150, 200, 217}, 40.0 / 130, {"wood5", {0, 0, 110, 76}});
+                                {"wood2", {0, 0, 130, 90}});
+        ViewRow p14 = restingOn(14, 2, "A shelf", "gallery-wall", "set-b/shelf", {190, 200, 420, 150}, 20.0 / 50, {"wood3", {0, 0, 130, 90}});
+        ViewRow p15 = restingOn(15, 3, "A crate", "alcove-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {"wood4", {0, 0, 130, 90}});
+        ViewRow p21 = restingOn(21, 3, "A sack", "alcove-floor", "set-b/sack", {300, 150, 200, 217}, 40.0 / 130, {"wood5", {0, 0, 130, 90}});
         ViewRow p22 = restingOn(22, 3, "A jar", "alcove-wall", "set-b/jar", {320, 110, 160, 220}, 80.0 / 110, {"piece4", {0, 0, 80, 80}});
         ViewRow p23 = restingOn(23, 2, "A vase", "gallery-floor", "set-b/vase", {335, 110, 130, 279}, 24.0 / 150, {"piece5", {0, 0, 80, 80}});
         ViewRow p24 = restingOn(24, 2, "A chest", "gallery-floor", "set-b/chest", {260, 170, 280, 200}, 14.0 / 100, {"piece6", {0, 0, 80, 80}});
