@@ -106,13 +106,8 @@ const LevelData& carrowen() {
                        {"mv6", 25, {220, 96, 160, 90}, "tool rack", "set-b/tool-rack"},
                        {"mv7", 26, {656, 274, 76, 76}, "stool", "set-b/stool"},
                        {"mv8", 27, {580, 92, 120, 90}, "piece board", "carrowen/piece-board"}};
-        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
-            for (auto& h : v.hotspots)
-                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box)};
-            throw std::invalid_argument("no hotspot " + hotspot);
-        };
-        p1.clips = {mirrorAt(p1, "mv2", "wood1"), mirrorAt(p1, "mv3", "wood2"), mirrorAt(p1, "mv6", "piece7"),
-                    mirrorAt(p1, "mv7", "piece8")};
+        p1.clips = {mirrorOn(p1, 11, "wood1", {}), mirrorOn(p1, 12, "wood2", {}), mirrorOn(p1, 25, "piece7", {}),
+                    mirrorOn(p1, 26, "piece8", {})};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = pic("gallery")};
         p2.hotspots = {{"mv9", 5, {76, 96, 110, 80}, "scratched wall", "set-b/scratches"},
@@ -127,7 +122,7 @@ const LevelData& carrowen() {
                        {"mv18", 24, {376, 262, 136, 98}, "chest", "set-b/chest"},
                        {"mv19", 28, {516, 114, 104, 176}, "exit door", "set-b/exit-star"},
                        {"zoom1", 3, {640, 80, 96, 210}, "curtain", "carrowen/curtain"}};
-        p2.clips = {mirrorAt(p2, "mv9", "piece9"), mirrorAt(p2, "mv14", "wood3")};
+        p2.clips = {mirrorOn(p2, 5, "piece9", {}), mirrorOn(p2, 14, "wood3", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The alcove behind the curtain",
                    .look = pic("alcove")};
@@ -136,7 +131,7 @@ const LevelData& carrowen() {
                        {"mv22", 15, {150, 224, 160, 130}, "crate", "set-b/crate"},
                        {"mv23", 21, {340, 228, 110, 120}, "sack", "set-b/sack"},
                        {"mv24", 22, {600, 120, 80, 110}, "jar", "set-b/jar"}};
-        p3.clips = {mirrorAt(p3, "mv22", "wood4"), mirrorAt(p3, "mv23", "wood5")};
+        p3.clips = {mirrorOn(p3, 15, "wood4", {}), mirrorOn(p3, 21, "wood5", {})};
         L.chain = {1, 2};
 
         // ---- items ----

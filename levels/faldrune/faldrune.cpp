@@ -2,8 +2,6 @@
 // six papers and four diamonds fill four boards; the wheel and the box open as zoom views;
 // three wheel locks and three hidden places; the star opens the door.
 #include <cmath>
-#include <stdexcept>
-
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -67,7 +65,7 @@ ViewRow restingOn(int view, int backTo, const std::string& caption, const std::s
 }
 
 // An item of w x h, its middle at x: placed on its furniture by restingOn.
-ItemPiece at(const std::string& item, double x, double w = 80, double h = 80) { return {item, {x - w / 2, 0, w, h}}; }
+ItemPiece lying(const std::string& item, double x, double w = 80, double h = 80) { return {item, {x - w / 2, 0, w, h}}; }
 
 }  // namespace
 
@@ -94,11 +92,6 @@ const LevelData& faldrune() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
-            for (auto& h : v.hotspots)
-                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box, 28)};
-            throw std::invalid_argument("no hotspot " + hotspot);
-        };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = pic("hall")};
         p1.hotspots = {{"mv1", 4, {84, 262, 130, 94}, "chest", "set-b/chest"},
                        {"mv2", 5, {226, 284, 150, 80}, "bench", "faldrune/hall-bench"},
@@ -109,7 +102,7 @@ const LevelData& faldrune() {
                        {"mv7", 25, {666, 84, 70, 230}, "coat rack", "set-b/coat-stand"},
                        {"mv8", 26, {392, 292, 80, 80}, "lock of eight", "set-b/lock-grey"},
                        {"mv9", 34, {404, 112, 104, 176}, "exit door", "set-b/exit-star"}};
-        p1.clips = {mirrorAt(p1, "mv1", "color1"), mirrorAt(p1, "mv4", "color2"), mirrorAt(p1, "mv7", "color3")};
+        p1.clips = {mirrorOn(p1, 4, "color1", {}), mirrorOn(p1, 11, "color2", {}), mirrorOn(p1, 25, "color3", {})};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = pic("study")};
         p2.hotspots = {{"mv10", 6, {84, 250, 170, 110}, "desk", "set-b/desk"},
@@ -124,8 +117,8 @@ const LevelData& faldrune() {
                        {"mv19", 32, {268, 304, 80, 56}, "letter", "set-b/letter"},
                        {"mv20", 33, {470, 96, 110, 86}, "star board", "faldrune/star-board"},
                        {"zoom1", 3, {600, 80, 120, 170}, "attic hatch", "faldrune/hatch"}};
-        p2.clips = {mirrorAt(p2, "mv11", "color4"), mirrorAt(p2, "mv14", "color5"), mirrorAt(p2, "mv18", "color6"),
-                    mirrorAt(p2, "mv13", "paper3")};
+        p2.clips = {mirrorOn(p2, 7, "color4", {}), mirrorOn(p2, 15, "color5", {}), mirrorOn(p2, 28, "color6", {}),
+                    mirrorOn(p2, 14, "paper3", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The attic", .look = pic("attic")};
         p3.hotspots = {{"mv21", 8, {260, 230, 150, 124}, "crate", "set-b/crate"},
@@ -137,8 +130,8 @@ const LevelData& faldrune() {
                        {"mv27", 21, {604, 170, 110, 90}, "hat box", "set-b/hatbox"},
                        {"mv28", 29, {160, 270, 84, 84}, "lock of four", "set-b/lock-blue"},
                        {"mv29", 30, {160, 120, 100, 80}, "carving", "faldrune/carving"}};
-        p3.clips = {mirrorAt(p3, "mv22", "color7"), mirrorAt(p3, "mv26", "color8"), mirrorAt(p3, "mv23", "paper4"),
-                    mirrorAt(p3, "mv27", "paper6")};
+        p3.clips = {mirrorOn(p3, 9, "color7", {}), mirrorOn(p3, 19, "color8", {}), mirrorOn(p3, 16, "paper4", {}),
+                    mirrorOn(p3, 21, "paper6", {})};
         L.chain = {1, 2};
 
         // ---- items ----
@@ -188,14 +181,14 @@ const LevelData& faldrune() {
 
         // ---- the other clips ----
         ViewRow p4 = restingOn(4, 1, "A chest", "hall-floor", "set-b/chest", {260, 150, 280, 200}, 14.0 / 100,
-                               {at("piece1", 350), at("color1", 450)});
-        ViewRow p5 = restingOn(5, 1, "A bench", "hall-floor", "faldrune/hall-bench", {210, 170, 380, 203}, 26.0 / 80, {at("piece2", 400)});
+                               {lying("piece1", 350), lying("color1", 450)});
+        ViewRow p5 = restingOn(5, 1, "A bench", "hall-floor", "faldrune/hall-bench", {210, 170, 380, 203}, 26.0 / 80, {lying("piece2", 400)});
         ViewRow p11 = restingOn(11, 1, "A sideboard", "hall-floor", "faldrune/sideboard", {200, 170, 400, 225}, 10.0 / 90,
-                                {at("color2", 330), at("wheel", 470, 100, 100)});
+                                {lying("color2", 330), lying("wheel", 470, 100, 100)});
         ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("set-b/coat-stand")},
                                                      ItemPiece{"color3", {420, 130, 70, 70}}});
         p25.look = pic("hall-wall");
-        ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "set-b/desk", {190, 170, 420, 272}, 30.0 / 110, {at("piece3", 330)});
+        ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "set-b/desk", {190, 170, 420, 272}, 30.0 / 110, {lying("piece3", 330)});
         ViewRow p7 = closeUp(7, 2, "A globe", {ArtPiece{"globe", {300, 80, 200, 260}, pic("set-b/globe")}, ItemPiece{"color4", {500, 276, 70, 70}}});
         p7.look = pic("study-floor");
         ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, pic("set-b/bookcase")},
@@ -204,20 +197,20 @@ const LevelData& faldrune() {
         ViewRow p15 = closeUp(15, 2, "A lamp", {ArtPiece{"lamp", {320, 80, 160, 231}, pic("set-b/table-lamp")},
                                                 ItemPiece{"color5", {480, 266, 70, 70}}});
         p15.look = pic("study-floor");
-        ViewRow p27 = restingOn(27, 2, "An armchair", "study-floor", "set-b/armchair", {250, 110, 300, 279}, 74.0 / 130, {at("piece4", 400)});
+        ViewRow p27 = restingOn(27, 2, "An armchair", "study-floor", "set-b/armchair", {250, 110, 300, 279}, 74.0 / 130, {lying("piece4", 400)});
         ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, pic("set-b/window")},
                                                     ItemPiece{"color6", {360, 262, 70, 70}}});
         p28.look = pic("study-wall");
-        ViewRow p8 = restingOn(8, 3, "A crate", "attic-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {at("piece5", 400)});
-        ViewRow p9 = restingOn(9, 3, "A trunk", "attic-floor", "set-b/trunk", {250, 170, 300, 220}, 22.0 / 110, {at("color7", 400, 70, 70)});
+        ViewRow p8 = restingOn(8, 3, "A crate", "attic-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {lying("piece5", 400)});
+        ViewRow p9 = restingOn(9, 3, "A trunk", "attic-floor", "set-b/trunk", {250, 170, 300, 220}, 22.0 / 110, {lying("color7", 400, 70, 70)});
         ViewRow p16 = closeUp(16, 3, "The rafters", {ArtPiece{"beam", {80, 80, 640, 120}, pic("faldrune/beam")},
                                                      ItemPiece{"paper4", {360, 200, 80, 80}}});
         p16.look = pic("attic-wall");
-        ViewRow p18 = restingOn(18, 3, "A basket", "attic-floor", "set-b/basket", {270, 200, 260, 179}, 50.0 / 110, {at("piece6", 400)});
+        ViewRow p18 = restingOn(18, 3, "A basket", "attic-floor", "set-b/basket", {270, 200, 260, 179}, 50.0 / 110, {lying("piece6", 400)});
         ViewRow p19 = closeUp(19, 3, "An old clock", {ArtPiece{"clock", {345, 70, 110, 314}, pic("set-b/clock")},
                                                       ItemPiece{"color8", {470, 300, 70, 70}}});
         p19.look = pic("attic-floor");
-        ViewRow p21 = restingOn(21, 3, "A hat box", "attic-floor", "set-b/hatbox", {270, 190, 260, 213}, 18.0 / 90, {at("paper6", 400)});
+        ViewRow p21 = restingOn(21, 3, "A hat box", "attic-floor", "set-b/hatbox", {270, 190, 260, 213}, 18.0 / 90, {lying("paper6", 400)});
         ViewRow p12 = closeUp(12, 1, "A cabinet",
                               {ClickPiece{.name = "cabinet", .hit = 1, .frames = 18, .reward = "paper1", .sound = TapSound::None,
                                           .box = {270, 90, 260, 240}, .tap = {100, 156, 60, 50}, .rewardBox = {95, 80, 70, 70},

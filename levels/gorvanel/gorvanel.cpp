@@ -1,7 +1,5 @@
 // Gorvanel: a chess player's house of three rooms. Balls, leaves, rods, a key and a box lie about;
 // two boards, three strike targets and two wheel locks give six rooks, the rooks a star, the star the way out.
-#include <stdexcept>
-
 #include "runtime/authoring.h"
 #include "runtime/level_package.h"
 
@@ -103,11 +101,6 @@ const LevelData& gorvanel() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        auto mirrorAt = [](const ViewRow& v, const std::string& hotspot, const std::string& item) {
-            for (auto& h : v.hotspots)
-                if (h.name == hotspot) return MirrorPiece{.item = item, .box = corner(h.box, 28)};
-            throw std::invalid_argument("no hotspot " + hotspot);
-        };
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library", .look = pic("library")};
         p1.hotspots = {{"mv1", 4, {84, 240, 180, 116}, "reading desk", "set-b/desk"},
                        {"mv2", 8, {84, 80, 130, 140}, "window sill", "set-b/window"},
@@ -116,7 +109,7 @@ const LevelData& gorvanel() {
                        {"mv5", 23, {296, 282, 76, 76}, "knife box", "set-b/lock-brown"},
                        {"mv6", 25, {240, 96, 104, 80}, "chess sketch", "gorvanel/sketch"},
                        {"mv7", 29, {600, 112, 104, 176}, "star door", "set-b/exit-star"}};
-        p1.clips = {mirrorAt(p1, "mv2", "leaf1"), mirrorAt(p1, "mv3", "rod1")};
+        p1.clips = {mirrorOn(p1, 8, "leaf1", {}), mirrorOn(p1, 13, "rod1", {})};
 
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room", .look = pic("games-room")};
         p2.hotspots = {{"mv8", 5, {84, 262, 130, 94}, "toy chest", "gorvanel/toy-chest"},
@@ -128,8 +121,8 @@ const LevelData& gorvanel() {
                        {"mv14", 22, {470, 318, 190, 66}, "rug", "gorvanel/rug"},
                        {"mv15", 27, {470, 120, 200, 170}, "fireplace", "gorvanel/fireplace"},
                        {"mv16", 28, {300, 248, 160, 110}, "chessboard", "gorvanel/chess-table"}};
-        p2.clips = {mirrorAt(p2, "mv10", "leaf2"), mirrorAt(p2, "mv11", "rod2"), mirrorAt(p2, "mv13", "key1"),
-                    mirrorAt(p2, "mv14", "leaf3"), mirrorAt(p2, "mv15", "rod3")};
+        p2.clips = {mirrorOn(p2, 9, "leaf2", {}), mirrorOn(p2, 14, "rod2", {}), mirrorOn(p2, 19, "key1", {}),
+                    mirrorOn(p2, 22, "leaf3", {}), mirrorOn(p2, 27, "rod3", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar", .look = pic("cellar")};
         p3.hotspots = {{"mv17", 6, {84, 226, 100, 130}, "barrel", "gorvanel/barrel"},
@@ -141,7 +134,7 @@ const LevelData& gorvanel() {
                        {"mv23", 18, {370, 264, 130, 96}, "stone block", "gorvanel/block-whole"},
                        {"mv24", 20, {520, 264, 136, 100}, "iron chest", "gorvanel/iron-shut"},
                        {"mv25", 26, {84, 96, 110, 80}, "scratched wall", "set-b/scratches"}};
-        p3.clips = {mirrorAt(p3, "mv18", "leaf4"), mirrorAt(p3, "mv19", "rod4"), mirrorAt(p3, "mv21", "box1")};
+        p3.clips = {mirrorOn(p3, 10, "leaf4", {}), mirrorOn(p3, 11, "rod4", {}), mirrorOn(p3, 16, "box1", {})};
         L.chain = {1, 2, 3};
 
         // ---- items ----
