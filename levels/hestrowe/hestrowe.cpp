@@ -203,17 +203,19 @@ const LevelData& hestrowe() {
                                           .reward = "piece4"}, 0x7a5a9a));
         p23.look = pic("attic-wall");
         // the jar lock and its shelf
-        std::vector<Look> jars;
-        for (auto m : {"||", "|||||  ||||", "|||||  ||"}) {
-            Look jar = looks::make(Shape::RoundRect, 0xffffff, 0x3a4a3a, m, 30, 0x101010);
-            jar.art = "set-b/jar";
-            jars.push_back(jar);
-        }
+        const std::vector<Look> jars(3, pic("set-b/jar"));
         ViewRow p25 = closeUp(25, 3, "A jar shelf",
                               {ArtPiece{"shelf", {120, 235, 560, 200}, pic("set-b/shelf")},
                                ArtPiece{"shelfhead", {120, 76, 560, 36}, label("the jar lock: count the marks, left to right")}},
                               "check13");
         add(p25.clips, spread("jar", jars, 120, 560, 140, 150, 180));
+        const int marks[3] = {2, 9, 7};
+        const size_t firstJar = p25.clips.size() - 3;
+        for (size_t k = 0; k < 3; ++k) {  // the marks on each jar's glass, in fives
+            const Box jar = std::get<ArtPiece>(p25.clips[firstJar + k]).box;
+            p25.clips.push_back(ArtPiece{"marks" + std::to_string(k + 1), {jar.x + 20, 204, 110, 70},
+                                         pic("set-b/tally-" + std::to_string(marks[k]))});
+        }
         p25.look = pic("attic-wall");
         ViewRow p26 = closeUp(26, 3, "The jar lock: tap a wheel to turn it",
                               numberLock({.name = "jarlock", .answers = {2, 9, 7}, .gates = {"check13"}, .solved = "check14",

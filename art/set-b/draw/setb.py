@@ -393,7 +393,7 @@ def build():
     item_star(); item_puzzle('piece-gold'); item_puzzle('piece-grey', True); item_gem('gem'); item_disc('disc')
     item_key(); item_box(); item_stone(); item_log('log'); item_paper('paper'); item_medallion('medallion')
     item_wheel(); item_leaf(); item_rod(); item_hammer(); item_knife(); item_axe(); item_rook()
-    candle(); flame(); lock_body(); lock_body_open(); board_wood(); board_open(); sheets()
+    candle(); flame(); lock_body(); lock_body_open(); board_wood(); board_open(); sheets(); tallies()
 
 
 
@@ -443,3 +443,19 @@ def sheets():
 if __name__ == '__main__':
     build()
     report()
+
+
+def tallies():
+    """Tally marks to count, in fives (four strokes and one across), dark ink: set-b/tally-1 .. tally-9."""
+    for n in range(1, 10):
+        d = ''
+        for k in range(n):
+            group, i = divmod(k, 5)
+            x0 = 10 + group * 62
+            if i < 4:
+                d += f'M{x0 + i * 12} 10 L{x0 + i * 12 + 2} 70'
+            else:
+                d += f'M{x0 - 6} 58 L{x0 + 46} 20'
+        groups, rest = divmod(n, 5)
+        w = 8 + groups * 62 + rest * 12 + (4 if rest else -10) + 8
+        write(S + f'tally-{n}', w, 80, path(d, stroke='#201408', sw=6), keep=True)
