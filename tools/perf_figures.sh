@@ -3,7 +3,12 @@
 #   1. the first frame, from the start of the process, under SDL's dummy video driver;
 #   2. a level idling inside the hub under Xvfb, at 800 x 480 and 2400 x 1080: the share of a
 #      core the process takes, beside the bare program idling;
-#   3. the in-process figures of bench/hub_window_bench.cpp (software renderer, virtual clock).
+#   3. the in-process figures of bench/hub_window_bench.cpp (software renderer, virtual clock, the
+#      installed art): an idle level's redraws, every level view drawn from nothing, a map-scroll
+#      frame, our allocations while drawing, the text cache over ten levels, a busy view of 30
+#      pictures cached and uncached, start to the main page, resident memory with the largest
+#      level, and the bare program's animated frame as the yardstick.
+# Run it on a quiet machine: under load only the ratios of runs made one after another hold.
 # Needs xvfb-run and xdotool for part 2 (tools/deps.sh). Usage: tools/perf_figures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
