@@ -180,6 +180,7 @@ void BM_LevelViewFromNothing(benchmark::State& st) {
     for (auto& v : g->rt.data.views) views.push_back(v.view);
     double slowest = 0, total = 0;
     long allocs = 0, draws = 0;
+    uint64_t rasterised = 0;
     for (auto _ : st) {
         st.PauseTiming();
         for (int v : views) {
@@ -187,12 +188,14 @@ void BM_LevelViewFromNothing(benchmark::State& st) {
             for (int i = 0; i < 3; ++i) a.p.stage.tick();
             double t0 = sdl::realMs();
             const int n = 5;
+            uint64_t made = a.win->renderer().art().rasterised();
             for (int i = 0; i < n; ++i) {
                 a.win->renderer().forget();
                 allocs += allocationsIn([&] { a.p.stage.redrawNow(); });
                 ++draws;
             }
             double ms = (sdl::realMs() - t0) / n;
+            rasterised += a.win->renderer().art().rasterised() - made;
             total += ms;
             slowest = std::max(slowest, ms);
         }
@@ -202,6 +205,7 @@ void BM_LevelViewFromNothing(benchmark::State& st) {
     st.counters["ms_per_view"] = total / double(st.iterations() * views.size());
     st.counters["ms_slowest_view"] = slowest;
     st.counters["allocs_per_draw"] = double(allocs) / double(draws);
+    st.counters["rasterised_while_timed"] = double(rasterised);
 }
 BENCHMARK(BM_LevelViewFromNothing)->Args({800, 480})->Args({2400, 1080})->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -129,7 +129,7 @@ bool ArtCache::load(const std::string& name, Source& s) {
     return true;
 }
 
-SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int h, bool& opaque) {
+SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int h, SDL_Rect& core) {
     std::string sized = sizedSvg(s.svg, w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
     SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -142,17 +142,37 @@ SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int 
     }
     // A file nanosvg half understands gives a clear picture: as good as none.
     bool seen = false;
-    opaque = false;
+    core = SDL_Rect{0, 0, 0, 0};
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0)) {
         SDL_LockSurface(rgba);
-        opaque = true;
-        for (int y = 0; y < rgba->h; ++y) {
-            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-            for (int x = 0; x < rgba->w; ++x) {
-                seen = seen || row[x * 4 + 3] != 0;
-                opaque = opaque && row[x * 4 + 3] == 255;
-            }
+        auto alpha = [&](int x, int y) {
+            return static_cast<const uint8_t*>(rgba->pixels)[size_t(y) * size_t(rgba->pitch) + size_t(x) * 4 + 3];
+        };
+        for (int y = 0; y < rgba->h && !seen; ++y)
+            for (int x = 0; x < rgba->w && !seen; ++x) seen = alpha(x, y) != 0;
+        // The opaque core: the edges drawn in while they hold a pixel less than opaque (a
+        // picture's soft border), then the inside checked whole.
+        int x0 = 0, y0 = 0, x1 = rgba->w, y1 = rgba->h;  // [x0, x1) x [y0, y1)
+        auto rowClear = [&](int y) {
+            for (int x = x0; x < x1; ++x)
+                if (alpha(x, y) != 255) return false;
+            return true;
+        };
+        auto columnClear = [&](int x) {
+            for (int y = y0; y < y1; ++y)
+                if (alpha(x, y) != 255) return false;
+            return true;
+        };
+        for (bool moved = true; moved && x0 < x1 && y0 < y1;) {
+            moved = false;
+            if (!rowClear(y0)) ++y0, moved = true;
+            if (y0 < y1 && !rowClear(y1 - 1)) --y1, moved = true;
+            if (y0 < y1 && !columnClear(x0)) ++x0, moved = true;
+            if (y0 < y1 && x0 < x1 && !columnClear(x1 - 1)) --x1, moved = true;
         }
+        bool whole = x0 < x1 && y0 < y1;
+        for (int y = y0; whole && y < y1; ++y) whole = rowClear(y);
+        if (whole) core = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);
     }
@@ -179,11 +199,11 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
             return &p;
         }
     if (s.svg.empty() && !load(name, s)) return nullptr;
-    bool opaque = false;
-    SDL_Texture* tex = rasterise(name, s, w, h, opaque);
+    SDL_Rect core{};
+    SDL_Texture* tex = rasterise(name, s, w, h, core);
     if (!tex) return nullptr;
     bytes_ += size_t(w) * size_t(h) * 4;
-    s.sizes.push_back({tex, w, h, ++lastId_, frame_, opaque});
+    s.sizes.push_back({tex, w, h, ++lastId_, frame_, core.w == w && core.h == h, core});
     return &s.sizes.back();
 }
 
@@ -201,7 +221,8 @@ void ArtCache::endFrame() {
         for (auto& p : s.sizes) order.push_back({p.used, &p});
     std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [used, p] : order) {
-        if (bytes_ <= budget_) break;
+        // what the frame just drawn used stays, however large: else it is rasterised again next frame
+        if (bytes_ <= budget_ || used + 1 >= frame_) break;
         drop(*p);
     }
     for (auto& [n, s] : sources_) s.sizes.remove_if([](const Picture& p) { return !p.tex; });

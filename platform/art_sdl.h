@@ -23,6 +23,7 @@ public:
         int w = 0, h = 0;
         uint64_t id = 0, used = 0;  // id: this rasterisation, for telling frames apart
         bool opaque = false;        // no pixel less than opaque: copied, not blended
+        SDL_Rect core{};            // a rectangle of it with no pixel less than opaque (maybe empty)
     };
 
     explicit ArtCache(SDL_Renderer* r, size_t budget = kBudget) : r_(r), budget_(budget) {}
@@ -37,7 +38,8 @@ public:
     // the file, a size out of range): the caller draws the look's shape. A name that fails says
     // so once in the trace and is not tried again.
     const Picture* get(const std::string& name, int w, int h);
-    // After a frame: what is kept shrinks to the budget.
+    // After a frame: what is kept shrinks to the budget, least recently used first; what this
+    // frame used is kept whatever it weighs.
     void endFrame();
 
     size_t bytes() const { return bytes_; }
@@ -52,7 +54,7 @@ private:
         std::list<Picture> sizes;  // a list: pictures handed out stay where they are all frame
     };
     bool load(const std::string& name, Source& s);
-    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h, bool& opaque);
+    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h, SDL_Rect& core);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
 

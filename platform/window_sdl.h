@@ -130,9 +130,8 @@ private:
         SDL_FRect dst{};
         SDL_Rect clip{}, box{};  // box: the pixels it may touch, inside clip
         bool culled = false;
-        bool opaqueArt = false;  // Copy: a picture with no pixel less than opaque
+        SDL_Rect artCore{};      // Copy: where on the output the picture is opaque
         bool sameAs(const Step& o) const;
-        bool opaque() const;  // paints every pixel of its box opaque
         SDL_Rect core() const;  // a rectangle of its box that it paints opaque (maybe empty)
     };
     // An opaque rectangle and its step: the steps below it need not paint under it.

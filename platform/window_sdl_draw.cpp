@@ -309,7 +309,7 @@ bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, dou
     if (st.color.a == 0) return true;
     st.tex = p->tex;
     st.textId = p->id | kArtId;
-    st.opaqueArt = p->opaque;
+    st.artCore = SDL_Rect{box.x + p->core.x, box.y + p->core.y, p->core.w, p->core.h};
     st.dst = SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)};
     st.clip = clip;
     st.box = meet(box, clip);
@@ -615,13 +615,8 @@ void SdlRenderer::setClip(const SDL_Rect& r) {
     SDL_RenderSetClipRect(r_, &r);
 }
 
-bool SdlRenderer::Step::opaque() const {
-    if (kind == Fill) return color.a == 255 && spans->solid;
-    return (textId & kArtId) && opaqueArt && color.a == 255;
-}
-
 SDL_Rect SdlRenderer::Step::core() const {
-    if (kind == Copy) return opaque() ? box : SDL_Rect{0, 0, 0, 0};
+    if (kind == Copy) return (textId & kArtId) && color.a == 255 ? meet(artCore, box) : SDL_Rect{0, 0, 0, 0};
     if (color.a != 255) return SDL_Rect{0, 0, 0, 0};
     SDL_Rect c = spans->core;
     c.x += ox;
@@ -721,11 +716,29 @@ void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
     if (s.kind == Step::Copy) {
         setClip(meet(s.clip, area));
         queued_ = true;
-        // an opaque picture is copied, not blended
-        if (s.textId & kArtId) SDL_SetTextureBlendMode(s.tex, s.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(s.tex, s.color.r, s.color.g, s.color.b);
         SDL_SetTextureAlphaMod(s.tex, s.color.a);
-        SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
+        SDL_Rect core = s.core();
+        if (!(s.textId & kArtId) || empty(core)) {
+            if (s.textId & kArtId) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
+            return;
+        }
+        // A picture is copied one to one: its opaque core without blending (the software
+        // renderer's fastest copy), the border around it blended.
+        SDL_Rect dst{int(s.dst.x), int(s.dst.y), int(s.dst.w), int(s.dst.h)};
+        auto part = [&](SDL_Rect d, SDL_BlendMode mode) {
+            d = meet(d, dst);
+            if (empty(d)) return;
+            SDL_Rect src{d.x - dst.x, d.y - dst.y, d.w, d.h};
+            SDL_SetTextureBlendMode(s.tex, mode);
+            SDL_RenderCopy(r_, s.tex, &src, &d);
+        };
+        part(core, SDL_BLENDMODE_NONE);
+        part({dst.x, dst.y, dst.w, core.y - dst.y}, SDL_BLENDMODE_BLEND);
+        part({dst.x, core.y + core.h, dst.w, dst.y + dst.h - core.y - core.h}, SDL_BLENDMODE_BLEND);
+        part({dst.x, core.y, core.x - dst.x, core.h}, SDL_BLENDMODE_BLEND);
+        part({core.x + core.w, core.y, dst.x + dst.w - core.x - core.w, core.h}, SDL_BLENDMODE_BLEND);
         return;
     }
     // Level by level: the full pixels, then the edge's at their coverage.

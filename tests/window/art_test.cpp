@@ -138,10 +138,51 @@ TEST_F(ArtTest, TheCacheKeepsNoMoreThanItsBudget) {
     EXPECT_EQ(cache.rasterised(), made);
     EXPECT_TRUE(cache.get("t/halves", 100, 100));
     EXPECT_EQ(cache.rasterised(), made + 1);
-    // A frame that needs more than the budget draws it all, and keeps only the budget after.
+    // A frame that needs more than the budget draws it all and keeps it, so that the same view
+    // drawn again is not rasterised again; once a frame does without them, the budget holds.
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(cache.get("t/halves", 50, 200 + k));
     cache.endFrame();
+    EXPECT_GT(cache.bytes(), budget);
+    made = cache.rasterised();
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(cache.get("t/halves", 50, 200 + k));
+    EXPECT_EQ(cache.rasterised(), made) << "the next frame of the same view rasterises nothing";
+    cache.endFrame();
+    EXPECT_TRUE(cache.get("t/halves", 111, 100));
+    cache.endFrame();
     EXPECT_LE(cache.bytes(), budget);
+}
+
+// A picture's opaque core is copied without blending: it must hold no pixel less than opaque,
+// and a picture opaque to its edges is opaque whole.
+TEST_F(ArtTest, APicturesOpaqueCoreHoldsOnlyOpaquePixels) {
+    write("t/framed", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                      "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\" fill-opacity=\"0.5\"/>"
+                      "<rect x=\"2\" y=\"3\" width=\"6\" height=\"4\" fill=\"#0000ff\"/></svg>");
+    write("t/holed", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                     "<path d=\"M0 0H10V10H0Z M4 4V6H6V4Z\" fill=\"#00ff00\" fill-rule=\"evenodd\"/></svg>");
+    sdl::ArtCache cache(SDL_GetRenderer(win->sdlWindow()));
+    cache.setFolder(dir.string(), &trace);
+    const sdl::ArtCache::Picture* framed = cache.get("t/framed", 100, 100);
+    ASSERT_TRUE(framed);
+    EXPECT_FALSE(framed->opaque);
+    // inside the blue rectangle (20, 30, 60 x 40), and a good part of it
+    const SDL_Rect& c = framed->core;
+    EXPECT_GE(c.x, 20);
+    EXPECT_GE(c.y, 30);
+    EXPECT_LE(c.x + c.w, 80);
+    EXPECT_LE(c.y + c.h, 70);
+    EXPECT_GE(c.w * c.h, 60 * 40 / 3);
+    const sdl::ArtCache::Picture* halves = cache.get("t/halves", 40, 20);
+    ASSERT_TRUE(halves);
+    EXPECT_TRUE(halves->opaque);
+    EXPECT_EQ(halves->core.w, 40);
+    EXPECT_EQ(halves->core.h, 20);
+    // a hole inside: no core at all rather than one over the hole
+    const sdl::ArtCache::Picture* holed = cache.get("t/holed", 100, 100);
+    ASSERT_TRUE(holed);
+    EXPECT_FALSE(holed->opaque);
+    EXPECT_TRUE(holed->core.w == 0 || holed->core.h == 0 || holed->core.x >= 60 || holed->core.y >= 60 ||
+                holed->core.x + holed->core.w <= 40 || holed->core.y + holed->core.h <= 40);
 }
 
 TEST_F(ArtTest, ArtThatCannotBeDrawnSaysSoOnceAndGivesNothing) {
