@@ -156,16 +156,6 @@ TEST_P(RoomArt, EveryViewIsDrawnAndNoNameIsWritten) {
         if (r.look.art.empty()) fault(v, "the view has no picture");
         for (auto& h : r.hotspots)
             if (h.art.empty()) fault(v, "hotspot " + h.name + " (" + h.caption + ") has no picture");
-        for (auto& piece : r.clips) {
-            if (auto* c = std::get_if<ClickPiece>(&piece)) {
-                if (c->look.artAt(1).empty() || c->look.artAt(c->frames) == c->look.artAt(1))
-                    fault(v, c->name + " shows no opened picture");
-            }
-            if (auto* s = std::get_if<StrikePiece>(&piece)) {
-                if (s->look.artAt(1).empty() || s->look.artAt(s->frames) == s->look.artAt(1))
-                    fault(v, s->name + " shows no broken picture");
-            }
-        }
     }
     for (auto& item : itemsOf(L))
         if (!hasItemArt(L, item)) fault("items", item + " has no picture of its own");
@@ -217,17 +207,22 @@ TEST_P(RoomArt, EveryViewIsDrawnAndNoNameIsWritten) {
             for (size_t i = 0; i < mc->numChildren(); ++i) mc->childAt(i)->setVisible(shownKids[i]);
             if (difference(seen, asItem) < 12) fault(v, m->item + "_mirror looks like the item itself");
         }
-        // an opened thing unlike the closed one, in pixels
+        // a thing that opens or breaks shows it in pictures, unlike the closed one
         for (auto& piece : r.clips) {
-            const Look* l = nullptr;
-            int last = 0;
             std::string name;
             Box box;
-            if (auto* c = std::get_if<ClickPiece>(&piece)) l = &c->look, last = c->frames, name = c->name, box = c->box;
-            if (auto* s = std::get_if<StrikePiece>(&piece)) l = &s->look, last = s->frames, name = s->name, box = s->box;
-            if (!l || l->artAt(1).empty() || l->artAt(last).empty() || l->artAt(1) == l->artAt(last)) continue;
+            if (auto* c = std::get_if<ClickPiece>(&piece)) name = c->name, box = c->box;
+            if (auto* s = std::get_if<StrikePiece>(&piece)) name = s->name, box = s->box;
+            Clip* c = name.empty() ? nullptr : game->g().child(name);
+            if (!c) continue;
+            const Look& l = c->look();
+            int last = c->totalFrames();
+            if (l.artAt(1).empty() || l.artAt(last).empty() || l.artAt(1) == l.artAt(last)) {
+                fault(v, name + " shows no opened picture");
+                continue;
+            }
             int w = std::max(8, int(box.w)), h = std::max(8, int(box.h));
-            if (difference(picture(cache, l->artAt(1), w, h), picture(cache, l->artAt(last), w, h)) < 6)
+            if (difference(picture(cache, l.artAt(1), w, h), picture(cache, l.artAt(last), w, h)) < 6)
                 fault(v, name + ": its opened picture looks like the closed one");
         }
     }
