@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -61,13 +62,16 @@ bool hasItemArt(const LevelData& L, const std::string& item) {
     return false;
 }
 
-// Mean absolute difference of two RGBA pictures of one size, over colour channels, 0..255.
+// The share of pixels (0..1) that two RGBA pictures of one size show visibly apart.
 double difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    if (a.size() != b.size() || a.empty()) return 255;
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (i % 4 != 3) sum += std::abs(int(a[i]) - int(b[i]));
-    return sum / (double(a.size()) * 3 / 4);
+    if (a.size() != b.size() || a.empty()) return 1;
+    size_t apart = 0;
+    for (size_t i = 0; i + 3 < a.size(); i += 4) {
+        int d = 0;
+        for (size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(int(a[i + k]) - int(b[i + k])));
+        apart += d > 24;
+    }
+    return double(apart) / double(a.size() / 4);
 }
 
 class RoomArt : public ::testing::TestWithParam<int> {
@@ -205,7 +209,7 @@ TEST_P(RoomArt, EveryViewIsDrawnAndNoNameIsWritten) {
             auto asItem = pixels(b);
             mc->setLook(saved);
             for (size_t i = 0; i < mc->numChildren(); ++i) mc->childAt(i)->setVisible(shownKids[i]);
-            if (difference(seen, asItem) < 12) fault(v, m->item + "_mirror looks like the item itself");
+            if (difference(seen, asItem) < 0.05) fault(v, m->item + "_mirror looks like the item itself");
         }
         // a thing that opens or breaks shows it in pictures, unlike the closed one
         for (auto& piece : r.clips) {
@@ -222,7 +226,8 @@ TEST_P(RoomArt, EveryViewIsDrawnAndNoNameIsWritten) {
                 continue;
             }
             int w = std::max(8, int(box.w)), h = std::max(8, int(box.h));
-            if (difference(picture(cache, l.artAt(1), w, h), picture(cache, l.artAt(last), w, h)) < 6)
+            double d = difference(picture(cache, l.artAt(1), w, h), picture(cache, l.artAt(last), w, h));
+            if (d < 0.02)
                 fault(v, name + ": its opened picture looks like the closed one");
         }
     }
