@@ -159,12 +159,12 @@ const LevelData& hestrowe() {
         p22.look = pic("hall-wall");
         // the sky lock: the moon's stars, the sun's stars, the chart that places them
         ViewRow p13 = closeUp(13, 1, "A painting of the moon",
-                              {ArtPiece{"sky", {150, 70, 500, 270}, pic("canvas-night")}, ArtPiece{"moon", {190, 130, 120, 120}, pic("set-b/moon")}},
+                              {ArtPiece{"sky", {150, 70, 500, 270}, pic("canvas-night")}, ArtPiece{"moonpicture", {190, 130, 120, 120}, pic("set-b/moon")}},
                               "check3");
         add(p13.clips, stars("moonstar", 5, 340, 165));
         p13.look = pic("hall-wall");
         ViewRow p14 = closeUp(14, 2, "A painting of the sun",
-                              {ArtPiece{"sky", {150, 70, 500, 270}, pic("canvas-day")}, ArtPiece{"sun", {190, 130, 120, 120}, pic("set-b/sun")}},
+                              {ArtPiece{"sky", {150, 70, 500, 270}, pic("canvas-day")}, ArtPiece{"sunpicture", {190, 130, 120, 120}, pic("set-b/sun")}},
                               "check4");
         add(p14.clips, stars("sunstar", 3, 340, 165));
         p14.look = pic("library-wall");

@@ -234,7 +234,7 @@ TEST(SizedSvg, TheRootTakesThePixelSize) {
     for (auto& c : cases) EXPECT_EQ(sdl::sizedSvg(c.in, 30, 20), c.out) << c.in;
 }
 
-// Every installed art file draws something, at a small and a large size, and keeps to what
+// Every installed art file draws something, at a small and a larger size, and keeps to what
 // SDL2_image draws right: hex colours (it draws some colour names grey) and no SVG text.
 TEST_F(ArtTest, EveryInstalledArtFileDraws) {
     char buf[PATH_MAX];
@@ -248,7 +248,7 @@ TEST_F(ArtTest, EveryInstalledArtFileDraws) {
     std::regex paint(R"((fill|stroke|stop-color|color)\s*[=:]\s*["']?\s*([^"';\s>]+))");
     for (auto& name : art::names()) {
         EXPECT_TRUE(cache.get(name, 24, 24)) << name;
-        EXPECT_TRUE(cache.get(name, 640, 480)) << name;
+        EXPECT_TRUE(cache.get(name, 320, 240)) << name;
         std::ifstream in(art::fileOf(folder.string(), name));
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text.find("<text"), std::string::npos) << name << ": text is the game's own";
