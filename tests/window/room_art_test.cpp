@@ -140,6 +140,13 @@ TEST_P(RoomArt, EveryViewIsDrawnAndNoNameIsWritten) {
     int level = GetParam();
     PackageLoader loader(p);
     LevelHost host;
+    struct Unload {
+        PackageLoader& loader;
+        LevelHost& host;
+        ~Unload() {
+            if (host.pkg) loader.unload(host.pkg);
+        }
+    } unload{loader, host};
     ASSERT_TRUE(startLevel(p, loader, host, level)) << host.error;
     ScriptError err;
     auto script = parseScriptText("tap playbtn\ntap nextbtn\n", "room_art", err);
