@@ -248,7 +248,7 @@ TEST_F(ArtTest, EveryInstalledArtFileDraws) {
     std::regex paint(R"((fill|stroke|stop-color|color)\s*[=:]\s*["']?\s*([^"';\s>]+))");
     for (auto& name : art::names()) {
         EXPECT_TRUE(cache.get(name, 24, 24)) << name;
-        EXPECT_TRUE(cache.get(name, 320, 240)) << name;
+        EXPECT_TRUE(cache.get(name, 200, 150)) << name;
         std::ifstream in(art::fileOf(folder.string(), name));
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text.find("<text"), std::string::npos) << name << ": text is the game's own";
