@@ -96,15 +96,23 @@ inline Look faint(Look l, uint8_t alpha = 150) {
     return l;
 }
 
+// Dark writing with no background, on a note, map or clock face drawn behind it.
+inline Look inkText(const std::string& text, int size, uint32_t colour = 0x201408) {
+    return looks::make(Shape::None, 0, 0, text, size, colour);
+}
+
+// The writing of a `paper` note without the paper: over a note already drawn, not more paper.
+inline Look writing(const std::string& text, int size = 30) {
+    Look l = paper(text, size);
+    l.shape = Shape::None;
+    l.art.clear();
+    return l;
+}
+
 // A note in the middle of a close-up: a heading over large text (a lock's numbers, a word).
 inline std::vector<Piece> headedNote(const std::string& head, const std::string& text, int size = 52) {
-    auto ink = [](Look l) {  // the writing on the note, not more paper
-        l.shape = Shape::None;
-        l.art.clear();
-        return l;
-    };
-    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, ink(paper(head, 20))},
-            ArtPiece{"notetext", {180, 160, 440, 120}, ink(paper(text, size))}};
+    return {ArtPiece{"note", {160, 90, 480, 230}, paper("")}, ArtPiece{"notehead", {160, 100, 480, 40}, writing(head, 20)},
+            ArtPiece{"notetext", {180, 160, 440, 120}, writing(text, size)}};
 }
 
 // A coloured thing with one large number on it and its name below ("red tile"): one wheel of a lock
@@ -112,6 +120,19 @@ inline std::vector<Piece> headedNote(const std::string& head, const std::string&
 inline std::vector<Piece> colourTile(uint32_t fill, const std::string& name, const std::string& digit) {
     return {ArtPiece{"tile", {300, 90, 200, 200}, looks::make(Shape::Rect, fill, 0x202020, digit, 96, 0x101010)},
             ArtPiece{"tilename", {300, 296, 200, 30}, label(name)}};
+}
+
+// `colourTile` drawn as a picture tinted in `fill` (`art`, light grey), its digit in `ink`, its name in `nameInk`
+// (to read on the wall behind it).
+inline std::vector<Piece> colourTile(uint32_t fill, const std::string& name, const std::string& digit, const std::string& art,
+                                     uint32_t ink, uint32_t nameInk) {
+    auto out = colourTile(fill, name, digit);
+    Look& l = std::get<ArtPiece>(out[0]).look;
+    l.art = art;
+    l.tint = true;
+    l.textColor = Color::rgb(ink);
+    std::get<ArtPiece>(out[1]).look.textColor = Color::rgb(nameInk);
+    return out;
 }
 
 // One line of a tally: its name at x, then n marks of one kind (`name1`..), at height y of the view.
@@ -251,6 +272,99 @@ inline MirrorPiece mirrorOn(const ViewRow& main, int view, const std::string& it
                                 std::to_string(view));
 }
 
+// The mirror clip of `item` behind glass in the corner of the hotspot to the close-up where it lies; it
+// shows the item's own picture (`LevelData::itemArt`). `stops`: it stops on frame 1.
+inline MirrorPiece mirrorIn(const std::string& item, const Box& hotspot, double size = 32, bool stops = false) {
+    return MirrorPiece{.item = item, .box = corner(hotspot, size), .stops = stops};
+}
+
+// ---- a room's own pictures ----
+
+// One main-view hotspot of `RoomArt::hotspots`: the view it leads to, where its thing stands, what it is,
+// its picture.
+struct HotspotArt {
+    int view = 0;
+    Box box;
+    std::string caption, picture;
+};
+
+// The pictures of one room, art/<folder>/NAME.svg, written once per level: `const RoomArt A{"vellmora"};`.
+// A NAME with a folder of its own ("set-c/lock", "kit/lock") stands as it is.
+struct RoomArt {
+    std::string folder;
+    Look under{};       // what its pictures are drawn over: nothing, or a box that takes the pointer (`looks::art`)
+    Look wall = under;  // what a view's background is drawn over
+
+    std::string name(const std::string& n) const { return n.find('/') == std::string::npos ? folder + "/" + n : n; }
+    // The picture `n` drawn over `l` (a door's, a board's look).
+    Look drawn(Look l, const std::string& n) const {
+        l.art = name(n);
+        return l;
+    }
+    // A thing of the room: furniture, a clue card, a door.
+    Look pic(const std::string& n) const { return drawn(under, n); }
+    // A view's background: the place itself.
+    Look place(const std::string& n) const { return drawn(wall, n); }
+    // A light grey picture in a colour (a lock, a tin, a card), with an optional caption over it.
+    Look tinted(const std::string& n, uint32_t fill, const std::string& caption = "", int size = 14,
+                uint32_t text = 0x101010) const {
+        Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, text);
+        l.art = name(n);
+        l.tint = true;
+        return l;
+    }
+    // A thing that opens: `closed` on frame 1, `closed`-open on every later frame (`states`).
+    Look opening(const std::string& closed, int frames) const { return states({}, name(closed), name(closed) + "-open", frames); }
+
+    // Hotspots mv<first>, mv<first + 1>, ... of a main view, each drawn as its thing where it stands.
+    std::vector<Hotspot> hotspots(int first, const std::vector<HotspotArt>& rows) const {
+        std::vector<Hotspot> out;
+        for (size_t i = 0; i < rows.size(); ++i)
+            out.push_back({"mv" + std::to_string(first + int(i)), rows[i].view, rows[i].box, rows[i].caption, name(rows[i].picture)});
+        return out;
+    }
+
+    // A close-up where `item` lies on a thing of the room: the thing's picture at `at`, the item at
+    // `itemAt` (in its `itemArt`), before the place `wall` ("": the kind's background).
+    ViewRow itemOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
+                   const std::string& thing, Box at, Box itemAt) const {
+        ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(thing)}, {item, itemAt, {}});
+        if (!wall.empty()) r.look = place(wall);
+        return r;
+    }
+    // The same with the thing drawn w x h standing on the floor in the middle of the view, its item
+    // (72 x 72) on top of it, unless `itemAt` is given.
+    ViewRow itemOnTop(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
+                      const std::string& thing, double w, double h, Box itemAt = {}) const {
+        const Box at{400 - w / 2, 352 - h, w, h};
+        if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
+        return itemOn(view, backTo, caption, item, wall, thing, at, itemAt);
+    }
+    // The same with the thing's picture (w x h) grown to `height` high (at most 520 wide), standing on
+    // the floor, the item (80 x 80) centred at (fx, fy) of it.
+    ViewRow itemOnLarge(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
+                        const std::string& thing, double w, double h, double fx, double fy, double height = 250) const {
+        const double s = std::min(height / h, 520 / w);
+        const Box t{400 - w * s / 2, 344 - h * s, w * s, h * s};
+        return itemOn(view, backTo, caption, item, wall, thing, t, {t.x + fx * t.w - 40, t.y + fy * t.h - 40, 80, 80});
+    }
+
+    // Every close-up of `views` with no background of its own stands before the place `walls[backTo]`: the
+    // near wall of the main view it is reached from.
+    void closeUpWalls(std::vector<ViewRow>& views, const std::vector<std::string>& walls) const {
+        for (auto& v : views)
+            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls.at(size_t(v.backTo)));
+    }
+
+    // A `headedNote` written on the room's picture `card`; `chalk`: in light chalk, on a dark surface.
+    std::vector<Piece> clueOn(std::vector<Piece> note, const std::string& card, bool chalk = false) const {
+        std::get<ArtPiece>(note[0]).look = pic(card);
+        if (chalk)
+            for (size_t k = 1; k < note.size(); ++k) std::get<ArtPiece>(note[k]).look.textColor = Color::rgb(0xf4f0e6);
+        return note;
+    }
+};
+
 // ---- level clips ----
 
 // An empty outline 3 px around each slot of a clip whose box is `at` (`socket1`..), so the places still to
@@ -285,14 +399,17 @@ inline std::vector<Piece> nineBoard(const std::string& stem, const std::string& 
                        true);
 }
 
-// A receiving board across the middle of a close-up, its slots in one row with the members' names
-// in their outlines (smaller slots past six), its reward above them.
-inline std::vector<Piece> boardInRow(const std::string& stem, int count, const std::string& reward, Look look) {
+// A receiving board across the middle of a close-up, its slots in one row (smaller past six), its
+// reward above them.
+inline BoardPiece rowBoard(const std::string& stem, int count, const std::string& reward, Look look) {
     const double s = count > 8 ? 50 : count > 6 ? 54 : 60;
-    return withSockets(BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                                  .slots = row(count, s, s, 540, 170 - s / 2), .rewardBox = {235, 40, 70, 70},
-                                  .look = std::move(look)},
-                       true);
+    return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
+                      .slots = row(count, s, s, 540, 170 - s / 2), .rewardBox = {235, 40, 70, 70}, .look = std::move(look)};
+}
+
+// A `rowBoard` with the members' names in the outlines of its slots.
+inline std::vector<Piece> boardInRow(const std::string& stem, int count, const std::string& reward, Look look) {
+    return withSockets(rowBoard(stem, count, reward, std::move(look)), true);
 }
 
 // A click clip that fills the middle of a close-up: the stuck part to tap on its left, the reward

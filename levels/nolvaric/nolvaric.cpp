@@ -12,41 +12,13 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the room (art/nolvaric/NAME.svg).
-Look pic(const std::string& name) {
-    Look l;
-    l.art = "nolvaric/" + name;
-    return l;
-}
-
-// A view's background: the place itself.
-Look place(const std::string& name) {
-    Look l = looks::viewBackground(0x2a2a2a, "");
-    l.art = "nolvaric/" + name;
-    return l;
-}
-
-// A thing that takes taps or drops, drawn as `closed` and, from frame 2, as `closed`-open.
-Look opening(const std::string& closed, int frames) {
-    return states({}, "nolvaric/" + closed, "nolvaric/" + closed + "-open", frames);
-}
-
-// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
-// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
-ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
-                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
-    Box at{400 - w / 2, 352 - h, w, h};
-    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
-    r.look = place(backdrop);
-    return r;
-}
+const RoomArt A{"nolvaric", {}, looks::viewBackground(0x2a2a2a, "")};
 
 // A note drawn as `art` (a calendar page, a chalkboard), its writing in `ink`.
 std::vector<Piece> writtenOn(std::vector<Piece> note, const std::string& art, uint32_t ink) {
     for (auto& p : note)
         if (auto* a = std::get_if<ArtPiece>(&p)) {
-            if (a->name == "note") a->look.art = "nolvaric/" + art;
+            if (a->name == "note") a->look.art = A.name(art);
             else a->look.textColor = Color::rgb(ink);
         }
     return note;
@@ -61,9 +33,7 @@ std::vector<Piece> receivingBoard(const std::string& stem, int count, const std:
 
 // The star door: at rest as p32's `door1`, played as p33's `fdoor`; it swings open from frame 2.
 DoorPiece starDoor(const std::string& name) {
-    Look door = looks::door("");
-    door.art = "nolvaric/star-door";
-    return exitDoor(name, {"star"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 10, .last = 90}, door);
+    return exitDoor(name, {"star"}, {280, 76, 240, 270}, {{90, 50, 60, 60}}, {.win = 10, .last = 90}, A.drawn(looks::door(""), "star-door"));
 }
 
 }  // namespace
@@ -90,7 +60,7 @@ const LevelData& nolvaric() {
 
         // ---- main views and the sub-view ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The parlour"};
-        p1.look = place("parlour");
+        p1.look = A.place("parlour");
         p1.hotspots = {{"mv1", 4, {270, 250, 220, 110}, "sofa", "nolvaric/sofa"},
                        {"mv2", 5, {500, 292, 103, 60}, "tea table", "nolvaric/tea-table"},
                        {"mv3", 6, {80, 150, 170, 150}, "fireplace", "nolvaric/fireplace"},
@@ -104,7 +74,7 @@ const LevelData& nolvaric() {
         p1.clips = {mirrorOn(p1, 4, "paper1", {}), mirrorOn(p1, 5, "paper2", {})};
 
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "The bay window"};
-        p2.look = place("bay");
+        p2.look = A.place("bay");
         p2.hotspots = {{"mv10", 7, {260, 296, 280, 80}, "window seat", "nolvaric/window-seat"},
                        {"mv11", 8, {90, 82, 104, 218}, "curtain", "nolvaric/curtain"},
                        {"mv12", 9, {196, 290, 56, 72}, "plant pot", "nolvaric/plant-pot"},
@@ -117,7 +87,7 @@ const LevelData& nolvaric() {
                     mirrorOn(p2, 23, "icon1", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workroom"};
-        p3.look = place("workroom");
+        p3.look = A.place("workroom");
         p3.hotspots = {{"mv18", 10, {300, 212, 200, 120}, "desk", "nolvaric/desk"},
                        {"mv19", 11, {90, 84, 150, 44}, "shelf", "nolvaric/shelf"},
                        {"mv20", 12, {90, 180, 110, 140}, "drawer", "nolvaric/drawer"},
@@ -134,11 +104,11 @@ const LevelData& nolvaric() {
                     mirrorOn(p3, 24, "cap", {})};
 
         // ---- the parlour's close-ups ----
-        ViewRow p4 = furnished(4, 1, "The sofa", "paper1", "sofa", 360, 180, "parlour-close");
-        ViewRow p5 = furnished(5, 1, "The tea table", "paper2", "tea-table", 300, 175, "parlour-close");
-        ViewRow p6 = furnished(6, 1, "The fireplace", "paper3", "fireplace", 260, 230, "parlour-close");
+        ViewRow p4 = A.itemOnTop(4, 1, "The sofa", "paper1", "parlour-close", "sofa", 360, 180);
+        ViewRow p5 = A.itemOnTop(5, 1, "The tea table", "paper2", "parlour-close", "tea-table", 300, 175);
+        ViewRow p6 = A.itemOnTop(6, 1, "The fireplace", "paper3", "parlour-close", "fireplace", 260, 230);
         ViewRow p13 = closeUp(13, 1, "The paper board: nine papers", receivingBoard("paper", 9, "blueball1"));
-        ViewRow p14 = furnished(14, 1, "The lamp", "paper4", "big-lamp", 110, 240, "parlour-close", {290, 282, 72, 72});
+        ViewRow p14 = A.itemOnTop(14, 1, "The lamp", "paper4", "parlour-close", "big-lamp", 110, 240, {290, 282, 72, 72});
         ViewRow p19 = closeUp(19, 1, "The orange board: four oranges", receivingBoard("orange", 4, "blueball2"));
         ViewRow p22 = closeUp(22, 1, "A lock of eight wheels: tap a wheel to turn it",
                               lockInRow({.name = "lock8", .answers = {2, 3, 2, 3, 2, 3, 2, 3}, .gates = {"check1"},
@@ -148,11 +118,11 @@ const LevelData& nolvaric() {
         ViewRow p32 = closeUp(32, 1, "The star door: it wants a star", {starDoor("door1"), ArtPiece{"starsocket", {366, 122, 68, 68}, outline(Shape::Star, 0xf4e070)}});
 
         // ---- the bay window's close-ups ----
-        ViewRow p7 = furnished(7, 2, "The window seat", "paper5", "window-seat", 420, 120, "bay-close");
-        ViewRow p8 = furnished(8, 2, "The curtain", "paper6", "big-curtain", 180, 270, "bay-close", {364, 290, 72, 72});
-        ViewRow p9 = furnished(9, 2, "The plant pot", "orange1", "plant-pot", 170, 220, "bay-close");
-        ViewRow p18 = furnished(18, 2, "The window sill", "orange2", "sill", 480, 74, "bay-close");
-        ViewRow p23 = furnished(23, 2, "The cushion", "icon1", "cushion", 300, 164, "bay-close");
+        ViewRow p7 = A.itemOnTop(7, 2, "The window seat", "paper5", "bay-close", "window-seat", 420, 120);
+        ViewRow p8 = A.itemOnTop(8, 2, "The curtain", "paper6", "bay-close", "big-curtain", 180, 270, {364, 290, 72, 72});
+        ViewRow p9 = A.itemOnTop(9, 2, "The plant pot", "orange1", "bay-close", "plant-pot", 170, 220);
+        ViewRow p18 = A.itemOnTop(18, 2, "The window sill", "orange2", "bay-close", "sill", 480, 74);
+        ViewRow p23 = A.itemOnTop(23, 2, "The cushion", "icon1", "bay-close", "cushion", 300, 164);
         ViewRow p26 = closeUp(26, 2, "A lock of four wheels: tap a wheel to turn it",
                               lockInRow({.name = "lock4", .answers = {3, 6, 4, 7}, .gates = {"check3"}, .solved = "check4",
                                            .reward = "pink1"}, numbersTo(9), {.fill = 0x50565e}));
@@ -163,19 +133,19 @@ const LevelData& nolvaric() {
                                            .reward = "pink4",
                                            .box = {250, 90, 300, 220},
                                            .rewardBox = {125, 150, 50, 50},
-                                           .look = opening("cap-stand-big", 17)}});
+                                           .look = A.opening("cap-stand-big", 17)}});
         ViewRow p29 = closeUp(29, 2, "The pink board: four pinks", receivingBoard("pink", 4, "blueball3"));
 
         // ---- the workroom's close-ups ----
-        ViewRow p10 = furnished(10, 3, "The desk", "paper7", "desk", 360, 216, "workroom-close");
-        ViewRow p11 = furnished(11, 3, "The shelf", "paper8", "shelf", 440, 129, "workroom-close");
-        ViewRow p12 = furnished(12, 3, "The drawer", "paper9", "drawer", 190, 230, "workroom-close");
-        ViewRow p15 = furnished(15, 3, "The basket", "orange3", "basket", 240, 198, "workroom-close");
-        ViewRow p16 = furnished(16, 3, "The toolbox", "icon2", "toolbox", 300, 192, "workroom-close");
+        ViewRow p10 = A.itemOnTop(10, 3, "The desk", "paper7", "workroom-close", "desk", 360, 216);
+        ViewRow p11 = A.itemOnTop(11, 3, "The shelf", "paper8", "workroom-close", "shelf", 440, 129);
+        ViewRow p12 = A.itemOnTop(12, 3, "The drawer", "paper9", "workroom-close", "drawer", 190, 230);
+        ViewRow p15 = A.itemOnTop(15, 3, "The basket", "orange3", "workroom-close", "basket", 240, 198);
+        ViewRow p16 = A.itemOnTop(16, 3, "The toolbox", "icon2", "workroom-close", "toolbox", 300, 192);
         ViewRow p17 = closeUp(17, 3, "A calendar", writtenOn(headedNote("for the lock of eight wheels", "2 3 2 3 2 3 2 3", 44), "calendar-page", 0x201408), "check1");
         ViewRow p20 = closeUp(20, 3, "A chalkboard", writtenOn(headedNote("for the lock of four wheels", "3   6   4   7"), "chalkboard-big", 0xf0f0e8), "check3");
-        ViewRow p21 = furnished(21, 3, "The crate", "icon3", "crate", 240, 222, "workroom-close");
-        ViewRow p24 = furnished(24, 3, "The hat box", "cap", "hat-box", 240, 203, "workroom-close");
+        ViewRow p21 = A.itemOnTop(21, 3, "The crate", "icon3", "workroom-close", "crate", 240, 222);
+        ViewRow p24 = A.itemOnTop(24, 3, "The hat box", "cap", "workroom-close", "hat-box", 240, 203);
         ViewRow p25 = closeUp(25, 3, "The icon board: three icons", receivingBoard("icon", 3, "pink2"));
         ViewRow p27 = closeUp(27, 3, "A music box: tap its lid",
                               {ClickPiece{.name = "musicbox",
@@ -186,11 +156,11 @@ const LevelData& nolvaric() {
                                           .box = {270, 110, 260, 200},
                                           .tap = {30, 20, 200, 70},
                                           .rewardBox = {105, 20, 50, 50},  // in its lining once open
-                                          .look = opening("music-box-big", 10)}});
+                                          .look = A.opening("music-box-big", 10)}});
 
         // ---- the gift, pressed in the bar ----
         ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The gift: tap its lid",
-                    .look = place("table-top")};
+                    .look = A.place("table-top")};
         p31.clips = {ClickPiece{.name = "giftbox",
                                 .hit = 2,
                                 .frames = 15,
@@ -199,19 +169,17 @@ const LevelData& nolvaric() {
                                 .box = {260, 90, 280, 240},
                                 .tap = {20, 20, 240, 80},
                                 .rewardBox = {110, 36, 60, 60},  // rising out of the open box
-                                .look = opening("gift-box", 15)}};
+                                .look = A.opening("gift-box", 15)}};
 
         // ---- the way out ----
         ViewRow p33{.view = 33, .kind = ViewKind::Final, .escape = {{"star_hitted"}, ""}, .caption = "The way out",
-                    .look = place("parlour-close")};
+                    .look = A.place("parlour-close")};
         p33.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
                    p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33};
         // the other close-ups stand against the wall of the room they are seen from
-        const char* walls[] = {"", "parlour-close", "bay-close", "workroom-close"};
-        for (auto& v : L.views)
-            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        A.closeUpWalls(L.views, {"", "parlour-close", "bay-close", "workroom-close"});
 
         L.itemArt = {{.item = "paper", .art = "set-d/paper"},      {.item = "orange", .art = "nolvaric/orange"},
                      {.item = "icon", .art = "set-d/icon"},        {.item = "pink", .art = "nolvaric/pink"},

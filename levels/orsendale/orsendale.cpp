@@ -12,44 +12,20 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the room (art/orsendale/NAME.svg).
-Look pic(const std::string& name) {
-    Look l;
-    l.art = "orsendale/" + name;
-    return l;
-}
-
-// A view's background: the place itself.
-Look place(const std::string& name) {
-    Look l = looks::viewBackground(0x2a2a2a, "");
-    l.art = "orsendale/" + name;
-    return l;
-}
-
-// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
-// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
-ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
-                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
-    Box at{400 - w / 2, 352 - h, w, h};
-    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
-    r.look = place(backdrop);
-    return r;
-}
+const RoomArt A{"orsendale", {}, looks::viewBackground(0x2a2a2a, "")};
 
 // A clue: the thing drawn large with one big number over it.
 std::vector<Piece> tile(const std::string& art, const std::string& digit, const std::string& caption) {
     Look picture = looks::make(Shape::Rect, 0xffffff, 0x202020, digit, 90, 0x101010);
-    picture.art = "orsendale/" + art;
+    picture.art = A.name(art);
     return {ArtPiece{"tile", {300, 80, 200, 200}, picture}, ArtPiece{"tilename", {250, 290, 300, 30}, label(caption)}};
 }
 
 // The exit door: at rest as p30's `door1`, played as p31's `fdoor` ("win" at 15, last frame 90); it
 // swings open from frame 2.
 DoorPiece starDoor(const std::string& name) {
-    Look door = looks::door("");
-    door.art = "orsendale/exit-door";
-    return exitDoor(name, {"star1"}, {280, 70, 240, 276}, {{90, 50, 60, 60}}, {.win = 15, .last = 90}, door);
+    return exitDoor(name, {"star1"}, {280, 70, 240, 276}, {{90, 50, 60, 60}}, {.win = 15, .last = 90},
+                    A.drawn(looks::door(""), "exit-door"));
 }
 
 }  // namespace
@@ -72,7 +48,7 @@ const LevelData& orsendale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.look = place("hall");
+        p1.look = A.place("hall");
         p1.hotspots = {{"mv1", 4, {190, 110, 44, 44}, "red tile", "orsendale/red-tile"},
                        {"mv2", 9, {80, 90, 76, 200}, "hall stand", "orsendale/hall-stand"},
                        {"mv3", 10, {170, 230, 56, 96}, "umbrella pot", "orsendale/umbrella-pot"},
@@ -83,7 +59,7 @@ const LevelData& orsendale() {
                        {"mv8", 27, {470, 96, 44, 76}, "long note", "orsendale/long-note"},
                        {"mv9", 30, {606, 90, 104, 199}, "exit door", "orsendale/exit-door"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The studio"};
-        p2.look = place("studio");
+        p2.look = A.place("studio");
         p2.hotspots = {{"mv10", 5, {240, 196, 36, 54}, "green book", "orsendale/green-book"},
                        {"mv11", 6, {400, 178, 46, 72}, "blue vase", "orsendale/blue-vase"},
                        {"mv12", 8, {540, 70, 120, 60}, "colour strip", "orsendale/colour-strip"},
@@ -95,7 +71,7 @@ const LevelData& orsendale() {
                        {"mv18", 22, {480, 262, 60, 78}, "square jar", "orsendale/square-jar"},
                        {"mv19", 28, {470, 150, 80, 67}, "wall panel", "orsendale/wall-panel"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar"};
-        p3.look = place("cellar");
+        p3.look = A.place("cellar");
         p3.hotspots = {{"mv20", 7, {350, 280, 90, 65}, "yellow box", "orsendale/yellow-box"},
                        {"mv21", 14, {300, 150, 84, 55}, "sky lock", "orsendale/sky-lock"},
                        {"mv22", 15, {90, 220, 96, 113}, "barrel", "orsendale/barrel"},
@@ -126,7 +102,7 @@ const LevelData& orsendale() {
                              120, 560, 130, 110, 160));
         for (auto& c : p8.clips)  // paint chips in their colours
             if (auto* a = std::get_if<ArtPiece>(&c); a && a->name.rfind("stripe", 0) == 0 && a->name != "stripehead") {
-                a->look.art = "orsendale/paint-chip";
+                a->look.art = A.name("paint-chip");
                 a->look.tint = true;
             }
         ViewRow p20 = closeUp(20, 2, "The colour lock: tap a wheel to turn it",
@@ -146,7 +122,7 @@ const LevelData& orsendale() {
         // ---- the shape lock (diamond 4): three jars of marks, the chart that orders them ----
         // the jar's shape and its marks, in fives, are painted on it
         auto jar = [](const std::string& shape) {
-            return std::vector<Piece>{ArtPiece{"jar", {300, 80, 200, 220}, pic("big-" + shape + "-jar")},
+            return std::vector<Piece>{ArtPiece{"jar", {300, 80, 200, 220}, A.pic("big-" + shape + "-jar")},
                                       ArtPiece{"jarname", {200, 306, 400, 30}, label("count the marks on the " + shape + " jar")}};
         };
         ViewRow p21 = closeUp(21, 1, "A jar with a circle", jar("circle"), "check11");
@@ -166,12 +142,12 @@ const LevelData& orsendale() {
                                            .reward = "diamond6"}, numbersTo(12), {.fill = 0x6a6e74}));
 
         // ---- the red pieces, the wall panel, the boards and the doors ----
-        ViewRow p9 = furnished(9, 1, "The hall stand", "red1", "hall-stand", 95, 250, "hall-close", {405, 140, 72, 72});
-        ViewRow p10 = furnished(10, 1, "The umbrella pot", "red2", "umbrella-pot", 140, 240, "hall-close");
-        ViewRow p12 = furnished(12, 2, "The easel", "red3", "easel", 168, 280, "studio-close", {364, 170, 72, 72});
-        ViewRow p13 = furnished(13, 2, "The paint box", "red4", "paint-box", 330, 203, "studio-close");
-        ViewRow p15 = furnished(15, 3, "The barrel", "red5", "barrel", 203, 240, "cellar-close");
-        ViewRow p26 = furnished(26, 3, "The wood pile", "red6", "wood-pile", 320, 200, "cellar-close");
+        ViewRow p9 = A.itemOnTop(9, 1, "The hall stand", "red1", "hall-close", "hall-stand", 95, 250, {405, 140, 72, 72});
+        ViewRow p10 = A.itemOnTop(10, 1, "The umbrella pot", "red2", "hall-close", "umbrella-pot", 140, 240);
+        ViewRow p12 = A.itemOnTop(12, 2, "The easel", "red3", "studio-close", "easel", 168, 280, {364, 170, 72, 72});
+        ViewRow p13 = A.itemOnTop(13, 2, "The paint box", "red4", "studio-close", "paint-box", 330, 203);
+        ViewRow p15 = A.itemOnTop(15, 3, "The barrel", "red5", "cellar-close", "barrel", 203, 240);
+        ViewRow p26 = A.itemOnTop(26, 3, "The wood pile", "red6", "cellar-close", "wood-pile", 320, 200);
         ViewRow p28 = closeUp(28, 2, "A wall panel: one board sounds hollow",
                               {ClickPiece{.name = "panel",
                                           .hit = 1,
@@ -181,21 +157,19 @@ const LevelData& orsendale() {
                                           .box = {250, 80, 300, 250},
                                           .tap = {100, 90, 100, 70},
                                           .rewardBox = {120, 100, 60, 50},
-                                          .look = states({}, "orsendale/panel", "orsendale/panel-open", 18)}});
+                                          .look = A.opening("panel", 18)}});
         ViewRow p16 = closeUp(16, 2, "The red board: six red pieces", {namedBoard("red", 6, "diamond2").front()});  // the board draws its own places
         ViewRow p29 = closeUp(29, 3, "The diamond board: six diamonds", {namedBoard("diamond", 6, "star1").front()});
         ViewRow p30 = closeUp(30, 1, "The exit door: it wants a star",
                               {starDoor("door1"), ArtPiece{"starsocket", {366, 116, 68, 68}, outline(Shape::Star, 0xf4e070)}});
         ViewRow p31{.view = 31, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out",
-                    .look = place("hall-close")};
+                    .look = A.place("hall-close")};
         p31.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16,
                    p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31};
         // the other close-ups stand against the wall of the room they are seen from
-        const char* walls[] = {"", "hall-close", "studio-close", "cellar-close"};
-        for (auto& v : L.views)
-            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        A.closeUpWalls(L.views, {"", "hall-close", "studio-close", "cellar-close"});
         // a note or card up close is the paper it is on the wall
         const std::map<int, std::string> papers = {{24, "note-big-white"}, {27, "note-big-white"}};
         for (auto& v : L.views)

@@ -13,29 +13,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the house (art/pryvenholt/NAME.svg).
-Look pic(const std::string& name) {
-    Look l;
-    l.art = "pryvenholt/" + name;
-    return l;
-}
-
-// A view's background: the place itself.
-Look place(const std::string& name) {
-    Look l = looks::viewBackground(0x2a2a2a, "");
-    l.art = "pryvenholt/" + name;
-    return l;
-}
-
-// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
-// its item on top of it; `backdrop` is the wall of the room it stands in.
-ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
-                  double w, double h, const std::string& backdrop) {
-    Box at{400 - w / 2, 352 - h, w, h};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, {400 - 36, at.y - 56, 72, 72}, {}});
-    r.look = place(backdrop);
-    return r;
-}
+const RoomArt A{"pryvenholt", {}, looks::viewBackground(0x2a2a2a, "")};
 
 // The switch grid's answer: a Z across seven columns and five rows, read row by row.
 bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 23 || cell >= 29; }
@@ -45,18 +23,16 @@ bool gridOn(int cell) { return cell <= 5 || cell == 11 || cell == 17 || cell == 
 ClickPiece hidingPlace(const std::string& name, int hit, const std::string& reward, const std::string& art, Box at) {
     return ClickPiece{.name = name, .hit = hit, .frames = 17, .reward = reward, .sound = TapSound::OnTap,
                       .box = {260, 90, 280, 230}, .tap = {60, 40, 160, 80}, .rewardBox = at,
-                      .look = states({}, "pryvenholt/" + art, "pryvenholt/" + art + "-open", 17)};
+                      .look = A.opening(art, 17)};
 }
 
 // The key door, placed twice: phase one on p25 where the key goes in, keeping the pointer, then the
 // jump to the hall at 17; phase two on the hall from "start": "win", pointer off and the right arrow
 // hidden at 19, pointer back at 89, the escape after 90. `art` is its picture, `art`-open from frame 2.
 KeyDoorPiece keyDoor(const std::string& name, Box box, const std::string& art) {
-    Look door = looks::door("");
-    door.art = "pryvenholt/" + art;
     return KeyDoorPiece{.name = name, .jumpFrame = 17, .jumpTo = 1, .phaseOneTakesPointer = false, .label = "start",
                         .labelFrame = 18, .winFrame = 18, .pointerOff = 19, .hides = {"right_btn"}, .pointerOn = 89,
-                        .frames = 90, .box = box, .look = door};
+                        .frames = 90, .box = box, .look = A.drawn(looks::door(""), art)};
 }
 
 }  // namespace
@@ -79,7 +55,7 @@ const LevelData& pryvenholt() {
 
         // ---- views: the front door stands in the hall, between its two rows of places ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "start"}, .caption = "The hall"};
-        p1.look = place("hall");
+        p1.look = A.place("hall");
         p1.hotspots = {{"mv1", 4, {180, 100, 60, 48}, "brass note", "set-d/note-yellow"},
                        {"mv2", 6, {250, 110, 40, 52}, "first card", "set-d/card"},
                        {"mv3", 9, {540, 120, 90, 62}, "iron lock", "set-d/lock-iron"},
@@ -90,14 +66,14 @@ const LevelData& pryvenholt() {
                        {"mv8", 25, {470, 170, 40, 56}, "door lock", "pryvenholt/door-lock"}};
         p1.clips = {keyDoor("fdoor", {336, 86, 124, 206}, "front-door")};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study"};
-        p2.look = place("study");
+        p2.look = A.place("study");
         p2.hotspots = {{"mv9", 7, {500, 150, 36, 46}, "second card", "set-d/card"},
                        {"mv10", 13, {280, 110, 90, 62}, "brass lock", "set-d/lock-brass"},
                        {"mv11", 15, {280, 200, 90, 62}, "copper lock", "set-d/lock-copper"},
                        {"mv12", 19, {90, 90, 150, 200}, "bookcase", "pryvenholt/bookcase"},
                        {"mv13", 22, {440, 196, 200, 130}, "desk drawer", "pryvenholt/desk"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop"};
-        p3.look = place("workshop");
+        p3.look = A.place("workshop");
         p3.hotspots = {{"mv14", 5, {90, 210, 110, 102}, "tool chest", "pryvenholt/tool-chest"},
                        {"mv15", 8, {650, 160, 40, 52}, "third card", "set-d/card"},
                        {"mv16", 10, {580, 160, 56, 45}, "copper note", "set-d/note-brown"},
@@ -162,9 +138,9 @@ const LevelData& pryvenholt() {
                                      .reward = "piece6"}, numbersTo(9), {.fill = 0x9aa0a8}));
 
         // ---- the stars, the hiding places, the boards and the key door ----
-        ViewRow p11 = furnished(11, 1, "The coat rack", "star1", "coat-rack", 100, 263, "hall-close");
-        ViewRow p5 = furnished(5, 3, "The tool chest", "star2", "tool-chest", 270, 250, "workshop-close");
-        ViewRow p23 = furnished(23, 3, "The workbench", "star3", "workbench", 440, 200, "workshop-close");
+        ViewRow p11 = A.itemOnTop(11, 1, "The coat rack", "star1", "hall-close", "coat-rack", 100, 263);
+        ViewRow p5 = A.itemOnTop(5, 3, "The tool chest", "star2", "workshop-close", "tool-chest", 270, 250);
+        ViewRow p23 = A.itemOnTop(23, 3, "The workbench", "star3", "workshop-close", "workbench", 440, 200);
         ViewRow p19 = closeUp(19, 2, "The bookcase: one book sticks out", {hidingPlace("bookcase", 1, "piece8", "bookcase-big", {96, 26, 48, 48})});
         ViewRow p22 = closeUp(22, 2, "The desk drawer: tap its handle", {hidingPlace("drawer", 2, "piece9", "desk-drawer", {110, 96, 60, 50})});
         // the boards draw their own places
@@ -175,9 +151,7 @@ const LevelData& pryvenholt() {
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
         // the other close-ups stand against the wall of the room they are seen from
-        const char* walls[] = {"", "hall-close", "study-close", "workshop-close"};
-        for (auto& v : L.views)
-            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        A.closeUpWalls(L.views, {"", "hall-close", "study-close", "workshop-close"});
         // a note or card up close is the paper it is on the wall
         const std::map<int, std::string> papers = {{4, "note-big-yellow"}, {6, "card-big"}, {7, "card-big"}, {8, "card-big"}, {10, "note-big-brown"},
                                                     {14, "note-big-white"}, {16, "note-big-grey"}};

@@ -13,40 +13,13 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the house (art/quelbarrow/NAME.svg).
-Look pic(const std::string& name) {
-    Look l;
-    l.art = "quelbarrow/" + name;
-    return l;
-}
-
-// A view's background: the place itself.
-Look place(const std::string& name) {
-    Look l = looks::viewBackground(0x2a2a2a, "");
-    l.art = "quelbarrow/" + name;
-    return l;
-}
-
-// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
-// its item on top of it (or at `itemAt`); `backdrop` is the wall of the room it stands in.
-ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
-                  double w, double h, const std::string& backdrop, Box itemAt = {}) {
-    Box at{400 - w / 2, 352 - h, w, h};
-    if (itemAt.w == 0) itemAt = {400 - 36, at.y - 56, 72, 72};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, itemAt, {}});
-    r.look = place(backdrop);
-    return r;
-}
+const RoomArt A{"quelbarrow", {}, looks::viewBackground(0x2a2a2a, "")};
 
 // The exit door with the icon's slot: at rest as p28's `door1`, played as p29's `fdoor`.
 // Its frame 3 only turns the pointer off: p29 shows no back button.
 DoorPiece iconDoor(const std::string& name) {
     return exitDoor(name, {"icon1"}, {280, 70, 240, 276}, {{90, 40, 60, 60}}, {.pointerOff = 3, .hidesBack = false, .win = 4, .last = 85},
-                    [] {
-                        Look door = looks::door("");
-                        door.art = "quelbarrow/exit-door";  // swings open from frame 2
-                        return door;
-                    }());
+                    A.drawn(looks::door(""), "exit-door"));  // swings open from frame 2
 }
 
 }  // namespace
@@ -69,7 +42,7 @@ const LevelData& quelbarrow() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall"};
-        p1.look = place("hall");
+        p1.look = A.place("hall");
         p1.hotspots = {{"mv1", 4, {80, 92, 70, 200}, "hat stand", "quelbarrow/hat-stand"},
                        {"mv2", 5, {180, 90, 80, 112}, "mirror", "quelbarrow/mirror"},
                        {"mv3", 10, {290, 90, 112, 84}, "diamond board", "quelbarrow/diamond-board"},
@@ -79,7 +52,7 @@ const LevelData& quelbarrow() {
                        {"mv7", 25, {260, 310, 260, 64}, "rug", "quelbarrow/rug"},
                        {"mv8", 27, {600, 180, 90, 90}, "switch grid", "set-d/grid-lock"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen"};
-        p2.look = place("kitchen");
+        p2.look = A.place("kitchen");
         p2.hotspots = {{"mv9", 6, {90, 152, 140, 140}, "stove", "quelbarrow/stove"},
                        {"mv10", 7, {270, 105, 80, 56}, "bread bin", "quelbarrow/bread-bin"},
                        {"mv11", 15, {560, 170, 44, 57}, "third letter", "set-d/letter-card"},
@@ -89,7 +62,7 @@ const LevelData& quelbarrow() {
                        {"mv15", 21, {640, 90, 60, 48}, "key note", "set-d/note-white"},
                        {"mv16", 23, {420, 80, 110, 80}, "fruit board", "quelbarrow/fruit-board"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The larder"};
-        p3.look = place("larder");
+        p3.look = A.place("larder");
         p3.hotspots = {{"mv17", 8, {260, 230, 80, 96}, "sack", "quelbarrow/sack"},
                        {"mv18", 9, {90, 92, 150, 200}, "shelf", "quelbarrow/shelf"},
                        {"mv19", 11, {270, 100, 60, 48}, "red note", "set-d/note-red"},
@@ -159,10 +132,10 @@ const LevelData& quelbarrow() {
 
         // ---- the box, pressed in the bar ----
         ViewRow p26{.view = 26, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: four papers",
-                    .look = place("table-top")};
+                    .look = A.place("table-top")};
         const BoxBoardPiece box{.stem = "paper", .count = 4, .setFlag = "option1", .box = {90, 90, 380, 260},
                                 .boxmc = {20, 40, 340, 200}, .slots = row(4, 60, 60, 340, 120),
-                                .look = pic("paper-box")};
+                                .look = A.pic("paper-box")};
         p26.clips = {box};  // the box draws its own places
         p26.clips.push_back(ArtPiece{"lid", {500, 90, 240, 260}, paper("")});
         p26.clips.push_back(ArtPiece{"lidhead", {500, 96, 240, 30}, paper("the switch grid", 18)});
@@ -171,14 +144,14 @@ const LevelData& quelbarrow() {
                                    looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10)));
 
         // ---- where the diamonds and two papers lie ----
-        ViewRow p4 = furnished(4, 1, "The hat stand", "diamond1", "hat-stand", 95, 270, "hall-close");
-        ViewRow p5 = furnished(5, 1, "The mirror", "diamond2", "mirror", 180, 252, "hall-close", {364, 280, 72, 72});
-        ViewRow p25 = furnished(25, 1, "The rug", "diamond3", "rug", 480, 118, "hall-close", {364, 256, 72, 72});
-        ViewRow p6 = furnished(6, 2, "The stove", "diamond4", "stove", 250, 250, "kitchen-close");
-        ViewRow p7 = furnished(7, 2, "The bread bin", "diamond5", "bread-bin", 300, 210, "kitchen-close");
-        ViewRow p18 = furnished(18, 2, "The cupboard", "paper2", "cupboard", 240, 260, "kitchen-close");
-        ViewRow p8 = furnished(8, 3, "The sack", "diamond6", "sack", 200, 240, "larder-close");
-        ViewRow p9 = furnished(9, 3, "The shelf", "paper3", "shelf", 180, 240, "larder-close");
+        ViewRow p4 = A.itemOnTop(4, 1, "The hat stand", "diamond1", "hall-close", "hat-stand", 95, 270);
+        ViewRow p5 = A.itemOnTop(5, 1, "The mirror", "diamond2", "hall-close", "mirror", 180, 252, {364, 280, 72, 72});
+        ViewRow p25 = A.itemOnTop(25, 1, "The rug", "diamond3", "hall-close", "rug", 480, 118, {364, 256, 72, 72});
+        ViewRow p6 = A.itemOnTop(6, 2, "The stove", "diamond4", "kitchen-close", "stove", 250, 250);
+        ViewRow p7 = A.itemOnTop(7, 2, "The bread bin", "diamond5", "kitchen-close", "bread-bin", 300, 210);
+        ViewRow p18 = A.itemOnTop(18, 2, "The cupboard", "paper2", "kitchen-close", "cupboard", 240, 260);
+        ViewRow p8 = A.itemOnTop(8, 3, "The sack", "diamond6", "larder-close", "sack", 200, 240);
+        ViewRow p9 = A.itemOnTop(9, 3, "The shelf", "paper3", "larder-close", "shelf", 180, 240);
 
         // ---- the boards and the doors ----
         ViewRow p10 = closeUp(10, 1, "The diamond board: six diamonds", {namedBoard("diamond", 6, "paper4").front()});  // the board draws its own places
@@ -186,15 +159,13 @@ const LevelData& quelbarrow() {
         const DoorPiece door = iconDoor("door1");
         ViewRow p28 = closeUp(28, 3, "The exit door: it wants the icon", {door});  // the door draws its place
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out",
-                    .look = place("larder-close")};
+                    .look = A.place("larder-close")};
         p29.clips = {iconDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29};
         // the other close-ups stand against the wall of the room they are seen from
-        const char* walls[] = {"", "hall-close", "kitchen-close", "larder-close"};
-        for (auto& v : L.views)
-            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        A.closeUpWalls(L.views, {"", "hall-close", "kitchen-close", "larder-close"});
         // a note or card up close is the paper it is on the wall
         const std::map<int, std::string> papers = {{11, "note-big-red"}, {13, "letter-card-big"}, {14, "letter-card-big"}, {15, "letter-card-big"},
                                                     {16, "letter-card-big"}, {17, "letter-card-big"}, {19, "note-big-blue"},

@@ -12,29 +12,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the house (art/rindevale/NAME.svg).
-Look pic(const std::string& name) {
-    Look l;
-    l.art = "rindevale/" + name;
-    return l;
-}
-
-// A view's background: the place itself.
-Look place(const std::string& name) {
-    Look l = looks::viewBackground(0x2a2a2a, "");
-    l.art = "rindevale/" + name;
-    return l;
-}
-
-// A close-up of a piece of furniture drawn w x h, standing on the floor in the middle of the view, with
-// its item on top of it; `backdrop` is the wall of the room it stands in.
-ViewRow furnished(int view, int backTo, const std::string& caption, const std::string& item, const std::string& art,
-                  double w, double h, const std::string& backdrop) {
-    Box at{400 - w / 2, 352 - h, w, h};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, pic(art)}, {item, {400 - 36, at.y - 56, 72, 72}, {}});
-    r.look = place(backdrop);
-    return r;
-}
+const RoomArt A{"rindevale", {}, looks::viewBackground(0x2a2a2a, "")};
 
 // The exit door, eight leaf slots in two rows: at rest as p26's `door1`, played as p27's `fdoor`.
 // Its frame 3 only turns the pointer off: p27 has already hidden the back button.
@@ -42,11 +20,7 @@ DoorPiece leafDoor(const std::string& name) {
     // the slots in the lower half, clear of the door's caption
     return exitDoor(name, family("leaf", 1, 8), {240, 70, 320, 276}, slotRows(8, 4, 56, 320, 150, 62),
                     {.pointerOff = 3, .hidesBack = false, .win = 7, .last = 85},
-                    [] {
-                        Look door = looks::door("");
-                        door.art = "rindevale/double-door";  // swings open from frame 2
-                        return door;
-                    }());
+                    A.drawn(looks::door(""), "double-door"));  // swings open from frame 2
 }
 
 }  // namespace
@@ -69,7 +43,7 @@ const LevelData& rindevale() {
 
         // ---- views ----
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The porch"};
-        p1.look = place("porch");
+        p1.look = A.place("porch");
         p1.hotspots = {{"mv1", 4, {90, 230, 200, 82}, "bench", "rindevale/bench"},
                        {"mv2", 9, {110, 110, 90, 70}, "coat hook", "rindevale/coat-hook"},
                        {"mv3", 10, {520, 240, 130, 74}, "shoe rack", "rindevale/shoe-rack"},
@@ -77,7 +51,7 @@ const LevelData& rindevale() {
                        {"mv5", 24, {620, 130, 90, 62}, "grey lock", "set-d/lock-grey"},
                        {"mv6", 26, {340, 86, 124, 206}, "leaf door", "rindevale/leaf-door"}};
         ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour"};
-        p2.look = place("parlour");
+        p2.look = A.place("parlour");
         p2.hotspots = {{"mv7", 5, {90, 190, 140, 120}, "armchair", "rindevale/armchair"},
                        {"mv8", 6, {240, 240, 100, 66}, "side table", "rindevale/side-table"},
                        {"mv9", 8, {380, 84, 110, 80}, "ball board", "rindevale/ball-board"},
@@ -88,7 +62,7 @@ const LevelData& rindevale() {
                        {"mv14", 20, {180, 96, 56, 45}, "grey note", "set-d/note-grey"},
                        {"mv15", 22, {250, 90, 56, 45}, "wooden note", "set-d/note-brown"}};
         ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The greenhouse"};
-        p3.look = place("greenhouse");
+        p3.look = A.place("greenhouse");
         p3.hotspots = {{"mv16", 7, {90, 220, 90, 110}, "flower pot", "rindevale/flower-pot"},
                        {"mv17", 13, {200, 262, 80, 64}, "watering can", "rindevale/watering-can"},
                        {"mv18", 14, {560, 300, 130, 44}, "seed tray", "rindevale/seed-tray"},
@@ -126,18 +100,18 @@ const LevelData& rindevale() {
                                      .reward = "leaf6", .pointerOn = 15}, lettersFrom('A', 26), {.fill = 0x8a6a40}));
 
         // ---- where the balls, the hearts and two leaves lie ----
-        ViewRow p4 = furnished(4, 1, "The bench", "ball1", "bench", 440, 180, "porch-close");
-        ViewRow p9 = furnished(9, 1, "The coat hook", "heart1", "coat-hook", 240, 187, "porch-close");
-        ViewRow p10 = furnished(10, 1, "The shoe rack", "heart2", "shoe-rack", 350, 200, "porch-close");
-        ViewRow p5 = furnished(5, 2, "The armchair", "ball2", "armchair", 280, 240, "parlour-close");
-        ViewRow p6 = furnished(6, 2, "The side table", "heart3", "side-table", 270, 180, "parlour-close");
-        ViewRow p11 = furnished(11, 2, "The sewing box", "heart4", "sewing-box", 300, 200, "parlour-close");
-        ViewRow p12 = furnished(12, 2, "The vase", "leaf7", "vase", 150, 250, "parlour-close");
-        ViewRow p17 = furnished(17, 2, "The fruit bowl", "ball3", "fruit-bowl", 360, 168, "parlour-close");
-        ViewRow p7 = furnished(7, 3, "The flower pot", "ball4", "flower-pot", 200, 244, "greenhouse-close");
-        ViewRow p13 = furnished(13, 3, "The watering can", "heart5", "watering-can", 280, 224, "greenhouse-close");
-        ViewRow p14 = furnished(14, 3, "The seed tray", "heart6", "seed-tray", 440, 149, "greenhouse-close");
-        ViewRow p23 = furnished(23, 3, "The potting bench", "leaf8", "potting-bench", 420, 200, "greenhouse-close");
+        ViewRow p4 = A.itemOnTop(4, 1, "The bench", "ball1", "porch-close", "bench", 440, 180);
+        ViewRow p9 = A.itemOnTop(9, 1, "The coat hook", "heart1", "porch-close", "coat-hook", 240, 187);
+        ViewRow p10 = A.itemOnTop(10, 1, "The shoe rack", "heart2", "porch-close", "shoe-rack", 350, 200);
+        ViewRow p5 = A.itemOnTop(5, 2, "The armchair", "ball2", "parlour-close", "armchair", 280, 240);
+        ViewRow p6 = A.itemOnTop(6, 2, "The side table", "heart3", "parlour-close", "side-table", 270, 180);
+        ViewRow p11 = A.itemOnTop(11, 2, "The sewing box", "heart4", "parlour-close", "sewing-box", 300, 200);
+        ViewRow p12 = A.itemOnTop(12, 2, "The vase", "leaf7", "parlour-close", "vase", 150, 250);
+        ViewRow p17 = A.itemOnTop(17, 2, "The fruit bowl", "ball3", "parlour-close", "fruit-bowl", 360, 168);
+        ViewRow p7 = A.itemOnTop(7, 3, "The flower pot", "ball4", "greenhouse-close", "flower-pot", 200, 244);
+        ViewRow p13 = A.itemOnTop(13, 3, "The watering can", "heart5", "greenhouse-close", "watering-can", 280, 224);
+        ViewRow p14 = A.itemOnTop(14, 3, "The seed tray", "heart6", "greenhouse-close", "seed-tray", 440, 149);
+        ViewRow p23 = A.itemOnTop(23, 3, "The potting bench", "leaf8", "greenhouse-close", "potting-bench", 420, 200);
 
         // ---- the boards and the door ----
         ViewRow p8 = closeUp(8, 2, "The ball board: four balls", {namedBoard("ball", 4, "leaf1").front()});  // the board draws its own places
@@ -145,15 +119,13 @@ const LevelData& rindevale() {
         const DoorPiece door = leafDoor("door1");
         ViewRow p26 = closeUp(26, 1, "The leaf door: eight leaves", {door});  // the door draws its places
         ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"check10"}, ""}, .caption = "The way out",
-                    .look = place("porch-close")};
+                    .look = A.place("porch-close")};
         p27.clips = {leafDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,
                    p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27};
         // the other close-ups stand against the wall of the room they are seen from
-        const char* walls[] = {"", "porch-close", "parlour-close", "greenhouse-close"};
-        for (auto& v : L.views)
-            if (v.kind == ViewKind::CloseUp && v.look.art.empty()) v.look = place(walls[v.backTo]);
+        A.closeUpWalls(L.views, {"", "porch-close", "parlour-close", "greenhouse-close"});
         // a note or card up close is the paper it is on the wall
         const std::map<int, std::string> papers = {{16, "note-big-green"}, {18, "note-big-brown"}, {20, "note-big-grey"}, {22, "note-big-brown"}};
         for (auto& v : L.views)

@@ -8,59 +8,12 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this room's (art/tervannick/NAME.svg).
-Look pic(const std::string& name) { return Look{.art = "tervannick/" + name}; }
-
-// A thing of w x h drawn large in its close-up: grown to 260 high (at most 520 wide), standing on the floor.
-Box large(double w, double h) {
-    const double k = std::min(260 / h, 520 / w);
-    return {400 - w * k / 2, 344 - h * k, w * k, h * k};
-}
-
-// A close-up where a gem lies on a thing: the thing's picture (w x h) large before the room's wall,
-// the gem centred at (fx, fy) of it, in the level's picture of its family.
-ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
-                 const std::string& thing, double w, double h, double fx, double fy) {
-    const Box t = large(w, h);
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", t, pic(thing)},
-                            {item, {t.x + fx * t.w - 40, t.y + fy * t.h - 40, 80, 80}, {}});
-    r.look = pic(wall);
-    return r;
-}
-
-// The gem's own picture behind glass, in the corner of the thing it lies on.
-MirrorPiece mirrorAt(const std::string& item, const Box& hotspot) { return MirrorPiece{.item = item, .box = corner(hotspot, 32)}; }
-
-// A headed note written on its own surface: a card, a sign board, or dark slate and wood in chalk.
-std::vector<Piece> clueOn(std::vector<Piece> note, const std::string& card, bool chalk = false) {
-    std::get<ArtPiece>(note[0]).look = pic(card);
-    if (chalk)
-        for (size_t k = 1; k < note.size(); ++k) std::get<ArtPiece>(note[k]).look.textColor = Color::rgb(0xf4f0e6);
-    return note;
-}
-
-// A glazed tile in its colour with its digit on it (in `ink`), and its name below (in `nameInk`, to read on the wall).
-std::vector<Piece> glazedTile(uint32_t fill, const std::string& name, const std::string& digit, uint32_t ink, uint32_t nameInk) {
-    auto out = colourTile(fill, name, digit);
-    Look& l = std::get<ArtPiece>(out[0]).look;
-    l.art = "set-e/tile";
-    l.tint = true;
-    l.textColor = Color::rgb(ink);
-    std::get<ArtPiece>(out[1]).look.textColor = Color::rgb(nameInk);
-    return out;
-}
-
-// A receiving board across the middle of a close-up, its places in one row, its reward above them;
-// the board draws its places and how many are filled.
-BoardPiece boardOf(const std::string& stem, int count, const std::string& reward) {
-    return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                      .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70}, .look = Look{.art = "set-e/board"}};
-}
+const RoomArt A{"tervannick"};
 
 DoorPiece pinkDoor(const std::string& name) {
     const Box box{280, 70, 240, 280};
     return exitDoor(name, {"pink1", "pink2"}, box, {{40, 40, 60, 60}, {140, 40, 60, 60}},
-                    {.pointerOff = 3, .hidesBack = true, .win = 5, .last = 90}, pic("door"));
+                    {.pointerOff = 3, .hidesBack = true, .win = 5, .last = 90}, A.pic("door"));
 }
 
 }  // namespace
@@ -89,7 +42,7 @@ const LevelData& tervannick() {
                      {.item = "violet", .art = "set-e/gem", .colours = std::vector<uint32_t>(4, 0x9a6ad0)}};
 
         // ---- views: the things stand where they would, clear of the arrows, the back button and the top bar ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The mill room", .look = pic("mill-room")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The mill room", .look = A.place("mill-room")};
         const Box sack{80, 262, 100, 110}, bin{190, 252, 130, 120};
         p1.hotspots = {{"mv1", 4, sack, "flour sack", "tervannick/flour-sack"},
                        {"mv2", 5, bin, "grain bin", "tervannick/grain-bin"},
@@ -101,9 +54,9 @@ const LevelData& tervannick() {
                        {"mv7", 25, {350, 247, 72, 81}, "iron lock", "tervannick/lock-iron", true},
                        {"mv8", 27, {450, 247, 72, 81}, "quiet lock", "tervannick/lock-quiet", true},
                        {"mv9", 29, {590, 196, 120, 180}, "pink door", "tervannick/door-small"}};
-        p1.clips = {mirrorAt("yellow1", sack), mirrorAt("yellow2", bin)};
+        p1.clips = {mirrorIn("yellow1", sack), mirrorIn("yellow2", bin)};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen", .look = pic("kitchen")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The kitchen", .look = A.place("kitchen")};
         const Box oven{80, 200, 160, 170}, rack{300, 100, 150, 90}, tub{450, 284, 140, 90};
         p2.hotspots = {{"mv10", 6, oven, "bread oven", "tervannick/bread-oven"},
                        {"mv11", 7, {262, 247, 72, 81}, "copper lock", "tervannick/lock-copper", true},
@@ -114,9 +67,9 @@ const LevelData& tervannick() {
                        {"mv16", 21, {566, 120, 56, 56}, "a tile", "set-e/tile-red"},
                        {"mv17", 24, {640, 96, 90, 100}, "a sampler", "tervannick/sampler"},
                        {"mv18", 26, {190, 96, 70, 90}, "a calendar", "tervannick/calendar"}};
-        p2.clips = {mirrorAt("yellow3", oven), mirrorAt("yellow6", rack), mirrorAt("green3", tub)};
+        p2.clips = {mirrorIn("yellow3", oven), mirrorIn("yellow6", rack), mirrorIn("green3", tub)};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The loft", .look = pic("loft")};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The loft", .look = A.place("loft")};
         const Box bale{80, 262, 170, 110}, rope{270, 302, 110, 70}, chest{540, 280, 170, 100};
         p3.hotspots = {{"mv19", 8, bale, "hay bale", "tervannick/hay-bale"},
                        {"mv20", 9, rope, "rope coil", "tervannick/rope-coil"},
@@ -126,7 +79,7 @@ const LevelData& tervannick() {
                        {"mv24", 19, {90, 120, 160, 60}, "a chalk mark", "tervannick/chalk-beam"},
                        {"mv25", 23, {500, 124, 56, 56}, "a tile", "set-e/tile-white"},
                        {"mv26", 28, {580, 104, 150, 90}, "violet board", "tervannick/board-violet"}};
-        p3.clips = {mirrorAt("yellow4", bale), mirrorAt("yellow5", rope), mirrorAt("green2", chest)};
+        p3.clips = {mirrorIn("yellow4", bale), mirrorIn("yellow5", rope), mirrorIn("green2", chest)};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -137,25 +90,25 @@ const LevelData& tervannick() {
 
         // ---- locks and their clues ----
         // the letter lock (green 4): the sign in the loft; its middle letter is the wheels' first
-        ViewRow p13 = closeUp(13, 3, "A sign over the loft door", clueOn(headedNote("the letter lock", "W  A  Y"), "card-sign"), "check1");
+        ViewRow p13 = closeUp(13, 3, "A sign over the loft door", A.clueOn(headedNote("the letter lock", "W  A  Y"), "card-sign"), "check1");
         ViewRow p14 = closeUp(14, 2, "The letter lock: tap a wheel to turn it",
                               lockInRow({.name = "letterlock", .answers = {23, 1, 25}, .gates = {"check1"}, .solved = "check2",
                                             .reward = "green4"}, lettersFrom('A', 26), {.fill = 0x4a6a4a}));
         // the iron lock (violet 1): a recipe and a slate, two wheels and one
-        ViewRow p16 = closeUp(16, 2, "A recipe", clueOn(headedNote("iron lock: first and second", "5   7"), "card-recipe"), "check3");
-        ViewRow p17 = closeUp(17, 1, "A slate", clueOn(headedNote("iron lock: third", "9"), "card-slate", true), "check4");
+        ViewRow p16 = closeUp(16, 2, "A recipe", A.clueOn(headedNote("iron lock: first and second", "5   7"), "card-recipe"), "check3");
+        ViewRow p17 = closeUp(17, 1, "A slate", A.clueOn(headedNote("iron lock: third", "9"), "card-slate", true), "check4");
         ViewRow p25 = closeUp(25, 1, "The iron lock: tap a wheel to turn it",
                               lockInRow({.name = "ironlock", .answers = {5, 7, 9}, .gates = {"check3", "check4"}, .solved = "check5",
                                             .reward = "violet1"}, numbersTo(9), {.fill = 0x5a5f66}));
         // the copper lock (violet 2): a chalk mark in the loft
-        ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", clueOn(headedNote("copper lock", "4   7   3"), "card-beam", true), "check6");
+        ViewRow p19 = closeUp(19, 3, "A chalk mark on a beam", A.clueOn(headedNote("copper lock", "4   7   3"), "card-beam", true), "check6");
         ViewRow p7 = closeUp(7, 2, "The copper lock: tap a wheel to turn it",
                              lockInRow({.name = "copperlock", .answers = {4, 7, 3}, .gates = {"check6"}, .solved = "check7",
                                            .reward = "violet2"}, numbersTo(9), {.fill = 0x9a5a30}));
         // the tile lock (violet 3): three coloured tiles and the sampler that orders them
-        ViewRow p21 = closeUp(21, 2, "A red tile", glazedTile(0xd03a3a, "red tile", "4", 0xfaf6ec, 0x2a1d12), "check8");
-        ViewRow p22 = closeUp(22, 1, "A blue tile", glazedTile(0x3f6fd0, "blue tile", "3", 0xfaf6ec, 0x2a1d12), "check9");
-        ViewRow p23 = closeUp(23, 3, "A white tile", glazedTile(0xf0f0f0, "white tile", "5", 0x1a1208, 0xf4f0e6), "check10");
+        ViewRow p21 = closeUp(21, 2, "A red tile", colourTile(0xd03a3a, "red tile", "4", "set-e/tile", 0xfaf6ec, 0x2a1d12), "check8");
+        ViewRow p22 = closeUp(22, 1, "A blue tile", colourTile(0x3f6fd0, "blue tile", "3", "set-e/tile", 0xfaf6ec, 0x2a1d12), "check9");
+        ViewRow p23 = closeUp(23, 3, "A white tile", colourTile(0xf0f0f0, "white tile", "5", "set-e/tile", 0x1a1208, 0xf4f0e6), "check10");
         ViewRow p24 = closeUp(24, 2, "A sampler",
                               colourOrder("stitch", "the tile lock, left to right", {{0xd03a3a, "red"}, {0x3f6fd0, "blue"}, {0xf0f0f0, "white"}}),
                               "check11");
@@ -168,36 +121,36 @@ const LevelData& tervannick() {
                 a.look.tint = true;
             }
         }
-        p24.clips.insert(p24.clips.begin(), ArtPiece{"linen", {140, 64, 520, 280}, pic("sampler-big")});
+        p24.clips.insert(p24.clips.begin(), ArtPiece{"linen", {140, 64, 520, 280}, A.pic("sampler-big")});
         ViewRow p12 = closeUp(12, 3, "The tile lock: tap a wheel to turn it",
                               lockInRow({.name = "tilelock", .answers = {4, 3, 5},
                                             .gates = {"check8", "check9", "check10", "check11"}, .solved = "check12",
                                             .reward = "violet3"}, numbersTo(9), {.fill = 0x5a3f6f}));
         // the quiet lock (violet 4): a calendar page; it makes no sound at all
-        ViewRow p26 = closeUp(26, 2, "A calendar page", clueOn(headedNote("quiet lock", "5   2   4"), "card-calendar"), "check13");
+        ViewRow p26 = closeUp(26, 2, "A calendar page", A.clueOn(headedNote("quiet lock", "5   2   4"), "card-calendar"), "check13");
         ViewRow p27 = closeUp(27, 1, "The quiet lock: tap a wheel to turn it",
                               lockInRow({.name = "quietlock", .answers = {5, 2, 4}, .gates = {"check13"}, .solved = "check14",
                                             .reward = "violet4", .silentOpening = true, .silentPresses = true}, numbersTo(9), {.fill = 0x3a4a5a}));
 
         // ---- the other clips ----
-        ViewRow p4 = itemSpot(4, 1, "A flour sack", "yellow1", "mill-close", "flour-sack", 100, 110, 0.5, 0.16);
-        ViewRow p5 = itemSpot(5, 1, "A grain bin", "yellow2", "mill-close", "grain-bin", 130, 120, 0.72, 0.06);
-        ViewRow p6 = itemSpot(6, 2, "The bread oven", "yellow3", "kitchen-close", "bread-oven", 160, 170, 0.5, 0.74);
-        ViewRow p11 = itemSpot(11, 2, "A spice rack", "yellow6", "kitchen-close", "spice-rack", 150, 90, 0.5, 0.38);
-        ViewRow p20 = itemSpot(20, 2, "A wash tub", "green3", "kitchen-close", "wash-tub", 140, 90, 0.42, 0.26);
-        ViewRow p8 = itemSpot(8, 3, "A hay bale", "yellow4", "loft-close", "hay-bale", 170, 110, 0.56, 0.14);
-        ViewRow p9 = itemSpot(9, 3, "A rope coil", "yellow5", "loft-close", "rope-coil", 110, 70, 0.5, 0.5);
-        ViewRow p18 = itemSpot(18, 3, "A tool chest", "green2", "loft-close", "tool-chest", 170, 100, 0.3, 0.14);
-        ViewRow p10 = closeUp(10, 1, "The yellow board: six yellows", {boardOf("yellow", 6, "green1")});
-        ViewRow p15 = closeUp(15, 1, "The green board: four greens", {boardOf("green", 4, "pink1")});
-        ViewRow p28 = closeUp(28, 3, "The violet board: four violets", {boardOf("violet", 4, "pink2")});
+        ViewRow p4 = A.itemOnLarge(4, 1, "A flour sack", "yellow1", "mill-close", "flour-sack", 100, 110, 0.5, 0.16, 260);
+        ViewRow p5 = A.itemOnLarge(5, 1, "A grain bin", "yellow2", "mill-close", "grain-bin", 130, 120, 0.72, 0.06, 260);
+        ViewRow p6 = A.itemOnLarge(6, 2, "The bread oven", "yellow3", "kitchen-close", "bread-oven", 160, 170, 0.5, 0.74, 260);
+        ViewRow p11 = A.itemOnLarge(11, 2, "A spice rack", "yellow6", "kitchen-close", "spice-rack", 150, 90, 0.5, 0.38, 260);
+        ViewRow p20 = A.itemOnLarge(20, 2, "A wash tub", "green3", "kitchen-close", "wash-tub", 140, 90, 0.42, 0.26, 260);
+        ViewRow p8 = A.itemOnLarge(8, 3, "A hay bale", "yellow4", "loft-close", "hay-bale", 170, 110, 0.56, 0.14, 260);
+        ViewRow p9 = A.itemOnLarge(9, 3, "A rope coil", "yellow5", "loft-close", "rope-coil", 110, 70, 0.5, 0.5, 260);
+        ViewRow p18 = A.itemOnLarge(18, 3, "A tool chest", "green2", "loft-close", "tool-chest", 170, 100, 0.3, 0.14, 260);
+        ViewRow p10 = closeUp(10, 1, "The yellow board: six yellows", {rowBoard("yellow", 6, "green1", A.pic("set-e/board"))});
+        ViewRow p15 = closeUp(15, 1, "The green board: four greens", {rowBoard("green", 4, "pink1", A.pic("set-e/board"))});
+        ViewRow p28 = closeUp(28, 3, "The violet board: four violets", {rowBoard("violet", 4, "pink2", A.pic("set-e/board"))});
         ViewRow p29 = closeUp(29, 1, "The pink door: two pinks", {pinkDoor("door1")});
         ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"pink1_hitted", "pink2_hitted"}, ""}, .caption = "The way out"};
         p30.clips = {pinkDoor("fdoor")};
         // close-ups without a thing of their own stand before the wall of their room
-        for (ViewRow* r : {&p10, &p15, &p17, &p22, &p25, &p27, &p29, &p30}) r->look = pic("mill-close");
-        for (ViewRow* r : {&p7, &p14, &p16, &p21, &p24, &p26}) r->look = pic("kitchen-close");
-        for (ViewRow* r : {&p12, &p13, &p19, &p23, &p28}) r->look = pic("loft-close");
+        for (ViewRow* r : {&p10, &p15, &p17, &p22, &p25, &p27, &p29, &p30}) r->look = A.place("mill-close");
+        for (ViewRow* r : {&p7, &p14, &p16, &p21, &p24, &p26}) r->look = A.place("kitchen-close");
+        for (ViewRow* r : {&p12, &p13, &p19, &p23, &p28}) r->look = A.place("loft-close");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};

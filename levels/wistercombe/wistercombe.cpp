@@ -9,32 +9,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this room's (art/wistercombe/NAME.svg).
-Look pic(const std::string& name) { return Look{.art = "wistercombe/" + name}; }
-
-// A close-up where an item lies on a thing: the thing's picture (w x h) grown to 250 high (at most 520
-// wide) before the room's wall, the item centred at (fx, fy) of it.
-ViewRow itemOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& wall,
-               const std::string& thing, double w, double h, double fx, double fy) {
-    const double s = std::min(250 / h, 520 / w);
-    const Box t{400 - w * s / 2, 344 - h * s, w * s, h * s};
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", t, pic(thing)},
-                            {item, {t.x + fx * t.w - 40, t.y + fy * t.h - 40, 80, 80}, {}});
-    r.look = pic(wall);
-    return r;
-}
-
-// A headed note on the surface it is written on.
-std::vector<Piece> clueOn(std::vector<Piece> note, const std::string& card) {
-    std::get<ArtPiece>(note[0]).look = pic("card-" + card);
-    return note;
-}
-
-// A receiving board with its places in one row, its reward above them; it draws its places and their count.
-BoardPiece boardOf(const std::string& stem, int count, const std::string& reward) {
-    return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 100, 540, 230},
-                      .slots = row(count, 60, 60, 540, 140), .rewardBox = {235, 40, 70, 70}, .look = Look{.art = "set-e/board"}};
-}
+const RoomArt A{"wistercombe"};
 
 // The faces of a grid cell: blank, then one, two and three strokes. Four faces, so a cell pressed once
 // too often shows a wrong face until the view is entered again.
@@ -43,7 +18,7 @@ const std::vector<std::string> kCellFaces{"", "I", "II", "III"};
 DoorPiece diamondDoor(const std::string& name) {
     return exitDoor(name, {"diamond1", "diamond2"}, {280, 70, 240, 280}, {{40, 40, 60, 60}, {140, 40, 60, 60}},
                     {.pointerOff = 3, .hidesBack = true, .win = 12, .last = 90},
-                    pic("door"));
+                    A.pic("door"));
 }
 
 }  // namespace
@@ -74,7 +49,7 @@ const LevelData& wistercombe() {
 
         // ---- views (there is no p15): the things stand where they would, clear of the arrows, the back
         // button and the top bar ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The front room", .look = pic("front-room")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The front room", .look = A.place("front-room")};
         const Box rack{500, 96, 150, 110};
         p1.hotspots = {{"mv1", 4, {90, 100, 120, 80}, "a tally", "wistercombe/tally"},
                        {"mv2", 7, {250, 240, 72, 81}, "counter lock", "wistercombe/lock-counter"},
@@ -84,9 +59,9 @@ const LevelData& wistercombe() {
                        {"mv6", 19, rack, "tool rack", "wistercombe/tool-rack"},
                        {"mv7", 20, {80, 224, 140, 140}, "rocking chair", "wistercombe/rocking-chair"},
                        {"mv8", 26, {500, 250, 150, 90}, "violet board", "wistercombe/violet-board"}};
-        p1.clips = {MirrorPiece{.item = "steel1", .box = corner(rack, 34)}};
+        p1.clips = {mirrorIn("steel1", rack, 34)};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The back room", .look = pic("back-room")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The back room", .look = A.place("back-room")};
         // three locks in a row: their names say which is which
         p2.hotspots = {{"mv9", 6, {90, 300, 110, 70}, "a stone", "wistercombe/stone"},
                        {"mv10", 9, {250, 244, 72, 81}, "letter lock", "wistercombe/lock-letter", true},
@@ -96,7 +71,7 @@ const LevelData& wistercombe() {
                        {"mv14", 22, {510, 292, 100, 80}, "coal scuttle", "wistercombe/coal-scuttle"},
                        {"mv15", 27, {620, 180, 110, 170}, "diamond door", "wistercombe/door-small"}};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garret", .look = pic("garret")};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garret", .look = A.place("garret")};
         p3.hotspots = {{"mv16", 5, {80, 270, 170, 100}, "old trunk", "wistercombe/old-trunk"},
                        {"mv17", 8, {110, 110, 90, 100}, "a drawing", "wistercombe/drawing"},
                        {"mv18", 11, {290, 240, 72, 81}, "pink grid", "wistercombe/lock-grid", true},
@@ -117,7 +92,7 @@ const LevelData& wistercombe() {
         // ---- locks and their clues ----
         // the counter lock (pink 1) and its tally
         ViewRow p4 = closeUp(4, 1, "A tally scratched on a board",
-                             {ArtPiece{"board", {90, 80, 620, 240}, pic("tally-board")}}, "check1");
+                             {ArtPiece{"board", {90, 80, 620, 240}, A.pic("tally-board")}}, "check1");
         // each mark drawn as the key of the counter lock that counts it
         const std::vector<std::pair<std::string, int>> marks{{"bell", 7}, {"leaf", 5}, {"fish", 3}};
         for (size_t i = 0; i < marks.size(); ++i) {
@@ -132,7 +107,7 @@ const LevelData& wistercombe() {
                                          .rewardBox = {205, 25, 70, 70}, .fill = 0x5a5040})});
         // the letter lock (pink 2) and the stone
         ViewRow p6 = closeUp(6, 2, "A stone with a word cut in it",
-                             {ArtPiece{"stone", {200, 90, 400, 220}, pic("stone-big")},
+                             {ArtPiece{"stone", {200, 90, 400, 220}, A.pic("stone-big")},
                               ArtPiece{"word", {240, 170, 320, 60}, paper("S  T  O  N  E", 36)}},
                              "check3");
         ViewRow p9 = closeUp(9, 2, "The letter lock: tap a wheel to turn it",
@@ -147,7 +122,7 @@ const LevelData& wistercombe() {
             std::string face = i == 5 ? "I" : i == 10 ? "II" : "";
             p8.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 4, {270, 110, 56, 56}, 66, 60),
                                         [&] {
-                                            Look l = pic("square");
+                                            Look l = A.pic("square");
                                             l.caption = face;
                                             l.fontSize = 22;
                                             l.textColor = Color::rgb(0x201408);
@@ -177,34 +152,34 @@ const LevelData& wistercombe() {
                               lockInRow({.name = "ironlock", .answers = {10, 7}, .gates = {"steel1_hitted"}, .solved = "check7",
                                        .reward = "violet1"}, numbersTo(12), {.fill = 0x5a5f66}));
         // the three lock (violet 2) and its label; the four lock (violet 3) and its note
-        ViewRow p14 = closeUp(14, 3, "A label on a jar", clueOn(headedNote("the three lock", "5   2   4"), "label"), "check8");
+        ViewRow p14 = closeUp(14, 3, "A label on a jar", A.clueOn(headedNote("the three lock", "5   2   4"), "card-label"), "check8");
         ViewRow p16 = closeUp(16, 3, "The three lock: tap a wheel to turn it",
                               lockInRow({.name = "threelock", .answers = {5, 2, 4}, .gates = {"check8"}, .solved = "check9",
                                        .reward = "violet2"}, numbersTo(9), {.fill = 0x6a4a5a}));
-        ViewRow p17 = closeUp(17, 1, "A note", clueOn(headedNote("the four lock", "2   3   4   5"), "note"), "check10");
+        ViewRow p17 = closeUp(17, 1, "A note", A.clueOn(headedNote("the four lock", "2   3   4   5"), "card-note"), "check10");
         ViewRow p18 = closeUp(18, 2, "The four lock: tap a wheel to turn it",
                               lockInRow({.name = "fourlock", .answers = {2, 3, 4, 5}, .gates = {"check10"}, .solved = "check11",
                                        .reward = "violet3"}, numbersTo(9), {.fill = 0x3a5a6a}));
 
         // ---- items, boards and the door ----
-        ViewRow p19 = itemOn(19, 1, "A tool rack", "steel1", "front-close", "tool-rack", 150, 110, 0.5, 0.5);
-        ViewRow p20 = itemOn(20, 1, "A rocking chair", "ball1", "front-close", "rocking-chair", 140, 140, 0.5, 0.46);
-        ViewRow p21 = itemOn(21, 2, "A laundry basket", "ball2", "back-close", "laundry-basket", 130, 110, 0.56, 0.2);
-        ViewRow p22 = itemOn(22, 2, "A coal scuttle", "ball3", "back-close", "coal-scuttle", 100, 80, 0.5, 0.16);
-        ViewRow p5 = itemOn(5, 3, "An old trunk", "ball4", "garret-close", "old-trunk", 170, 100, 0.68, 0.12);
-        ViewRow p23 = itemOn(23, 3, "A hat box", "ball5", "garret-close", "hat-box", 110, 80, 0.5, 0.1);
-        ViewRow p24 = itemOn(24, 3, "A toy shelf", "ball6", "garret-close", "toy-shelf", 170, 100, 0.5, 0.58);
-        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", {boardOf("pink", 3, "diamond1")});
-        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", {boardOf("ball", 6, "violet4")});
-        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", {boardOf("violet", 4, "diamond2")});
+        ViewRow p19 = A.itemOnLarge(19, 1, "A tool rack", "steel1", "front-close", "tool-rack", 150, 110, 0.5, 0.5);
+        ViewRow p20 = A.itemOnLarge(20, 1, "A rocking chair", "ball1", "front-close", "rocking-chair", 140, 140, 0.5, 0.46);
+        ViewRow p21 = A.itemOnLarge(21, 2, "A laundry basket", "ball2", "back-close", "laundry-basket", 130, 110, 0.56, 0.2);
+        ViewRow p22 = A.itemOnLarge(22, 2, "A coal scuttle", "ball3", "back-close", "coal-scuttle", 100, 80, 0.5, 0.16);
+        ViewRow p5 = A.itemOnLarge(5, 3, "An old trunk", "ball4", "garret-close", "old-trunk", 170, 100, 0.68, 0.12);
+        ViewRow p23 = A.itemOnLarge(23, 3, "A hat box", "ball5", "garret-close", "hat-box", 110, 80, 0.5, 0.1);
+        ViewRow p24 = A.itemOnLarge(24, 3, "A toy shelf", "ball6", "garret-close", "toy-shelf", 170, 100, 0.5, 0.58);
+        ViewRow p10 = closeUp(10, 1, "The pink board: three pinks", {rowBoard("pink", 3, "diamond1", A.pic("set-e/board"))});
+        ViewRow p25 = closeUp(25, 3, "The ball board: six balls", {rowBoard("ball", 6, "violet4", A.pic("set-e/board"))});
+        ViewRow p26 = closeUp(26, 1, "The violet board: four violets", {rowBoard("violet", 4, "diamond2", A.pic("set-e/board"))});
         ViewRow p27 = closeUp(27, 2, "The diamond door: two diamonds", {diamondDoor("door1")});
         ViewRow p28{.view = 28, .kind = ViewKind::Final, .escape = {{"diamond1_hitted", "diamond2_hitted"}, ""},
                     .caption = "The way out"};
         p28.clips = {diamondDoor("fdoor")};
         // the other close-ups stand before the wall of their room
-        for (ViewRow* r : {&p4, &p7, &p10, &p12, &p17, &p26}) r->look = pic("front-close");
-        for (ViewRow* r : {&p6, &p9, &p13, &p18, &p27, &p28}) r->look = pic("back-close");
-        for (ViewRow* r : {&p8, &p11, &p14, &p16, &p25}) r->look = pic("garret-close");
+        for (ViewRow* r : {&p4, &p7, &p10, &p12, &p17, &p26}) r->look = A.place("front-close");
+        for (ViewRow* r : {&p6, &p9, &p13, &p18, &p27, &p28}) r->look = A.place("back-close");
+        for (ViewRow* r : {&p8, &p11, &p14, &p16, &p25}) r->look = A.place("garret-close");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28};
