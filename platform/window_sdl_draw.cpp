@@ -555,26 +555,18 @@ void SdlRenderer::findDamage() {
         for (size_t i = head; i < m - tail; ++i) addDamage(last_[i].box);
     }
     if (damage_.empty()) return;
-    // A caption is copied whole wherever it is touched: a scaled copy cut by a clip samples its
-    // texture a little differently from the copy of a full frame.
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Step& s : steps_) {
-            if (s.kind != Step::Copy || s.culled) continue;
-            for (SDL_Rect& d : damage_)
-                if (SDL_HasIntersection(&d, &s.box) && !contains(d, s.box)) {
-                    d = join(d, s.box);
-                    grew = true;
-                }
-        }
-        // damage that now overlaps is one area
+    // Every copy is one to one at whole pixels, so a copy cut by the damage gives the pixels of a
+    // whole frame: the damage need not grow to the captions and pictures it touches. Damage that
+    // overlaps is one area.
+    for (bool merged = true; merged;) {
+        merged = false;
         for (size_t i = 0; i < damage_.size(); ++i)
             for (size_t j = i + 1; j < damage_.size();)
                 if (SDL_HasIntersection(&damage_[i], &damage_[j])) {
                     damage_[i] = join(damage_[i], damage_[j]);
                     damage_.erase(damage_.begin() + long(j));
                     j = i + 1;
-                    grew = true;
+                    merged = true;
                 } else {
                     ++j;
                 }
