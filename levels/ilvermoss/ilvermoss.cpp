@@ -8,39 +8,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of the room's own art, in a box that takes the pointer where the thing stands.
-Look art(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
-    l.art = "ilvermoss/" + name;
-    return l;
-}
-// One light grey picture in a colour: the tins, the swatches.
-Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14) {
-    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, 0x101010);
-    l.art = name;
-    l.tint = true;
-    return l;
-}
-// Dark writing on a drawn note, map or jar.
-Look ink(const std::string& text, int size, uint32_t colour = 0x201408) { return looks::make(Shape::None, 0, 0, text, size, colour); }
-
-// The main views' hotspots, each where its thing stands in the room.
-std::vector<Hotspot> hotspots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i) {
-        auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, "ilvermoss/" + picture});
-    }
-    return out;
-}
-
-// A close-up where one fruit or ball lies on a piece of furniture, drawn large on the room's near wall.
-ViewRow lying(int view, int backTo, const std::string& caption, const std::string& item, const std::string& furniture, Box at,
-              Box itemAt, const std::string& wall) {
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, art(furniture)}, {item, itemAt});
-    r.look = art(wall);
-    return r;
-}
+const RoomArt A{"ilvermoss", looks::art(0xffffff)};
 
 // The three boards: their slots in one row, or two rows of three, each in a named outline.
 std::vector<Piece> fruitBoard(const std::string& stem, int count, const std::string& reward, const std::string& picture) {
@@ -55,7 +23,7 @@ std::vector<Piece> fruitBoard(const std::string& stem, int count, const std::str
 // The four wheel locks: as wide as their wheels, the cherry above the wheels, names over them where a clue names them.
 std::vector<Piece> cherryLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill,
                               const std::vector<std::string>& wheelNames = {}) {
-    row.look = tinted("set-c/lock", fill);
+    row.look = A.tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 84, .h = 250, .wheelH = 86, .wheelY = 80, .gap = 24, .margin = 150, .rewardY = 180, .rewardW = 60,
                       .rewardH = 50, .namesY = 44},
@@ -64,7 +32,7 @@ std::vector<Piece> cherryLock(LockPiece row, std::vector<std::string> symbols, u
 
 // A tin with a colour name and one large number: one wheel of the colour lock.
 std::vector<Piece> colourTin(uint32_t fill, const std::string& colour, const std::string& digit) {
-    return {ArtPiece{"tin", {310, 90, 180, 200}, tinted("ilvermoss/tin-big", fill, digit, 96)},
+    return {ArtPiece{"tin", {310, 90, 180, 200}, A.tinted("ilvermoss/tin-big", fill, digit, 96)},
             ArtPiece{"tinname", {310, 296, 180, 30}, label(colour + " tin")}};
 }
 
@@ -75,7 +43,7 @@ const std::vector<Box> kCherrySlots = [] {
     return slots;
 }();
 DoorPiece cherryDoor(const std::string& name, const std::string& picture) {
-    return exitDoor(name, family("cherry", 1, 8), {220, 76, 360, 250}, kCherrySlots, {.win = 10, .last = 50}, art(picture));
+    return exitDoor(name, family("cherry", 1, 8), {220, 76, 360, 250}, kCherrySlots, {.win = 10, .last = 50}, A.pic(picture));
 }
 
 }  // namespace
@@ -98,8 +66,8 @@ const LevelData& ilvermoss() {
         L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), {"cherry9_hitted"}, numbered("check", 1, 11)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The kitchen", .look = art("kitchen")};
-        p1.hotspots = hotspots(1, {{4, {612, 262, 108, 50}, "fruit bowl", "fruit-bowl"},
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The kitchen", .look = A.place("kitchen")};
+        p1.hotspots = A.hotspots(1, {{4, {612, 262, 108, 50}, "fruit bowl", "fruit-bowl"},
                                    {5, {628, 148, 48, 58}, "tea tin", "tea-tin"},
                                    {11, {392, 180, 84, 60}, "bread bin", "bread-bin"},
                                    {12, {500, 84, 76, 68}, "hanging basket", "hanging-basket"},
@@ -109,8 +77,8 @@ const LevelData& ilvermoss() {
                                    {21, {600, 52, 104, 66}, "tally slate", "slate"},
                                    {22, {84, 96, 90, 86}, "letter lock", "letter-lock"},
                                    {28, {484, 166, 100, 36}, "colour strip", "colour-strip"}});
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The pantry", .look = art("pantry")};
-        p2.hotspots = hotspots(11, {{6, {80, 250, 110, 140}, "flour sack", "flour-sack"},
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The pantry", .look = A.place("pantry")};
+        p2.hotspots = A.hotspots(11, {{6, {80, 250, 110, 140}, "flour sack", "flour-sack"},
                                     {7, {266, 84, 150, 56}, "jam shelf", "jam-shelf"},
                                     {13, {610, 90, 90, 86}, "tally lock", "tally-lock"},
                                     {15, {330, 300, 160, 90}, "ball rack", "ball-rack"},
@@ -118,8 +86,8 @@ const LevelData& ilvermoss() {
                                     {25, {500, 88, 44, 52}, "red tin", "tin-red"},
                                     {27, {280, 168, 44, 52}, "yellow tin", "tin-yellow"},
                                     {30, {590, 280, 140, 110}, "crate", "crate"}});
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garden room", .look = art("garden")};
-        p3.hotspots = hotspots(19, {{8, {74, 296, 110, 84}, "watering can", "watering-can"},
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The garden room", .look = A.place("garden")};
+        p3.hotspots = A.hotspots(19, {{8, {74, 296, 110, 84}, "watering can", "watering-can"},
                                     {9, {426, 166, 72, 84}, "flower pot", "flower-pot"},
                                     {10, {214, 254, 150, 44}, "apple tray", "apple-tray"},
                                     {14, {190, 300, 200, 90}, "bench", "bench"},
@@ -148,9 +116,9 @@ const LevelData& ilvermoss() {
         // ---- locks and their clues ----
         // the letter lock and the river map
         ViewRow p19 = closeUp(19, 3, "A river map",
-                              {ArtPiece{"map", {170, 80, 460, 250}, art("river-map-big")},
-                               ArtPiece{"maphead", {170, 90, 460, 40}, ink("the river's name opens the letter lock", 20)},
-                               ArtPiece{"river", {200, 150, 400, 110}, ink("R  I  V  E  R", 60, 0x1a3a6a)}},
+                              {ArtPiece{"map", {170, 80, 460, 250}, A.pic("river-map-big")},
+                               ArtPiece{"maphead", {170, 90, 460, 40}, inkText("the river's name opens the letter lock", 20)},
+                               ArtPiece{"river", {200, 150, 400, 110}, inkText("R  I  V  E  R", 60, 0x1a3a6a)}},
                               "check1");
         ViewRow p22 = closeUp(22, 1, "The letter lock: tap a wheel to turn it",
                               cherryLock({.name = "letterlock", .answers = {18, 9, 22, 5, 18}, .gates = {"check1"}, .solved = "check2",
@@ -158,11 +126,11 @@ const LevelData& ilvermoss() {
                                          lettersFrom('A', 26), 0x6a5a4a));
         // the tally lock and its slate
         ViewRow p21 = closeUp(21, 1, "A tally slate",
-                              {ArtPiece{"slate", {180, 80, 440, 250}, art("slate-big")},
+                              {ArtPiece{"slate", {180, 80, 440, 250}, A.pic("slate-big")},
                                ArtPiece{"slatehead", {180, 100, 440, 40}, label("for the tally lock, left to right", 20)},
-                               ArtPiece{"tally1", {210, 170, 110, 110}, art("tally-4")},
-                               ArtPiece{"tally2", {330, 170, 150, 110}, art("tally-7")},
-                               ArtPiece{"tally3", {490, 170, 100, 110}, art("tally-5")}},
+                               ArtPiece{"tally1", {210, 170, 110, 110}, A.pic("tally-4")},
+                               ArtPiece{"tally2", {330, 170, 150, 110}, A.pic("tally-7")},
+                               ArtPiece{"tally3", {490, 170, 100, 110}, A.pic("tally-5")}},
                               "check3");
         ViewRow p13 = closeUp(13, 2, "The tally lock: tap a wheel to turn it",
                               cherryLock({.name = "tallylock", .answers = {4, 7, 5}, .gates = {"check3"}, .solved = "check4",
@@ -170,13 +138,13 @@ const LevelData& ilvermoss() {
                                          numbersTo(9), 0x4a5a5a));
         // the sky lock and the star jar
         ViewRow p23 = closeUp(23, 2, "A star jar",
-                              {ArtPiece{"jar", {150, 70, 500, 270}, art("star-jar-big")},
+                              {ArtPiece{"jar", {150, 70, 500, 270}, A.pic("star-jar-big")},
                                ArtPiece{"jarhead", {150, 104, 500, 30}, label("count them for the sky lock", 18)},
                                ArtPiece{"starsname", {160, 150, 80, 30}, label("stars", 16)},
                                ArtPiece{"moonsname", {160, 246, 80, 30}, label("moons", 16)}},
                               "check5");
-        add(p23.clips, spread("star", std::vector<Look>(7, tinted("set-c/star", 0xffffff)), 240, 400, 140, 48, 48));
-        add(p23.clips, spread("moon", std::vector<Look>(5, tinted("set-c/moon", 0xffffff)), 240, 300, 240, 46, 46));
+        add(p23.clips, spread("star", std::vector<Look>(7, A.tinted("set-c/star", 0xffffff)), 240, 400, 140, 48, 48));
+        add(p23.clips, spread("moon", std::vector<Look>(5, A.tinted("set-c/moon", 0xffffff)), 240, 300, 240, 46, 46));
         ViewRow p29 = closeUp(29, 3, "The sky lock: tap a wheel to turn it",
                               cherryLock({.name = "skylock", .answers = {7, 5}, .gates = {"check5"}, .solved = "check6",
                                           .reward = "cherry6"},
@@ -186,8 +154,8 @@ const LevelData& ilvermoss() {
         ViewRow p26 = closeUp(26, 3, "A green tin", colourTin(0x3f9f4f, "green", "9"), "check8");
         ViewRow p27 = closeUp(27, 2, "A yellow tin", colourTin(0xe8c830, "yellow", "5"), "check9");
         ViewRow p28 = closeUp(28, 1, "A colour strip",
-                              spread("stripe", {tinted("set-c/swatch", 0xd8342c, "red", 20), tinted("set-c/swatch", 0x3f9f4f, "green", 20),
-                                                tinted("set-c/swatch", 0xe8c830, "yellow", 20)},
+                              spread("stripe", {A.tinted("set-c/swatch", 0xd8342c, "red", 20), A.tinted("set-c/swatch", 0x3f9f4f, "green", 20),
+                                                A.tinted("set-c/swatch", 0xe8c830, "yellow", 20)},
                                      120, 560, 130, 130, 160),
                               "check10");
         p28.clips.insert(p28.clips.begin(), ArtPiece{"striphead", {120, 70, 560, 36}, label("the colour lock, left to right")});
@@ -197,45 +165,32 @@ const LevelData& ilvermoss() {
                                          numbersTo(9), 0x7a3a3a));
 
         // ---- the other clips ----
-        ViewRow p4 = lying(4, 1, "The fruit bowl", "apple1", "fruit-bowl", {220, 170, 360, 180}, {360, 180, 80, 76},
-                           "near-kitchen");
-        ViewRow p5 = lying(5, 1, "The tea tin", "ball1", "tea-tin", {300, 150, 200, 230}, {360, 110, 80, 76}, "near-kitchen");
-        ViewRow p11 = lying(11, 1, "The bread bin", "apple2", "bread-bin", {230, 160, 340, 226}, {360, 110, 80, 76},
-                            "near-kitchen");
-        ViewRow p12 = lying(12, 1, "The hanging basket", "banana1", "hanging-basket", {250, 90, 300, 270},
-                            {340, 150, 120, 80}, "near-kitchen");
-        ViewRow p17 = lying(17, 1, "The cooker", "apple3", "cooker", {300, 120, 200, 280}, {360, 62, 80, 76}, "near-kitchen");
-        ViewRow p20 = lying(20, 1, "The sink", "ball2", "sink", {200, 160, 400, 224}, {360, 226, 80, 76}, "near-kitchen");
-        ViewRow p6 = lying(6, 2, "The flour sack", "apple4", "flour-sack", {290, 110, 220, 280}, {360, 100, 80, 76},
-                           "near-pantry");
-        ViewRow p7 = lying(7, 2, "The jam shelf", "ball3", "jam-shelf", {170, 170, 460, 172}, {560, 230, 80, 76},
-                           "near-pantry");
-        ViewRow p30 = lying(30, 2, "The crate", "banana2", "crate", {250, 150, 300, 236}, {340, 120, 120, 80},
-                            "near-pantry");
-        ViewRow p8 = lying(8, 3, "The watering can", "apple5", "watering-can", {230, 140, 340, 256}, {360, 110, 80, 76},
-                           "near-garden");
-        ViewRow p9 = lying(9, 3, "The flower pot", "ball4", "flower-pot", {290, 110, 220, 250}, {360, 190, 80, 76},
-                           "near-garden");
-        ViewRow p14 = lying(14, 3, "The bench", "apple6", "bench", {160, 200, 480, 216}, {360, 160, 80, 76},
-                            "near-garden");
-        ViewRow p24 = lying(24, 3, "The bird table", "cherry8", "bird-table", {330, 70, 140, 330}, {360, 96, 80, 76},
-                            "near-garden");
+        ViewRow p4 = A.itemOn(4, 1, "The fruit bowl", "apple1", "near-kitchen", "fruit-bowl", {220, 170, 360, 180}, {360, 180, 80, 76});
+        ViewRow p5 = A.itemOn(5, 1, "The tea tin", "ball1", "near-kitchen", "tea-tin", {300, 150, 200, 230}, {360, 110, 80, 76});
+        ViewRow p11 = A.itemOn(11, 1, "The bread bin", "apple2", "near-kitchen", "bread-bin", {230, 160, 340, 226}, {360, 110, 80, 76});
+        ViewRow p12 = A.itemOn(12, 1, "The hanging basket", "banana1", "near-kitchen", "hanging-basket", {250, 90, 300, 270}, {340, 150, 120, 80});
+        ViewRow p17 = A.itemOn(17, 1, "The cooker", "apple3", "near-kitchen", "cooker", {300, 120, 200, 280}, {360, 62, 80, 76});
+        ViewRow p20 = A.itemOn(20, 1, "The sink", "ball2", "near-kitchen", "sink", {200, 160, 400, 224}, {360, 226, 80, 76});
+        ViewRow p6 = A.itemOn(6, 2, "The flour sack", "apple4", "near-pantry", "flour-sack", {290, 110, 220, 280}, {360, 100, 80, 76});
+        ViewRow p7 = A.itemOn(7, 2, "The jam shelf", "ball3", "near-pantry", "jam-shelf", {170, 170, 460, 172}, {560, 230, 80, 76});
+        ViewRow p30 = A.itemOn(30, 2, "The crate", "banana2", "near-pantry", "crate", {250, 150, 300, 236}, {340, 120, 120, 80});
+        ViewRow p8 = A.itemOn(8, 3, "The watering can", "apple5", "near-garden", "watering-can", {230, 140, 340, 256}, {360, 110, 80, 76});
+        ViewRow p9 = A.itemOn(9, 3, "The flower pot", "ball4", "near-garden", "flower-pot", {290, 110, 220, 250}, {360, 190, 80, 76});
+        ViewRow p14 = A.itemOn(14, 3, "The bench", "apple6", "near-garden", "bench", {160, 200, 480, 216}, {360, 160, 80, 76});
+        ViewRow p24 = A.itemOn(24, 3, "The bird table", "cherry8", "near-garden", "bird-table", {330, 70, 140, 330}, {360, 96, 80, 76});
         ViewRow p10 = closeUp(10, 3, "The apple tray: six apples", fruitBoard("apple", 6, "cherry1", "ilvermoss/apple-tray-big"));
         ViewRow p15 = closeUp(15, 2, "The ball rack: four balls", fruitBoard("ball", 4, "cherry2", "set-c/rack"));
         ViewRow p18 = closeUp(18, 1, "The banana stand: two bananas", fruitBoard("banana", 2, "cherry3", "set-c/stand"));
         DoorPiece plate = cherryDoor("door1", "cherry-plate-big");
         ViewRow p31 = closeUp(31, 3, "The cherry plate: eight cherries", {plate});
         ViewRow p32{.view = 32, .kind = ViewKind::Final, .back = true, .escape = {{"cherry9_hitted"}, ""}, .caption = "The way out",
-                    .look = art("way-out")};
+                    .look = A.place("way-out")};
         p32.clips = {cherryDoor("fdoor", "double-door")};
-
-        // a close-up stands against the near wall of the room it is reached from
-        const char* walls[] = {"", "near-kitchen", "near-pantry", "near-garden"};
-        for (ViewRow* v : {&p10, &p13, &p15, &p16, &p18, &p19, &p21, &p22, &p23, &p25, &p26, &p27, &p28, &p29, &p31})
-            v->look = art(walls[v->backTo]);
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16,
                    p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32};
+        // a close-up stands against the near wall of the room it is reached from
+        A.closeUpWalls(L.views, {"", "near-kitchen", "near-pantry", "near-garden"});
 
         // ---- walkthrough ----
         L.walkthrough = {

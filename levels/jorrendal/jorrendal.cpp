@@ -8,29 +8,7 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture from the art folder, in a box that takes the pointer where the thing stands.
-Look art(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
-    l.art = name.find('/') == std::string::npos ? "jorrendal/" + name : name;
-    return l;
-}
-// One light grey picture in a colour: the locks and the cards.
-Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14) {
-    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, 0x101010);
-    l.art = name;
-    l.tint = true;
-    return l;
-}
-
-// The main views' hotspots, each where its thing stands in the room.
-std::vector<Hotspot> spots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i) {
-        auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
-    }
-    return out;
-}
+const RoomArt A{"jorrendal", looks::art(0xffffff)};
 
 // The seven coloured locks: each named for the colour of the note that holds its numbers.
 struct Colour {
@@ -43,7 +21,7 @@ constexpr Colour kGreen{"green", 0x3f9f4f, 0x101010}, kRed{"red", 0xc83a3a, 0xff
 
 ViewRow colourLock(int view, int backTo, const Colour& c, LockPiece row) {
     row.pointerOn = 15;
-    row.look = tinted("set-c/lock", c.fill);
+    row.look = A.tinted("set-c/lock", c.fill);
     std::string title = std::string("The ") + c.name + " lock";
     return closeUp(view, backTo, title + ": tap a wheel to turn it",
                    lockInRow(std::move(row), numbersTo(9),
@@ -55,7 +33,7 @@ ViewRow colourLock(int view, int backTo, const Colour& c, LockPiece row) {
 ViewRow colourNote(int view, int backTo, const std::string& caption, const Colour& c, const std::string& numbers,
                    const std::string& clue) {
     return closeUp(view, backTo, caption,
-                   {ArtPiece{"note", {170, 80, 460, 250}, tinted("set-c/card-big", c.fill)},
+                   {ArtPiece{"note", {170, 80, 460, 250}, A.tinted("set-c/card-big", c.fill)},
                     ArtPiece{"notehead", {170, 92, 460, 40},
                              looks::make(Shape::None, 0, 0, std::string("for the ") + c.name + " lock", 22, c.text)},
                     ArtPiece{"notenumbers", {190, 150, 420, 120}, looks::make(Shape::None, 0, 0, numbers, 48, c.text)}},
@@ -65,7 +43,7 @@ ViewRow colourNote(int view, int backTo, const std::string& caption, const Colou
 StrikePiece target(const std::string& item, std::vector<int> blows, int frames, const std::string& reward, const std::string& caption) {
     return StrikePiece{.item = item, .blowFrames = std::move(blows), .frames = frames, .reward = reward,
                        .box = {250, 90, 300, 230}, .rewardBox = {120, 150, 60, 50},
-                       .look = art(caption)};
+                       .look = A.pic(caption)};
 }
 
 }  // namespace
@@ -88,8 +66,8 @@ const LevelData& jorrendal() {
                         numbered("check", 1, 15)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = art("hall")};
-        p1.hotspots = spots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock-green-5"},
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = A.place("hall")};
+        p1.hotspots = A.hotspots(1, {{4, {84, 96, 90, 86}, "green lock", "set-c/wall-lock-green-5"},
                                 {6, {196, 96, 90, 86}, "blue lock", "set-c/wall-lock-blue-4"},
                                 {7, {312, 104, 64, 46}, "red card", "set-c/card-red"},
                                 {8, {500, 56, 90, 86}, "white lock", "set-c/wall-lock-white-3"},
@@ -97,8 +75,8 @@ const LevelData& jorrendal() {
                                 {11, {96, 250, 76, 140}, "umbrella stand", "umbrella-stand"},
                                 {15, {384, 110, 64, 46}, "yellow card", "set-c/card-yellow"},
                                 {23, {520, 170, 200, 130}, "ball board", "ball-board"}});
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = art("study")};
-        p2.hotspots = spots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card-green"},
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = A.place("study")};
+        p2.hotspots = A.hotspots(9, {{5, {326, 134, 60, 44}, "green card", "set-c/card-green"},
                                 {14, {84, 92, 90, 86}, "red lock", "set-c/wall-lock-red-4"},
                                 {17, {414, 134, 60, 44}, "white card", "set-c/card-white"},
                                 {18, {190, 92, 90, 86}, "yellow lock", "set-c/wall-lock-yellow-8"},
@@ -107,8 +85,8 @@ const LevelData& jorrendal() {
                                 {22, {300, 182, 200, 208}, "hearth", "hearth"}});
         // the stick shows leaning by the hearth from across the room
         p2.clips = {MirrorPiece{"stick", corner(p2.hotspots[6].box, 44)}};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = art("workshop")};
-        p3.hotspots = spots(16, {{10, {90, 270, 140, 112}, "stone block", "stone-block"},
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = A.place("workshop")};
+        p3.hotspots = A.hotspots(16, {{10, {90, 270, 140, 112}, "stone block", "stone-block"},
                                  {12, {260, 262, 90, 118}, "clay pot", "clay-pot"},
                                  {13, {520, 60, 64, 46}, "blue card", "set-c/card-blue"},
                                  {16, {80, 90, 96, 96}, "tile grid", "tile-grid"},
@@ -132,7 +110,7 @@ const LevelData& jorrendal() {
         // ---- the lamp, pressed in the bar: the way out ----
         L.zooms = {{.item = "lamp", .view = 25}};
         ViewRow p25{.view = 25, .kind = ViewKind::Zoom, .close = CloseOp::None, .caption = "The lamp lights the way out"};
-        p25.clips = {EndingPiece{.box = {250, 70, 300, 270}, .look = art("lamp-lit")}};
+        p25.clips = {EndingPiece{.box = {250, 70, 300, 270}, .look = A.pic("lamp-lit")}};
 
         // ---- locks and their clues ----
         ViewRow p5 = colourNote(5, 2, "A green card", kGreen, "3  5  2  1  4", "check2");
@@ -164,8 +142,8 @@ const LevelData& jorrendal() {
                                          .answers = {1, 2, 2, 3, 2, 1, 3, 4, 4, 3, 1, 2, 3, 4, 4, 1}, .solved = "check1",
                                          .reward = "ball1", .pointerOn = 15, .box = {130, 80, 260, 260}, .inputs = cells,
                                          .symbols = {numbersTo(4)}, .gridColumns = 4, .rewardBox = {100, 105, 60, 50},
-                                         .look = tinted("set-c/panel", 0x6a6a74)},
-                               ArtPiece{"pattern", {450, 80, 230, 260}, art("set-c/note")},
+                                         .look = A.tinted("set-c/panel", 0x6a6a74)},
+                               ArtPiece{"pattern", {450, 80, 230, 260}, A.pic("set-c/note")},
                                ArtPiece{"patternhead", {450, 92, 230, 30}, looks::make(Shape::None, 0, 0, "the tiles, row by row", 16, 0x201408)},
                                ArtPiece{"pattern1", {450, 130, 230, 46}, looks::make(Shape::None, 0, 0, "1 2 2 3", 34, 0x201408)},
                                ArtPiece{"pattern2", {450, 180, 230, 46}, looks::make(Shape::None, 0, 0, "2 1 3 4", 34, 0x201408)},
@@ -173,9 +151,9 @@ const LevelData& jorrendal() {
                                ArtPiece{"pattern4", {450, 280, 230, 46}, looks::make(Shape::None, 0, 0, "3 4 4 1", 34, 0x201408)}});
 
         // ---- the other clips ----
-        ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {330, 110, 140, 250}, art("umbrella-stand")},
+        ViewRow p11 = itemCloseUp(11, 1, "The umbrella stand", ArtPiece{"stand", {330, 110, 140, 250}, A.pic("umbrella-stand")},
                                   {"hammer", {320, 120, 160, 70}});
-        ViewRow p22 = itemCloseUp(22, 2, "The hearth", ArtPiece{"hearth", {255, 84, 290, 304}, art("hearth")},
+        ViewRow p22 = itemCloseUp(22, 2, "The hearth", ArtPiece{"hearth", {255, 84, 290, 304}, A.pic("hearth")},
                                   {"stick", {290, 330, 220, 50}});
         ViewRow p10 = closeUp(10, 3, "A stone block: it will not break by hand",
                               {target("hammer", {11, 19, 25}, 30, "ball4", "stone-block")});
@@ -187,17 +165,15 @@ const LevelData& jorrendal() {
         for (auto& b : row(5, 50, 50, 440, 100)) slots.push_back(b);
         ViewRow p23 = closeUp(23, 1, "The ball board: ten balls",
                               {BoardPiece{.stem = "ball", .count = 10, .reward = "icon1", .box = {180, 76, 440, 260}, .slots = slots,
-                                          .rewardBox = {190, 180, 60, 60}, .look = art("set-c/peg-board")}});
+                                          .rewardBox = {190, 180, 60, 60}, .look = A.pic("set-c/peg-board")}});
 
-        // a close-up stands against the near wall of the room it is reached from
-        const char* walls[] = {"", "near-hall", "near-study", "near-workshop"};
-        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
-                           &p22, &p23, &p24})
-            v->look = art(walls[v->backTo]);
-        p25.look = art("near-study");
+        // these stand against a near wall too, as every close-up (below)
+        p25.look = A.place("near-study");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
+        // a close-up stands against the near wall of the room it is reached from
+        A.closeUpWalls(L.views, {"", "near-hall", "near-study", "near-workshop"});
 
         // ---- walkthrough ----
         L.walkthrough = {

@@ -10,52 +10,19 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture from the art folder, in a box that takes the pointer where the thing stands.
-Look art(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
-    l.art = name.find('/') == std::string::npos ? "kestilbow/" + name : name;
-    return l;
-}
-// One light grey picture in a colour: the locks, the plates.
-Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14) {
-    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, 0x101010);
-    l.art = name;
-    l.tint = true;
-    return l;
-}
-// Dark writing on a drawn note.
-Look ink(const std::string& text, int size) { return looks::make(Shape::None, 0, 0, text, size, 0x201408); }
-
-// The views' hotspots, each where its thing stands in the room.
-std::vector<Hotspot> hotspots(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i) {
-        auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
-    }
-    return out;
-}
-
-// The mirror picture of an item on the hotspot of the close-up that holds it.
-MirrorPiece glimpse(const std::string& item, const Box& hotspot) { return MirrorPiece{item, corner(hotspot, 40)}; }
-
-// A close-up where one ball, key or the bag lies on a piece of furniture, drawn large against the near wall.
-ViewRow resting(int view, int backTo, const std::string& caption, const std::string& item, const std::string& furniture, Box at,
-                Box itemAt) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", at, art(furniture)}, {item, itemAt});
-}
+const RoomArt A{"kestilbow", looks::art(0xffffff)};
 
 // The three boards: four slots to a row, each in a named outline.
 std::vector<Piece> slotBoard(const std::string& stem, int count, const std::string& reward) {
     std::vector<Box> slots = row(std::min(count, 4), 60, 60, 440, count <= 4 ? 60 : 30);
     if (count > 4) for (auto& b : row(count - 4, 60, 60, 440, 110)) slots.push_back(b);
     return {BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {180, 76, 440, 260}, .slots = slots,
-                       .rewardBox = {190, 190, 60, 50}, .look = art("set-c/felt-board")}};
+                       .rewardBox = {190, 190, 60, 50}, .look = A.pic("set-c/felt-board")}};
 }
 
 // The wheel locks in a row: as wide as their wheels, the piece above them.
 std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill) {
-    row.look = tinted("set-c/lock", fill);
+    row.look = A.tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 84, .h = 250, .wheelH = 86, .wheelY = 70, .gap = 24, .margin = 150, .rewardY = 180, .rewardW = 60,
                       .rewardH = 50});
@@ -63,14 +30,14 @@ std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint
 
 // A coloured plate with one large number: one wheel of the plate lock.
 std::vector<Piece> plate(uint32_t fill, const std::string& colour, const std::string& number) {
-    return {ArtPiece{"plate", {310, 90, 180, 200}, tinted("kestilbow/plate-big", fill, number, 84)},
+    return {ArtPiece{"plate", {310, 90, 180, 200}, A.tinted("kestilbow/plate-big", fill, number, 84)},
             ArtPiece{"platename", {300, 296, 200, 30}, label(colour + " plate")}};
 }
 
 // The star slot of p29 and the exit door hold the one star.
 DoorPiece starDoor(const std::string& name) {
     const Box box{280, 76, 240, 270};
-    return exitDoor(name, {"star1"}, box, {centred(box.w, 50, 70, 70)}, {.win = 11, .last = 90}, art("star-door"));
+    return exitDoor(name, {"star1"}, box, {centred(box.w, 50, 70, 70)}, {.win = 11, .last = 90}, A.pic("star-door"));
 }
 
 }  // namespace
@@ -93,8 +60,8 @@ const LevelData& kestilbow() {
         L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 13), {"hit1"}});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room", .look = art("music-room")};
-        p1.hotspots = hotspots(1, {{4, {84, 96, 90, 86}, "letter lock", "set-c/wall-lock-grey-4"},
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The music room", .look = A.place("music-room")};
+        p1.hotspots = A.hotspots(1, {{4, {84, 96, 90, 86}, "letter lock", "set-c/wall-lock-grey-4"},
                                    {5, {276, 300, 110, 80}, "piano stool", "piano-stool"},
                                    {13, {590, 150, 70, 220}, "music stand", "music-stand"},
                                    {17, {300, 84, 76, 66}, "number square", "number-square"},
@@ -105,8 +72,8 @@ const LevelData& kestilbow() {
                                    {2, {80, 200, 150, 190}, "folding screen", "folding-screen"}});
         p1.hotspots[8].name = "zoom1";
         ViewRow p2{.view = 2, .kind = ViewKind::SubView, .back = true, .backTo = 1, .caption = "Behind the folding screen",
-                   .look = art("alcove")};
-        p2.hotspots = hotspots(9, {{6, {190, 280, 100, 110}, "drum", "drum"},
+                   .look = A.place("alcove")};
+        p2.hotspots = A.hotspots(9, {{6, {190, 280, 100, 110}, "drum", "drum"},
                                    {8, {500, 150, 170, 110}, "ball board", "set-c/board-4-blue"},
                                    {10, {200, 96, 90, 86}, "square lock", "set-c/wall-lock-brown-9"},
                                    {11, {510, 318, 170, 50}, "flute case", "flute-case"},
@@ -115,9 +82,9 @@ const LevelData& kestilbow() {
                                    {24, {650, 62, 80, 60}, "plate order", "plate-order"},
                                    {25, {320, 96, 90, 86}, "plate lock", "set-c/wall-lock-red-3"},
                                    {26, {530, 56, 90, 76}, "chime sheet", "chime-sheet"}});
-        p2.clips = {glimpse("key2", p2.hotspots[3].box), glimpse("key3", p2.hotspots[4].box), glimpse("bag", p2.hotspots[5].box)};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = art("study")};
-        p3.hotspots = hotspots(18, {{7, {90, 240, 230, 150}, "desk", "desk"},
+        p2.clips = {mirrorIn("key2", p2.hotspots[3].box, 40), mirrorIn("key3", p2.hotspots[4].box, 40), mirrorIn("bag", p2.hotspots[5].box, 40)};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = A.place("study")};
+        p3.hotspots = A.hotspots(18, {{7, {90, 240, 230, 150}, "desk", "desk"},
                                     {9, {130, 206, 86, 32}, "old letter", "old-letter"},
                                     {15, {84, 96, 90, 86}, "month lock", "set-c/wall-lock-green-3"},
                                     {16, {390, 92, 120, 84}, "key board", "key-board"},
@@ -157,9 +124,9 @@ const LevelData& kestilbow() {
         // ---- locks and their clues ----
         // the letter lock and the old letter
         ViewRow p9 = closeUp(9, 3, "An old letter",
-                             {ArtPiece{"letter", {190, 80, 420, 250}, art("set-c/note-lined")},
-                              ArtPiece{"letterhead", {190, 96, 420, 40}, ink("for the letter lock: be", 20)},
-                              ArtPiece{"word", {230, 150, 340, 110}, ink("S  U  R  E", 64)}},
+                             {ArtPiece{"letter", {190, 80, 420, 250}, A.pic("set-c/note-lined")},
+                              ArtPiece{"letterhead", {190, 96, 420, 40}, inkText("for the letter lock: be", 20)},
+                              ArtPiece{"word", {230, 150, 340, 110}, inkText("S  U  R  E", 64)}},
                              "check1");
         ViewRow p4 = closeUp(4, 1, "The letter lock: tap a wheel to turn it",
                              rowLock({.name = "letterlock", .answers = {19, 21, 18, 5}, .gates = {"check1"}, .solved = "check2",
@@ -167,27 +134,27 @@ const LevelData& kestilbow() {
                                       lettersFrom('A', 26), 0x7a7a84));
         // the square lock and the number square
         ViewRow p17 = closeUp(17, 1, "A square of numbers",
-                              {ArtPiece{"card", {230, 70, 340, 270}, art("set-c/note")},
-                               ArtPiece{"cardhead", {230, 82, 340, 36}, ink("the square lock, row by row", 18)}},
+                              {ArtPiece{"card", {230, 70, 340, 270}, A.pic("set-c/note")},
+                               ArtPiece{"cardhead", {230, 82, 340, 36}, inkText("the square lock, row by row", 18)}},
                               "check3");
         {
             const char* digits[] = {"3", "4", "5", "5", "3", "4", "4", "5", "3"};
             for (int i = 0; i < 9; ++i)
                 p17.clips.push_back(ArtPiece{"square" + std::to_string(i + 1), cell(i, 3, {290, 124, 60, 60}, 80, 70),
-                                             tinted("set-c/swatch", 0xf4ecd8, digits[i], 40)});
+                                             A.tinted("set-c/swatch", 0xf4ecd8, digits[i], 40)});
         }
         std::vector<Box> squareWheels;
         for (int i = 0; i < 9; ++i) squareWheels.push_back(cell(i, 3, {40, 30, 60, 60}, 80, 76));
         ViewRow p10 = closeUp(10, 2, "The square lock: tap a wheel to turn it",
                               {wheelLock({.name = "squarelock", .answers = {3, 4, 5, 5, 3, 4, 4, 5, 3}, .gates = {"check3"},
                                           .solved = "check4", .reward = "piece5", .inputs = squareWheels, .symbols = {numbersTo(6)},
-                                          .look = tinted("set-c/panel", 0x8a5a2a)},
+                                          .look = A.tinted("set-c/panel", 0x8a5a2a)},
                                          {.box = {250, 76, 300, 270}, .rewardBox = {120, 110, 60, 50}})});
         // the month lock and the calendar page
         ViewRow p19 = closeUp(19, 3, "A calendar page",
-                              {ArtPiece{"page", {170, 80, 460, 250}, art("calendar-big")},
+                              {ArtPiece{"page", {170, 80, 460, 250}, A.pic("calendar-big")},
                                ArtPiece{"pagehead", {170, 92, 460, 40}, looks::make(Shape::None, 0, 0, "the month lock: a month is its number", 18, 0xf4f0e6)},
-                               ArtPiece{"months", {190, 170, 420, 90}, ink("JUNE  JULY  AUGUST", 34)}},
+                               ArtPiece{"months", {190, 170, 420, 90}, inkText("JUNE  JULY  AUGUST", 34)}},
                               "check5");
         ViewRow p15 = closeUp(15, 3, "The month lock: tap a wheel to turn it",
                               rowLock({.name = "monthlock", .answers = {6, 7, 8}, .gates = {"check5"}, .solved = "check6",
@@ -197,7 +164,7 @@ const LevelData& kestilbow() {
         ViewRow p21 = closeUp(21, 1, "A red plate", plate(0xd8342c, "red", "7"), "check7");
         ViewRow p22 = closeUp(22, 1, "A blue plate", plate(0x3f6fd0, "blue", "4"), "check8");
         ViewRow p23 = closeUp(23, 3, "A green plate", plate(0x3f9f4f, "green", "10"), "check9");
-        auto coloured = [&](uint32_t fill, const std::string& name) { return tinted("kestilbow/plate-big", fill, name, 20); };
+        auto coloured = [&](uint32_t fill, const std::string& name) { return A.tinted("kestilbow/plate-big", fill, name, 20); };
         ViewRow p24 = closeUp(24, 2, "The plate order",
                               spread("order", {coloured(0xd8342c, "red"), coloured(0x3f6fd0, "blue"), coloured(0x3f9f4f, "green")},
                                      120, 560, 130, 130, 130),
@@ -209,28 +176,28 @@ const LevelData& kestilbow() {
                                        numbersTo(12), 0x9a3030));
         // the chime keys and their sheet: the keys answer a moment after each tap
         ViewRow p26 = closeUp(26, 2, "A chime sheet",
-                              {ArtPiece{"sheet", {200, 70, 400, 270}, art("chime-sheet-big")},
-                               ArtPiece{"sheethead", {200, 80, 400, 36}, ink("sound each chime exactly so often", 18)},
-                               ArtPiece{"sheet1", {230, 130, 340, 44}, ink("bell   6", 30)},
-                               ArtPiece{"sheet2", {230, 180, 340, 44}, ink("drum   5", 30)},
-                               ArtPiece{"sheet3", {230, 230, 340, 44}, ink("horn   7", 30)},
-                               ArtPiece{"sheet4", {230, 280, 340, 44}, ink("harp   4", 30)}},
+                              {ArtPiece{"sheet", {200, 70, 400, 270}, A.pic("chime-sheet-big")},
+                               ArtPiece{"sheethead", {200, 80, 400, 36}, inkText("sound each chime exactly so often", 18)},
+                               ArtPiece{"sheet1", {230, 130, 340, 44}, inkText("bell   6", 30)},
+                               ArtPiece{"sheet2", {230, 180, 340, 44}, inkText("drum   5", 30)},
+                               ArtPiece{"sheet3", {230, 230, 340, 44}, inkText("horn   7", 30)},
+                               ArtPiece{"sheet4", {230, 280, 340, 44}, inkText("harp   4", 30)}},
                               "check12");
         ViewRow p18 = closeUp(18, 1, "The chime keys: tap a key to sound it",
                               {wheelLock({.name = "chimelock", .kind = LockKind::Counter, .answers = {6, 5, 7, 4}, .gates = {"check12"},
                                           .solved = "check13", .reward = "piece8", .pointerOn = 15, .deferredCheck = true,
-                                          .symbols = {{"bell", "drum", "horn", "harp"}}, .look = tinted("set-c/lock", 0x6a4024)},
+                                          .symbols = {{"bell", "drum", "horn", "harp"}}, .look = A.tinted("set-c/lock", 0x6a4024)},
                                          {.box = {160, 84, 480, 250}, .wheelW = 90, .wheelH = 90, .wheelY = 20, .rewardBox = {210, 180, 60, 50}})});
 
         // ---- the other clips ----
-        ViewRow p5 = resting(5, 1, "The piano stool", "ball1", "piano-stool", {260, 170, 280, 210}, {360, 130, 80, 76});
-        ViewRow p13 = resting(13, 1, "The music stand", "ball2", "music-stand", {330, 90, 140, 310}, {360, 96, 80, 76});
-        ViewRow p27 = resting(27, 1, "The coat rack", "key1", "coat-rack", {340, 60, 120, 340}, {350, 150, 100, 50});
-        ViewRow p6 = resting(6, 2, "The drum", "ball3", "drum", {280, 150, 240, 250}, {360, 150, 80, 76});
-        ViewRow p11 = resting(11, 2, "The flute case", "key2", "flute-case", {180, 210, 440, 140}, {350, 200, 100, 50});
-        ViewRow p14 = resting(14, 2, "The cello", "key3", "cello", {330, 60, 140, 340}, {350, 250, 100, 50});
-        ViewRow p20 = resting(20, 2, "The armchair", "bag", "armchair", {220, 110, 360, 290}, {350, 200, 100, 90});
-        ViewRow p7 = resting(7, 3, "The desk", "ball4", "desk", {200, 170, 400, 230}, {360, 120, 80, 76});
+        ViewRow p5 = A.itemOn(5, 1, "The piano stool", "ball1", "", "piano-stool", {260, 170, 280, 210}, {360, 130, 80, 76});
+        ViewRow p13 = A.itemOn(13, 1, "The music stand", "ball2", "", "music-stand", {330, 90, 140, 310}, {360, 96, 80, 76});
+        ViewRow p27 = A.itemOn(27, 1, "The coat rack", "key1", "", "coat-rack", {340, 60, 120, 340}, {350, 150, 100, 50});
+        ViewRow p6 = A.itemOn(6, 2, "The drum", "ball3", "", "drum", {280, 150, 240, 250}, {360, 150, 80, 76});
+        ViewRow p11 = A.itemOn(11, 2, "The flute case", "key2", "", "flute-case", {180, 210, 440, 140}, {350, 200, 100, 50});
+        ViewRow p14 = A.itemOn(14, 2, "The cello", "key3", "", "cello", {330, 60, 140, 340}, {350, 250, 100, 50});
+        ViewRow p20 = A.itemOn(20, 2, "The armchair", "bag", "", "armchair", {220, 110, 360, 290}, {350, 200, 100, 90});
+        ViewRow p7 = A.itemOn(7, 3, "The desk", "ball4", "", "desk", {200, 170, 400, 230}, {360, 120, 80, 76});
         ViewRow p8 = closeUp(8, 2, "The ball board: four balls", slotBoard("ball", 4, "piece1"));
         ViewRow p16 = closeUp(16, 3, "The key board: three keys", slotBoard("key", 3, "piece4"));
         ViewRow p28 = closeUp(28, 3, "The piece board: eight pieces", slotBoard("piece", 8, "star1"));
@@ -238,16 +205,14 @@ const LevelData& kestilbow() {
         ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out"};
         p30.clips = {starDoor("fdoor")};
 
-        // a close-up stands against the near wall of the room it is reached from
-        const char* walls[] = {"", "near-music", "near-alcove", "near-study"};
-        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p13, &p11, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
-                           &p22, &p23, &p24, &p25, &p26, &p27, &p28, &p29})
-            v->look = art(walls[v->backTo]);
-        p12.look = art("near-alcove");
-        p30.look = art("near-study");
+        // these stand against a near wall too, as every close-up (below)
+        p12.look = A.place("near-alcove");
+        p30.look = A.place("near-study");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,
                    p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30};
+        // a close-up stands against the near wall of the room it is reached from
+        A.closeUpWalls(L.views, {"", "near-music", "near-alcove", "near-study"});
 
         // ---- walkthrough ----
         L.walkthrough = {

@@ -12,52 +12,30 @@ using namespace esc::rt::authoring;
 
 constexpr uint32_t kFlowerFill[6] = {0xe05070, 0xf0a030, 0xa070e0, 0xf0f0f0, 0x60b0f0, 0xf0e040};
 
-// A picture from the art folder, in a box that takes the pointer where the thing stands.
-Look art(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
-    l.art = name.find('/') == std::string::npos ? "lomberay/" + name : name;
-    return l;
-}
-// One light grey picture in a colour: the locks, the lanterns, the books.
-Look tinted(const std::string& name, uint32_t fill) {
-    Look l = looks::make(Shape::Rect, fill, 0x202020);
-    l.art = name;
-    l.tint = true;
-    return l;
-}
-
-// The main views' hotspots, each where its thing stands in the room.
-std::vector<Hotspot> places(int first, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i) {
-        auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(first + int(i)), view, box, caption, art(picture).art});
-    }
-    return out;
-}
+const RoomArt A{"lomberay", looks::art(0xffffff)};
 
 // A close-up where one flower grows from a pot or lies on something, drawn large against the near wall.
 ViewRow flowerView(int view, int backTo, const std::string& caption, int k, const std::string& under, Box at, Box flowerAt) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, art(under)}, {"flower" + std::to_string(k), flowerAt});
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, A.pic(under)}, {"flower" + std::to_string(k), flowerAt});
 }
 
 // Lanterns to count for the lantern lock: `counts` of red, yellow and blue, on a dark shelf over the
 // place where they stand.
 const uint32_t kLantern[3] = {0xd8342c, 0xe8c830, 0x3f6fd0};
 std::vector<Piece> lanterns(const std::array<int, 3>& counts, const std::string& place, Box at = {250, 226, 300, 174}) {
-    std::vector<Piece> out{ArtPiece{"place", at, art(place)},
-                           ArtPiece{"wall", {150, 66, 500, 156}, art("lantern-wall")},
+    std::vector<Piece> out{ArtPiece{"place", at, A.pic(place)},
+                           ArtPiece{"wall", {150, 66, 500, 156}, A.pic("lantern-wall")},
                            ArtPiece{"wallhead", {150, 72, 500, 30}, label("lanterns: every one in the house counts", 18)}};
     std::vector<Look> all;
     for (int c = 0; c < 3; ++c)
-        for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(tinted("set-c/lantern", kLantern[c]));
+        for (int n = 0; n < counts[size_t(c)]; ++n) all.push_back(A.tinted("set-c/lantern", kLantern[c]));
     add(out, spread("lantern", all, 150, 500, 106, 50, 70));
     return out;
 }
 
 // The three locks: as wide as their wheels, a name over each wheel, the star above the wheels.
 std::vector<Piece> starLock(LockPiece row, std::vector<std::string> symbols, std::vector<std::string> names, uint32_t fill) {
-    row.look = tinted("set-c/lock", fill);
+    row.look = A.tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 80, .h = 256, .wheelW = 80, .wheelH = 86, .wheelY = 86, .gap = 30, .margin = 170, .maxW = 700,
                       .rewardY = 190, .rewardW = 60, .rewardH = 50, .namesY = 50, .nameSize = 16, .fill = fill},
@@ -67,7 +45,7 @@ std::vector<Piece> starLock(LockPiece row, std::vector<std::string> symbols, std
 // The door of p24, where the icon is laid, and the exit door of p25: one icon slot.
 DoorPiece iconDoor(const std::string& name) {
     const Box box{290, 72, 220, 274};
-    return exitDoor(name, {"icon1"}, box, {centred(box.w, 60, 64, 64)}, {.win = 10, .last = 90}, art("door"));
+    return exitDoor(name, {"icon1"}, box, {centred(box.w, 60, 64, 64)}, {.win = 10, .last = 90}, A.pic("door"));
 }
 
 }  // namespace
@@ -90,15 +68,15 @@ const LevelData& lomberay() {
         L.flags = join({suffixed(items, "_taken"), suffixed(items, "_hitted"), numbered("check", 1, 12)});
 
         // ---- views ----
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse", .look = art("greenhouse")};
-        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy-3"},
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The greenhouse", .look = A.place("greenhouse")};
+        p1.hotspots = A.hotspots(1, {{4, {84, 96, 90, 86}, "moon lock", "set-c/wall-lock-navy-3"},
                                  {5, {200, 290, 80, 90}, "flower pot", "flower-pot"},
                                  {13, {300, 120, 130, 180}, "bookshelf", "bookshelf"},
                                  {15, {446, 86, 100, 100}, "lantern hook", "lantern-hook"},
                                  {18, {440, 230, 130, 90}, "potting bench", "potting-bench"},
                                  {24, {596, 104, 140, 196}, "the door", "door"}});
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = art("parlour")};
-        p2.hotspots = places(7, {{6, {364, 104, 62, 64}, "vase", "vase"},
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = A.place("parlour")};
+        p2.hotspots = A.hotspots(7, {{6, {364, 104, 62, 64}, "vase", "vase"},
                                  {7, {70, 250, 210, 130}, "sofa", "sofa"},
                                  {12, {300, 168, 190, 222}, "fireplace", "fireplace"},
                                  {14, {520, 152, 170, 38}, "window box", "window-box"},
@@ -106,8 +84,8 @@ const LevelData& lomberay() {
                                  {19, {540, 310, 130, 80}, "tea table", "tea-table"},
                                  {21, {510, 196, 150, 104}, "piano", "piano"},
                                  {22, {84, 96, 90, 86}, "book lock", "set-c/wall-lock-brown-4"}});
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room", .look = art("tower")};
-        p3.hotspots = places(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark-3"},
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The tower room", .look = A.place("tower")};
+        p3.hotspots = A.hotspots(15, {{8, {84, 96, 90, 86}, "lantern lock", "set-c/wall-lock-dark-3"},
                                   {9, {220, 86, 90, 80}, "hanging basket", "hanging-basket"},
                                   {10, {270, 230, 170, 110}, "flower board", "set-c/board-6-green"},
                                   {11, {330, 100, 130, 90}, "chalk board", "chalk-board"},
@@ -130,7 +108,7 @@ const LevelData& lomberay() {
         // ---- locks and their clues ----
         // the moon lock and the chalk board
         ViewRow p11 = closeUp(11, 3, "A chalk board",
-                              {ArtPiece{"board", {180, 80, 440, 250}, art("chalk-board-big")},
+                              {ArtPiece{"board", {180, 80, 440, 250}, A.pic("chalk-board-big")},
                                ArtPiece{"boardhead", {180, 90, 440, 40}, label("for the moon lock, left to right", 20)},
                                ArtPiece{"boardnumbers", {200, 150, 400, 120}, label("6    4    9", 64)}},
                               "check1");
@@ -141,14 +119,14 @@ const LevelData& lomberay() {
                                       {}, 0x2a3a6a));
         // the book lock and the bookshelf: books to count, shelf by shelf
         ViewRow p13 = closeUp(13, 1, "A bookshelf",
-                              {ArtPiece{"shelf", {190, 70, 420, 276}, art("bookshelf-big")},
+                              {ArtPiece{"shelf", {190, 70, 420, 276}, A.pic("bookshelf-big")},
                                ArtPiece{"shelfhead", {190, 74, 420, 30}, label("the book lock: a wheel a shelf, top first", 16)}},
                               "check3");
         {
             const int books[4] = {7, 6, 5, 4};
             const uint32_t spine[4] = {0x8a2f3a, 0x2f5a8a, 0x3a7a3a, 0x8a7a2f};
             for (int s = 0; s < 4; ++s)
-                add(p13.clips, spread("book" + std::to_string(s + 1) + "_", std::vector<Look>(size_t(books[s]), tinted("set-c/book", spine[s])),
+                add(p13.clips, spread("book" + std::to_string(s + 1) + "_", std::vector<Look>(size_t(books[s]), A.tinted("set-c/book", spine[s])),
                                       210, 380, 110 + s * 58.0, 30, 50));
         }
         ViewRow p22 = closeUp(22, 2, "The book lock: tap a wheel to turn it",
@@ -185,24 +163,22 @@ const LevelData& lomberay() {
                                                for (auto& b : row(3, 60, 60, 400, 110)) s.push_back(b);
                                                return s;
                                            }(),
-                                           .rewardBox = {170, 190, 60, 50}, .look = art("set-c/garden-board")}});
+                                           .rewardBox = {170, 190, 60, 50}, .look = A.pic("set-c/garden-board")}});
         ViewRow p23 = closeUp(23, 3, "The star board: four stars",
                               {BoardPiece{.stem = "star", .count = 4, .reward = "icon1", .box = {200, 76, 400, 260},
                                            .slots = row(4, 60, 60, 400, 50), .rewardBox = {170, 170, 60, 60},
-                                           .look = art("set-c/felt-board")}});
+                                           .look = A.pic("set-c/felt-board")}});
         ViewRow p24 = closeUp(24, 1, "The door: it wants an icon", {iconDoor("door1")});
         ViewRow p25{.view = 25, .kind = ViewKind::Final, .escape = {{"icon1_hitted"}, ""}, .caption = "The way out"};
         p25.clips = {iconDoor("fdoor")};
 
-        // a close-up stands against the near wall of the room it is reached from
-        const char* walls[] = {"", "near-greenhouse", "near-parlour", "near-tower"};
-        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
-                           &p22, &p23, &p24})
-            v->look = art(walls[v->backTo]);
-        p25.look = art("near-greenhouse");
+        // these stand against a near wall too, as every close-up (below)
+        p25.look = A.place("near-greenhouse");
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25};
+        // a close-up stands against the near wall of the room it is reached from
+        A.closeUpWalls(L.views, {"", "near-greenhouse", "near-parlour", "near-tower"});
 
         // ---- walkthrough ----
         L.walkthrough = {

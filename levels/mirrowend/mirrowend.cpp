@@ -8,41 +8,17 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture from the art folder, in a box that takes the pointer where the thing stands.
-Look art(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0xffffff);
-    l.art = name.find('/') == std::string::npos ? "mirrowend/" + name : name;
-    return l;
-}
-// One light grey picture in a colour: the locks, the tiles of the tile picture.
-Look tinted(const std::string& name, uint32_t fill, const std::string& caption = "", int size = 14, uint32_t text = 0x101010) {
-    Look l = looks::make(Shape::Rect, fill, 0x202020, caption, size, text);
-    l.art = name;
-    l.tint = true;
-    return l;
-}
-// Dark writing on a drawn note or clock face.
-Look ink(const std::string& text, int size) { return looks::make(Shape::None, 0, 0, text, size, 0x201408); }
-
-// The main views' hotspots, each where its thing stands in the room.
-std::vector<Hotspot> places(int firstNumber, const std::vector<std::tuple<int, Box, std::string, std::string>>& to) {
-    std::vector<Hotspot> out;
-    for (size_t i = 0; i < to.size(); ++i) {
-        auto& [view, box, caption, picture] = to[i];
-        out.push_back({"mv" + std::to_string(firstNumber + int(i)), view, box, caption, art(picture).art});
-    }
-    return out;
-}
+const RoomArt A{"mirrowend", looks::art(0xffffff)};
 
 // A close-up where one ball or piece lies on something, drawn large against the near wall.
 ViewRow lyingOn(int view, int backTo, const std::string& caption, const std::string& item, const std::string& under, Box at,
                 Box itemAt) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, art(under)}, {item, itemAt});
+    return itemCloseUp(view, backTo, caption, ArtPiece{"under", at, A.pic(under)}, {item, itemAt});
 }
 
 // The numbered locks in a row: as wide as their wheels, the piece above them, names over the wheels.
 std::vector<Piece> rowLock(LockPiece row, std::vector<std::string> symbols, uint32_t fill, const std::vector<std::string>& names = {}) {
-    row.look = tinted("set-c/lock", fill);
+    row.look = A.tinted("set-c/lock", fill);
     return lockInRow(std::move(row), std::move(symbols),
                      {.y = 84, .h = 250, .wheelH = 84, .wheelY = 80, .narrowPast = 4, .gap = 26, .margin = 150, .rewardY = 182,
                       .rewardW = 60, .rewardH = 50, .namesY = 44, .nameSize = 16, .fill = fill},
@@ -56,7 +32,7 @@ constexpr bool kLit[16] = {true, false, false, true, true, false, true, false, t
 KeyDoorPiece keyDoor(const std::string& name, Box box) {
     return KeyDoorPiece{.name = name, .jumpFrame = 23, .jumpTo = 1, .label = "st", .labelFrame = 24, .winFrame = 23,
                         .pointerOff = 25, .hides = {}, .pointerOn = 89, .frames = 90, .box = box,
-                        .look = art("key-door")};
+                        .look = A.pic("key-door")};
 }
 
 }  // namespace
@@ -81,8 +57,8 @@ const LevelData& mirrowend() {
         // ---- views ----
         // the hall: its hotspots on the left, the key door on the right, where phase two plays
         ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .escape = {{"key1_hitted"}, "st"}, .caption = "The hall"};
-        p1.look = art("hall");
-        p1.hotspots = places(1, {{4, {84, 96, 90, 86}, "cup lock", "set-c/wall-lock-slate-2"},
+        p1.look = A.pic("hall");
+        p1.hotspots = A.hotspots(1, {{4, {84, 96, 90, 86}, "cup lock", "set-c/wall-lock-slate-2"},
                                  {5, {80, 250, 140, 120}, "side table", "side-table"},
                                  {11, {270, 210, 80, 70}, "tile picture", "tile-picture"},
                                  {13, {476, 90, 80, 80}, "clock", "clock"},
@@ -92,15 +68,15 @@ const LevelData& mirrowend() {
                                  {21, {284, 86, 76, 96}, "right portrait", "portrait-right"},
                                  {26, {480, 210, 80, 76}, "key door lock", "key-lock"}});
         p1.clips = {keyDoor("fdoor", {590, 72, 140, 260})};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon", .look = art("salon")};
-        p2.hotspots = places(10, {{6, {240, 196, 220, 130}, "sofa", "sofa"},
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The salon", .look = A.place("salon")};
+        p2.hotspots = A.hotspots(10, {{6, {240, 196, 220, 130}, "sofa", "sofa"},
                                   {7, {200, 334, 300, 60}, "rug", "rug"},
                                   {16, {84, 96, 90, 90}, "switch grid", "switch-grid"},
                                   {18, {520, 250, 120, 40}, "tea tray", "tea-tray"},
                                   {22, {560, 90, 90, 86}, "clock lock", "set-c/wall-lock-ochre-3"},
                                   {23, {320, 90, 100, 80}, "poem", "poem"}});
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = art("gallery")};
-        p3.hotspots = places(16, {{8, {250, 290, 200, 90}, "bench", "bench"},
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = A.place("gallery")};
+        p3.hotspots = A.hotspots(16, {{8, {250, 290, 200, 90}, "bench", "bench"},
                                   {9, {90, 220, 90, 170}, "pedestal", "pedestal"},
                                   {10, {500, 206, 150, 100}, "ball board", "set-c/board-6-blue"},
                                   {12, {84, 96, 90, 86}, "portrait lock", "set-c/wall-lock-plum-3"},
@@ -123,13 +99,13 @@ const LevelData& mirrowend() {
         // ---- locks and their clues ----
         // the switch grid and the tile picture that shows which tiles to switch on
         ViewRow p11 = closeUp(11, 1, "A tile picture",
-                              {ArtPiece{"picture", {250, 70, 300, 276}, art("set-c/note")},
-                               ArtPiece{"picturehead", {250, 80, 300, 30}, ink("the switch grid: these tiles on", 16)}},
+                              {ArtPiece{"picture", {250, 70, 300, 276}, A.pic("set-c/note")},
+                               ArtPiece{"picturehead", {250, 80, 300, 30}, inkText("the switch grid: these tiles on", 16)}},
                               "check1");
         for (int i = 0; i < 16; ++i)
             p11.clips.push_back(ArtPiece{"tile" + std::to_string(i + 1), cell(i, 4, {290, 116, 48, 48}, 58, 56),
-                                         kLit[i] ? tinted("set-c/swatch", 0x303848, "X", 24, 0xf4f0e6)
-                                                 : tinted("set-c/swatch", 0xe8e4d8)});
+                                         kLit[i] ? A.tinted("set-c/swatch", 0x303848, "X", 24, 0xf4f0e6)
+                                                 : A.tinted("set-c/swatch", 0xe8e4d8)});
         std::vector<Box> cells;
         for (int i = 0; i < 16; ++i) cells.push_back(cell(i, 4, {24, 24, 52, 52}, 62, 58));
         ViewRow p16 = closeUp(16, 2, "The switch grid: tap a tile to switch it on",
@@ -137,12 +113,12 @@ const LevelData& mirrowend() {
                                          .answers = {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1}, .gates = {"check1"},
                                          .solved = "check2", .reward = "piece2", .box = {260, 76, 280, 262}, .inputs = cells,
                                          .symbols = {{"-", "X"}}, .gridColumns = 4, .rewardBox = {110, 106, 60, 50},
-                                         .look = tinted("set-c/panel", 0x3a4050)}});
+                                         .look = A.tinted("set-c/panel", 0x3a4050)}});
         // the clock lock and the clock
         ViewRow p13 = closeUp(13, 1, "A clock stopped at the clock lock's numbers",
-                              {ArtPiece{"clock", {270, 80, 260, 250}, art("clock-big")},
-                               ArtPiece{"clockhead", {270, 140, 260, 30}, ink("the clock lock", 16)},
-                               ArtPiece{"clocknumbers", {300, 170, 200, 80}, ink("7  8  9", 48)}},
+                              {ArtPiece{"clock", {270, 80, 260, 250}, A.pic("clock-big")},
+                               ArtPiece{"clockhead", {270, 140, 260, 30}, inkText("the clock lock", 16)},
+                               ArtPiece{"clocknumbers", {300, 170, 200, 80}, inkText("7  8  9", 48)}},
                               "check3");
         ViewRow p22 = closeUp(22, 2, "The clock lock: tap a wheel to turn it",
                               rowLock({.name = "clocklock", .answers = {7, 8, 9}, .gates = {"check3"}, .solved = "check4",
@@ -150,23 +126,23 @@ const LevelData& mirrowend() {
                                       numbersTo(12), 0x6a5a3a));
         // the cup lock, silent, and the tea tray
         ViewRow p18 = closeUp(18, 2, "A tea tray: count the cups and the spoons",
-                              {ArtPiece{"tray", {160, 90, 480, 240}, art("tea-tray-big")},
+                              {ArtPiece{"tray", {160, 90, 480, 240}, A.pic("tea-tray-big")},
                                ArtPiece{"cupsname", {170, 120, 100, 30}, looks::make(Shape::None, 0, 0, "cups", 16, 0x202020)},
                                ArtPiece{"spoonsname", {170, 230, 100, 30}, looks::make(Shape::None, 0, 0, "spoons", 16, 0x202020)}},
                               "check5");
-        add(p18.clips, spread("cup", std::vector<Look>(2, art("cup")), 270, 340, 110, 56, 56));
-        add(p18.clips, spread("spoon", std::vector<Look>(4, art("spoon")), 270, 340, 222, 30, 60));
+        add(p18.clips, spread("cup", std::vector<Look>(2, A.pic("cup")), 270, 340, 110, 56, 56));
+        add(p18.clips, spread("spoon", std::vector<Look>(4, A.pic("spoon")), 270, 340, 222, 30, 60));
         ViewRow p4 = closeUp(4, 1, "The cup lock: tap a wheel to turn it",
                              rowLock({.name = "cuplock", .answers = {2, 4}, .gates = {"check5"}, .solved = "check6", .reward = "piece7",
                                       .silentOpening = true, .silentPresses = true},
                                      numbersTo(9), 0x5a6a7a, {"cups", "spoons"}));
         // the portrait lock: its first two numbers on one portrait, the last on the other
         ViewRow p20 = closeUp(20, 1, "The left portrait",
-                              {ArtPiece{"portrait", {280, 70, 240, 270}, art("portrait-left")},
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, A.pic("portrait-left")},
                                ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: 7 8 _", 17)}},
                               "check7");
         ViewRow p21 = closeUp(21, 1, "The right portrait",
-                              {ArtPiece{"portrait", {280, 70, 240, 270}, art("portrait-right")},
+                              {ArtPiece{"portrait", {280, 70, 240, 270}, A.pic("portrait-right")},
                                ArtPiece{"portraitnote", {300, 250, 200, 70}, paper("portrait lock: _ _ 5", 17)}},
                               "check8");
         ViewRow p12 = closeUp(12, 3, "The portrait lock: tap a wheel to turn it",
@@ -175,9 +151,9 @@ const LevelData& mirrowend() {
                                       numbersTo(9), 0x4a3a5a));
         // the letter lock and the poem
         ViewRow p23 = closeUp(23, 2, "A poem",
-                              {ArtPiece{"poem", {170, 80, 460, 250}, art("set-c/note-lined")},
-                               ArtPiece{"poemhead", {170, 96, 460, 40}, ink("what the gardener loves opens the letter lock", 16)},
-                               ArtPiece{"word", {200, 150, 400, 110}, ink("F L O W E R", 56)}},
+                              {ArtPiece{"poem", {170, 80, 460, 250}, A.pic("set-c/note-lined")},
+                               ArtPiece{"poemhead", {170, 96, 460, 40}, inkText("what the gardener loves opens the letter lock", 16)},
+                               ArtPiece{"word", {200, 150, 400, 110}, inkText("F L O W E R", 56)}},
                               "check10");
         ViewRow p14 = closeUp(14, 3, "The letter lock: tap a wheel to turn it",
                               rowLock({.name = "letterlock", .answers = {6, 12, 15, 23, 5, 18}, .gates = {"check10"}, .solved = "check11",
@@ -198,22 +174,18 @@ const LevelData& mirrowend() {
         for (auto& b : row(3, 60, 60, 400, 110)) balls.push_back(b);
         ViewRow p10 = closeUp(10, 3, "The ball board: six balls",
                               {BoardPiece{.stem = "ball", .count = 6, .reward = "piece1", .box = {200, 76, 400, 260}, .slots = balls,
-                                          .rewardBox = {170, 190, 60, 50}, .look = art("set-c/peg-board")}});
+                                          .rewardBox = {170, 190, 60, 50}, .look = A.pic("set-c/peg-board")}});
         // nine places, three rows of three on its left, the key to their right
         ViewRow p25 = closeUp(25, 3, "The piece board: nine pieces",
                               {BoardPiece{.stem = "piece", .count = 9, .reward = "key1", .box = {180, 72, 440, 266},
                                           .slots = authoring::cells(9, 3, {30, 20, 56, 56}, 72, 72), .rewardBox = {320, 100, 60, 50},
-                                          .look = art("set-c/felt-board")}});
+                                          .look = A.pic("set-c/felt-board")}});
         ViewRow p26 = closeUp(26, 1, "The key door: it wants a key", {keyDoor("door1", {290, 72, 220, 272})});
-
-        // a close-up stands against the near wall of the room it is reached from
-        const char* walls[] = {"", "near-hall", "near-salon", "near-gallery"};
-        for (ViewRow* v : {&p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12, &p13, &p14, &p15, &p16, &p17, &p18, &p19, &p20, &p21,
-                           &p22, &p23, &p24, &p25, &p26})
-            v->look = art(walls[v->backTo]);
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13,
                    p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p25, p26};
+        // a close-up stands against the near wall of the room it is reached from
+        A.closeUpWalls(L.views, {"", "near-hall", "near-salon", "near-gallery"});
 
         // ---- walkthrough ----
         L.walkthrough = {
