@@ -8,31 +8,19 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this house (art/brassovel/NAME), or of the set's when NAME names its folder.
-Look pic(const std::string& name) {
-    Look l = looks::art(0xffffff);
-    l.art = name.find('/') == std::string::npos ? "brassovel/" + name : name;
-    return l;
-}
-
-// Writing on a sheet, not another sheet.
-Look ink(const std::string& text, int size) {
-    Look l = paper(text, size);
-    l.shape = Shape::None;
-    l.art.clear();
-    return l;
-}
+// This room's pictures (art/brassovel/NAME), and the set's where NAME names its folder.
+const RoomArt A{"brassovel", looks::art(0xffffff)};
 
 // A sheet of paper with a heading and a large line to read, on the wall of its room.
 std::vector<Piece> note(const std::string& heading, const std::string& body, int bodySize, const std::string& sheet) {
-    return {ArtPiece{"sheet", {200, 90, 400, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"sheethead", {200, 100, 400, 44}, ink(heading, 20)},
-            ArtPiece{"sheetbody", {220, 160, 360, 120}, ink(body, bodySize)}};
+    return {ArtPiece{"sheet", {200, 90, 400, 220}, sheet.empty() ? paper("") : A.pic(sheet)}, ArtPiece{"sheethead", {200, 100, 400, 44}, writing(heading, 20)},
+            ArtPiece{"sheetbody", {220, 160, 360, 120}, writing(body, bodySize)}};
 }
 
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& heading, const std::string& body,
                  const std::string& clue, const std::string& wall, const std::string& sheet = "", int bodySize = 44) {
     ViewRow r = closeUp(view, backTo, caption, note(heading, body, bodySize, sheet), clue);
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
@@ -51,7 +39,7 @@ ViewRow lockView(int view, int backTo, const std::string& caption, const std::st
                         {ArtPiece{"locktitle", {150, 66, 500, 36}, label(title)},
                          wheelLock(std::move(row), {.box = {150, 110, 500, 210}, .wheelW = 80, .wheelH = 80,
                                                     .rewardBox = {215, 70, 70, 70}})});
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
@@ -63,26 +51,26 @@ ViewRow candleView(int view, int backTo, const std::string& caption, std::vector
                    const std::string& wall, const std::string& top) {
     std::vector<Look> wax;
     for (auto c : candles) {
-        Look l = pic("set-b/candle");
+        Look l = A.pic("set-b/candle");
         l.tint = true;
         l.fill = Color::rgb(c);
         wax.push_back(l);
     }
-    ViewRow r = closeUp(view, backTo, caption, {ArtPiece{"top", {150, 286, 500, 110}, pic("top-" + top)}}, clue);
+    ViewRow r = closeUp(view, backTo, caption, {ArtPiece{"top", {150, 286, 500, 110}, A.pic("top-" + top)}}, clue);
     auto lit = spread("candle", wax, 180, 440, 96, 90, 190);
     add(r.clips, lit);
     for (size_t k = 0; k < lit.size(); ++k) {  // each flame on its wick
         const Box& c = std::get<ArtPiece>(lit[k]).box;
-        r.clips.push_back(ArtPiece{"flame" + std::to_string(k + 1), {c.x + c.w / 2 - 20, 90, 40, 40}, pic("set-b/flame")});
+        r.clips.push_back(ArtPiece{"flame" + std::to_string(k + 1), {c.x + c.w / 2 - 20, 90, 40, 40}, A.pic("set-b/flame")});
     }
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
 // The exit door and door1 of p27 show the one piece slot the same way; the door opens as it plays.
 DoorPiece pieceDoor(const std::string& name) {
     return exitDoor(name, {"piece1"}, {290, 70, 220, 270}, {{80, 40, 60, 60}}, {.win = 10, .last = 50},
-                    states(pic("set-b/door-piece-closed"), "set-b/door-piece-closed", "set-b/door-piece-open", 51));
+                    states(A.pic("set-b/door-piece-closed"), "set-b/door-piece-closed", "set-b/door-piece-open", 51));
 }
 
 }  // namespace
@@ -104,17 +92,17 @@ const LevelData& brassovel() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = pic("hall")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = A.pic("hall")};
         p1.hotspots = {{"mv1", 6, {178, 100, 60, 70}, "a note", "set-b/note"},        {"mv2", 7, {84, 252, 104, 100}, "copper lock", "set-b/lock-copper"},
                        {"mv3", 8, {606, 250, 76, 52}, "a card", "set-b/card"},         {"mv4", 11, {198, 268, 86, 86}, "silver lock", "set-b/lock-silver"},
                        {"mv5", 12, {80, 92, 72, 86}, "a calendar", "set-b/calendar"},      {"mv6", 16, {352, 84, 116, 78}, "a chart", "set-b/chart"},
                        {"mv7", 18, {300, 168, 220, 200}, "mantelpiece", "brassovel/fireplace"}, {"mv8", 19, {580, 84, 140, 160}, "window sill", "brassovel/window"}};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = pic("parlour")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The parlour", .look = A.pic("parlour")};
         p2.hotspots = {{"mv9", 4, {96, 96, 90, 64}, "a letter", "set-b/letter"},          {"mv10", 9, {204, 92, 90, 66}, "a postcard", "set-b/postcard"},
                        {"mv11", 13, {296, 272, 88, 88}, "number lock", "set-b/lock-blue"},   {"mv12", 14, {80, 200, 200, 160}, "a desk", "brassovel/desk"},
                        {"mv13", 20, {400, 240, 112, 122}, "side table", "brassovel/side-table"},  {"mv14", 21, {530, 124, 90, 234}, "lamp stand", "brassovel/lamp-stand"},
                        {"mv15", 25, {330, 112, 132, 80}, "colour keys", "brassovel/colour-keys"},  {"mv16", 27, {630, 112, 104, 172}, "exit door", "set-b/exit-piece"}};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = pic("workshop")};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = A.pic("workshop")};
         p3.hotspots = {{"mv17", 5, {96, 94, 66, 58}, "a scrap of paper", "set-b/scrap"}, {"mv18", 10, {176, 100, 84, 46}, "a ticket", "set-b/ticket"},
                        {"mv19", 15, {290, 92, 144, 108}, "a painting", "brassovel/painting"},    {"mv20", 17, {520, 264, 96, 96}, "sun lock", "set-b/lock-gold"},
                        {"mv21", 22, {460, 110, 160, 78}, "wall shelf", "brassovel/wall-shelf"},    {"mv22", 23, {78, 228, 140, 130}, "tool chest", "brassovel/tool-chest"},
@@ -150,13 +138,13 @@ const LevelData& brassovel() {
                                 .reward = "icon3", .symbols = {numbersTo(12)}}, 0x5a70a0, "parlour-wall");
         // the sun lock: the painting's order, the chart's numbers
         ViewRow p15 = closeUp(15, 3, "A painting",
-                              {ArtPiece{"canvas", {120, 80, 560, 250}, pic("canvas")},
+                              {ArtPiece{"canvas", {120, 80, 560, 250}, A.pic("canvas")},
                                ArtPiece{"canvashead", {120, 90, 560, 30}, label("sun lock: left to right")},
-                               ArtPiece{"star", {170, 140, 130, 130}, pic("set-b/star")},
-                               ArtPiece{"moon", {335, 140, 130, 130}, pic("set-b/moon")},
-                               ArtPiece{"sun", {500, 140, 130, 130}, pic("set-b/sun")}},
+                               ArtPiece{"star", {170, 140, 130, 130}, A.pic("set-b/star")},
+                               ArtPiece{"moon", {335, 140, 130, 130}, A.pic("set-b/moon")},
+                               ArtPiece{"sun", {500, 140, 130, 130}, A.pic("set-b/sun")}},
                               "check11");
-        p15.look = pic("workshop-wall");
+        p15.look = A.pic("workshop-wall");
         ViewRow p16 = noteView(16, 1, "A chart", "sun lock", "sun 6   star 7   moon 8", "check12", "hall-wall", "set-b/sheet-card", 30);
         ViewRow p17 = lockView(17, 3, "The sun lock: tap a wheel to turn it", "sun lock",
                                {.name = "sunlock", .answers = {7, 8, 6}, .gates = {"check11", "check12"}, .solved = "check13",
@@ -176,23 +164,23 @@ const LevelData& brassovel() {
                         .solved = "check21", .reward = "icon6",
                         .symbols = {{"red", "blue", "green", "yellow", "white", "black"}}, .look = lockBody(0x4a4a56)},
                        {.box = {120, 130, 560, 190}, .wheelW = 76, .wheelH = 76, .rewardBox = {245, 60, 70, 70}})});
-        p25.look = pic("parlour-wall");
+        p25.look = A.pic("parlour-wall");
 
         // ---- the other clips ----
         ViewRow p14 = closeUp(14, 2, "A desk",
                               {ClickPiece{.name = "drawer", .hit = 1, .frames = 2, .reward = "icon4", .sound = TapSound::OnTap,
                                           .box = {240, 80, 320, 240}, .tap = {40, 46, 240, 70}, .rewardBox = {125, 112, 70, 70},
-                                          .look = states(pic("desk-shut"), "brassovel/desk-shut", "brassovel/desk-open", 2)}});
-        p14.look = pic("parlour-floor");
+                                          .look = states(A.pic("desk-shut"), "brassovel/desk-shut", "brassovel/desk-open", 2)}});
+        p14.look = A.pic("parlour-floor");
         ViewRow p26 = closeUp(26, 3, "The icon board: six icons",
                               {BoardPiece{.stem = "icon", .count = 6, .reward = "piece1", .box = {130, 100, 540, 230},
                                            .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                           .look = pic("set-b/board")}});
-        p26.look = pic("workshop-wall");
+                                           .look = A.pic("set-b/board")}});
+        p26.look = A.pic("workshop-wall");
         ViewRow p27 = closeUp(27, 2, "The exit door: it wants a piece", {pieceDoor("door1")});
-        p27.look = pic("parlour-floor");
+        p27.look = A.pic("parlour-floor");
         ViewRow p28{.view = 28, .kind = ViewKind::Final, .escape = {{"piece1_hitted"}, ""}, .caption = "The way out",
-                    .look = pic("parlour-floor")};
+                    .look = A.pic("parlour-floor")};
         p28.clips = {pieceDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14,

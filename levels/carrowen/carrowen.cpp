@@ -9,20 +9,8 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this workshop (art/carrowen/NAME), or of the set's when NAME names its folder.
-Look pic(const std::string& name) {
-    Look l = looks::art(0xffffff);
-    l.art = name.find('/') == std::string::npos ? "carrowen/" + name : name;
-    return l;
-}
-
-// Writing on a sheet or a tile, not another sheet.
-Look ink(const std::string& text, int size) {
-    Look l = paper(text, size);
-    l.shape = Shape::None;
-    l.art.clear();
-    return l;
-}
+// This room's pictures (art/carrowen/NAME), and the set's where NAME names its folder.
+const RoomArt A{"carrowen", looks::art(0xffffff)};
 
 // The four locks stand alike: their name over them, the reward above the wheels.
 ViewRow lockView(int view, int backTo, const std::string& title, LockPiece row, uint32_t fill, const std::string& wall) {
@@ -33,27 +21,27 @@ ViewRow lockView(int view, int backTo, const std::string& title, LockPiece row, 
     ViewRow r = closeUp(view, backTo, title + ": tap a wheel to turn it",
                         {ArtPiece{"locktitle", {box.x, 72, box.w, 36}, label(title)},
                          wheelLock(std::move(row), {.box = box, .wheelW = wide ? 60.0 : 66.0, .rewardBox = centred(box.w, 70, 70, 70)})});
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
 // A written clue: a heading and its figures, large enough to read, on a sheet or on the thing itself.
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& head, const std::string& body,
                  const std::string& clue, const std::string& wall, const std::string& sheet = "") {
-    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"notehead", {180, 100, 440, 40}, ink(head, 20)},
-                             ArtPiece{"notebody", {200, 160, 400, 120}, ink(body, 40)}};
+    std::vector<Piece> clips{ArtPiece{"note", {180, 90, 440, 220}, sheet.empty() ? paper("") : A.pic(sheet)}, ArtPiece{"notehead", {180, 100, 440, 40}, writing(head, 20)},
+                             ArtPiece{"notebody", {200, 160, 400, 120}, writing(body, 40)}};
     ViewRow r = closeUp(view, backTo, caption, std::move(clips), clue);
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
 // One of the gallery's three tiles, close: the wheel it names over it, its digit in its middle.
 ViewRow tileView(int view, const std::string& caption, const std::string& head, const std::string& digit, const std::string& clue) {
     ViewRow r = closeUp(view, 2, caption,
-                        {ArtPiece{"tilehead", {150, 76, 500, 30}, label(head, 20)}, ArtPiece{"tile", {275, 112, 250, 250}, pic("tile-large")},
-                         ArtPiece{"digit", {300, 187, 200, 100}, ink(digit, 72)}},
+                        {ArtPiece{"tilehead", {150, 76, 500, 30}, label(head, 20)}, ArtPiece{"tile", {275, 112, 250, 250}, A.pic("tile-large")},
+                         ArtPiece{"digit", {300, 187, 200, 100}, writing(digit, 72)}},
                         clue);
-    r.look = pic("gallery-wall");
+    r.look = A.pic("gallery-wall");
     return r;
 }
 
@@ -63,15 +51,15 @@ ViewRow restingOn(int view, int backTo, const std::string& caption, const std::s
                   double top, ItemPiece item) {
     item.box.x = box.x + box.w / 2 - item.box.w / 2;
     item.box.y = box.y + top * box.h - item.box.h + 8;
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, pic(thing)}, std::move(item));
-    r.look = pic(wall);
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, A.pic(thing)}, std::move(item));
+    r.look = A.pic(wall);
     return r;
 }
 
 // The star slot of the door, where its picture has it.
 DoorPiece starDoor(const std::string& name, Box box) {
     return exitDoor(name, {"star1"}, box, {{box.w / 2 - 35, box.h * 75 / 270 - 35, 70, 70}}, {.win = 15, .last = 90},
-                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
+                    states(A.pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
 }
 
 }  // namespace
@@ -97,7 +85,7 @@ const LevelData& carrowen() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The workshop", .look = pic("workshop")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The workshop", .look = A.pic("workshop")};
         p1.hotspots = {{"mv1", 9, {90, 96, 104, 70}, "wall chart", "set-b/chart"},
                        {"mv2", 11, {240, 220, 220, 130}, "work bench", "set-b/bench"},
                        {"mv3", 12, {500, 260, 140, 96}, "log basket", "set-b/basket-logs"},
@@ -109,7 +97,7 @@ const LevelData& carrowen() {
         p1.clips = {mirrorOn(p1, 11, "wood1", {}), mirrorOn(p1, 12, "wood2", {}), mirrorOn(p1, 25, "piece7", {}),
                     mirrorOn(p1, 26, "piece8", {})};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = pic("gallery")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The gallery", .look = A.pic("gallery")};
         p2.hotspots = {{"mv9", 5, {76, 96, 110, 80}, "scratched wall", "set-b/scratches"},
                        {"mv10", 6, {204, 104, 56, 56}, "left tile", "carrowen/wall-tile"},
                        {"mv11", 7, {270, 104, 56, 56}, "middle tile", "carrowen/wall-tile"},
@@ -125,7 +113,7 @@ const LevelData& carrowen() {
         p2.clips = {mirrorOn(p2, 5, "piece9", {}), mirrorOn(p2, 14, "wood3", {})};
 
         ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The alcove behind the curtain",
-                   .look = pic("alcove")};
+                   .look = A.pic("alcove")};
         p3.hotspots = {{"mv20", 4, {150, 100, 70, 80}, "note", "set-b/note"},
                        {"mv21", 10, {480, 262, 90, 90}, "grey lock", "set-b/lock-grey"},
                        {"mv22", 15, {150, 224, 160, 130}, "crate", "set-b/crate"},
@@ -159,11 +147,11 @@ const LevelData& carrowen() {
                                                        .solved = "check7", .reward = "piece1", .symbols = {numbersTo(6)}}, 0xb84a40,
                                "gallery-wall");
         ViewRow p5 = closeUp(5, 2, "Scratches on the wall",
-                             {ArtPiece{"plaster", {90, 80, 560, 250}, pic("set-b/plaster")},
-                              ArtPiece{"scratchhead", {120, 100, 500, 40}, ink("for the green lock", 20)},
-                              ArtPiece{"scratches", {140, 160, 460, 120}, ink("4 2 4 4 2", 56)},
+                             {ArtPiece{"plaster", {90, 80, 560, 250}, A.pic("set-b/plaster")},
+                              ArtPiece{"scratchhead", {120, 100, 500, 40}, writing("for the green lock", 20)},
+                              ArtPiece{"scratches", {140, 160, 460, 120}, writing("4 2 4 4 2", 56)},
                               ItemPiece{"piece9", {670, 300, 60, 60}}});
-        p5.look = pic("gallery-floor");
+        p5.look = A.pic("gallery-floor");
         ViewRow p19 = lockView(19, 1, "The green lock", {.name = "piecelock2", .answers = {4, 2, 4, 4, 2}, .gates = {"wood6_hitted"},
                                                          .solved = "check8", .reward = "piece2", .symbols = {numbersTo(5)}}, 0x4a9a54,
                                "workshop-wall");
@@ -176,21 +164,21 @@ const LevelData& carrowen() {
         ViewRow p16 = closeUp(16, 1, "The wood board: five woods",
                               {BoardPiece{.stem = "wood", .count = 5, .setFlag = "wood6_hitted", .frames = 10, .soundFrame = 0,
                                           .pointerOn = 9, .box = {130, 100, 540, 230}, .slots = row(5, 70, 70, 540, 80),
-                                          .look = pic("set-b/board")}});
-        p16.look = pic("workshop-wall");
+                                          .look = A.pic("set-b/board")}});
+        p16.look = A.pic("workshop-wall");
         ViewRow p27 = closeUp(27, 1, "The piece board: nine pieces",
                               {BoardPiece{.stem = "piece", .count = 9, .reward = "star1", .box = {80, 100, 640, 230},
                                           .slots = row(9, 56, 56, 640, 40), .rewardBox = {285, 120, 70, 70},
-                                          .look = pic("set-b/board")}});
-        p27.look = pic("workshop-wall");
-        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = pic("workshop-floor")};
+                                          .look = A.pic("set-b/board")}});
+        p27.look = A.pic("workshop-wall");
+        ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = A.pic("workshop-floor")};
         p20.clips = {StrikePiece{.name = "door1", .item = "stone", .blowFrames = {7, 15}, .frames = 28, .reward = "piece3",
                                  .box = {250, 90, 300, 240}, .rewardBox = {115, 110, 70, 70},
-                                 .look = states(pic("box-shut"), "carrowen/box-shut", "carrowen/box-broken", 28)}};
+                                 .look = states(A.pic("box-shut"), "carrowen/box-shut", "carrowen/box-broken", 28)}};
         ViewRow p28 = closeUp(28, 2, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
-        p28.look = pic("gallery-floor");
+        p28.look = A.pic("gallery-floor");
         ViewRow p29{.view = 29, .kind = ViewKind::Final, .back = true, .escape = {{"star1_hitted"}, ""},
-                    .caption = "The way out", .look = pic("gallery-floor")};
+                    .caption = "The way out", .look = A.pic("gallery-floor")};
         p29.clips = {starDoor("fdoor", {280, 60, 240, 290})};
         ViewRow p11 = restingOn(11, 1, "The work bench", "workshop-floor", "set-b/bench", {205, 165, 390, 230}, 40.0 / 130, {"wood1", {0, 0, 130, 90}});
         ViewRow p12 = restingOn(12, 1, "A log basket", "workshop-floor", "set-b/basket-logs", {270, 180, 260, 179}, 40.0 / 110,
@@ -202,8 +190,8 @@ const LevelData& carrowen() {
         ViewRow p23 = restingOn(23, 2, "A vase", "gallery-floor", "set-b/vase", {335, 110, 130, 279}, 24.0 / 150, {"piece5", {0, 0, 80, 80}});
         ViewRow p24 = restingOn(24, 2, "A chest", "gallery-floor", "set-b/chest", {260, 170, 280, 200}, 14.0 / 100, {"piece6", {0, 0, 80, 80}});
         ViewRow p25 = closeUp(25, 1, "The tool rack",
-                              {ArtPiece{"furniture", {200, 100, 400, 225}, pic("set-b/tool-rack")}, ItemPiece{"piece7", {525, 150, 80, 80}}});
-        p25.look = pic("workshop-wall");
+                              {ArtPiece{"furniture", {200, 100, 400, 225}, A.pic("set-b/tool-rack")}, ItemPiece{"piece7", {525, 150, 80, 80}}});
+        p25.look = A.pic("workshop-wall");
         ViewRow p26 = restingOn(26, 1, "A stool", "workshop-floor", "set-b/stool", {300, 160, 200, 200}, 18.0 / 100, {"piece8", {0, 0, 80, 80}});
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,

@@ -10,20 +10,8 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this house (art/faldrune/NAME), or of the set's when NAME names its folder.
-Look pic(const std::string& name) {
-    Look l = looks::art(0xffffff);
-    l.art = name.find('/') == std::string::npos ? "faldrune/" + name : name;
-    return l;
-}
-
-// Writing on a sheet, not another sheet.
-Look ink(const std::string& text, int size) {
-    Look l = paper(text, size);
-    l.shape = Shape::None;
-    l.art.clear();
-    return l;
-}
+// This room's pictures (art/faldrune/NAME), and the set's where NAME names its folder.
+const RoomArt A{"faldrune", looks::art(0xffffff)};
 
 constexpr uint32_t kColours[8] = {0xd8384a, 0xf08a30, 0xe8c830, 0x3f9f4f, 0x3f6fd0, 0x8a3fb0, 0xf4f4f4, 0x303030};
 
@@ -31,10 +19,10 @@ constexpr uint32_t kColours[8] = {0xd8384a, 0xf08a30, 0xe8c830, 0x3f9f4f, 0x3f6f
 ViewRow noteView(int view, int backTo, const std::string& caption, const std::string& heading, const std::string& numbers,
                  const std::string& wall, const std::string& clue = "", const std::string& sheet = "") {
     ViewRow r = closeUp(view, backTo, caption,
-                        {ArtPiece{"note", {170, 100, 460, 220}, sheet.empty() ? paper("") : pic(sheet)}, ArtPiece{"notehead", {170, 110, 460, 40}, ink(heading, 20)},
-                         ArtPiece{"notedigits", {190, 170, 420, 120}, ink(numbers, 44)}},
+                        {ArtPiece{"note", {170, 100, 460, 220}, sheet.empty() ? paper("") : A.pic(sheet)}, ArtPiece{"notehead", {170, 110, 460, 40}, writing(heading, 20)},
+                         ArtPiece{"notedigits", {190, 170, 420, 120}, writing(numbers, 44)}},
                         clue);
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
@@ -48,19 +36,19 @@ LockPiece lock(LockPiece row, Box box, double wheelW, uint32_t fill) {
 // The exit door: one slot, star1, where its picture has it; at rest in p34, opening in p35.
 DoorPiece starDoor(const std::string& name, Box box) {
     return exitDoor(name, {"star1"}, box, {{box.w / 2 - 30, box.h * 75 / 270 - 30, 60, 60}}, {.win = 15, .last = 90},
-                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
+                    states(A.pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 91));
 }
 
 // A close-up of items resting on a thing drawn large: the thing's box, the height of its top (a
 // fraction of the box) where the items stand, and the items' own boxes across it.
 ViewRow restingOn(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& thing, Box box,
                   double top, std::vector<ItemPiece> items) {
-    ViewRow r = closeUp(view, backTo, caption, {ArtPiece{"furniture", box, pic(thing)}});
+    ViewRow r = closeUp(view, backTo, caption, {ArtPiece{"furniture", box, A.pic(thing)}});
     for (auto& item : items) {
         item.box.y = box.y + top * box.h - item.box.h + 8;
         r.clips.push_back(item);
     }
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
@@ -92,7 +80,7 @@ const LevelData& faldrune() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = pic("hall")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = A.pic("hall")};
         p1.hotspots = {{"mv1", 4, {84, 262, 130, 94}, "chest", "set-b/chest"},
                        {"mv2", 5, {226, 284, 150, 80}, "bench", "faldrune/hall-bench"},
                        {"mv3", 10, {220, 92, 120, 94}, "piece board", "faldrune/piece-board"},
@@ -104,7 +92,7 @@ const LevelData& faldrune() {
                        {"mv9", 34, {404, 112, 104, 176}, "exit door", "set-b/exit-star"}};
         p1.clips = {mirrorOn(p1, 4, "color1", {}), mirrorOn(p1, 11, "color2", {}), mirrorOn(p1, 25, "color3", {})};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = pic("study")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .caption = "The study", .look = A.pic("study")};
         p2.hotspots = {{"mv10", 6, {84, 250, 170, 110}, "desk", "set-b/desk"},
                        {"mv11", 7, {490, 250, 80, 104}, "globe", "set-b/globe"},
                        {"mv12", 13, {356, 262, 130, 93}, "drawer", "faldrune/drawers-shut"},
@@ -120,7 +108,7 @@ const LevelData& faldrune() {
         p2.clips = {mirrorOn(p2, 7, "color4", {}), mirrorOn(p2, 15, "color5", {}), mirrorOn(p2, 28, "color6", {}),
                     mirrorOn(p2, 14, "paper3", {})};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The attic", .look = pic("attic")};
+        ViewRow p3{.view = 3, .kind = ViewKind::SubView, .back = true, .backTo = 2, .caption = "The attic", .look = A.pic("attic")};
         p3.hotspots = {{"mv21", 8, {260, 230, 150, 124}, "crate", "set-b/crate"},
                        {"mv22", 9, {430, 250, 140, 104}, "trunk", "set-b/trunk"},
                        {"mv23", 16, {240, 84, 320, 60}, "rafters", "faldrune/beam"},
@@ -158,26 +146,26 @@ const LevelData& faldrune() {
                               {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once the wheel is coloured")}, lock({.name = "lock8", .answers = {5, 3, 8, 1, 7, 1, 6, 4}, .gates = {"color9_hitted"}, .solved = "check1",
                                      .reward = "diamond2", .spends = "wheel", .symbols = {numbersTo(8)}},
                                     {70, 100, 660, 230}, 66, 0x8a8e94)});
-        p26.look = pic("hall-wall");
+        p26.look = A.pic("hall-wall");
         ViewRow p24 = closeUp(24, 2, "The lock of six wheels",
                               {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once both notes are read")}, lock({.name = "lock6", .answers = {6, 2, 3, 10, 4, 7}, .gates = {"check2", "check3"}, .solved = "check4",
                                      .reward = "diamond3", .symbols = {numbersTo(10)}},
                                     {100, 100, 600, 230}, 72, 0xc8a040)});
-        p24.look = pic("study-wall");
+        p24.look = A.pic("study-wall");
         ViewRow p29 = closeUp(29, 3, "The lock of four wheels",
                               {ArtPiece{"locknote", {100, 68, 600, 28}, label("it opens once the box is full")}, lock({.name = "lock4", .answers = {19, 6, 8, 4}, .gates = {"check10"}, .solved = "check5",
                                      .reward = "diamond4", .spends = "boxmc",
                                      .symbols = {numbersTo(20), numbersTo(9), numbersTo(9), numbersTo(9)}},
                                     {160, 100, 480, 230}, 76, 0x4a6aa0)});
-        p29.look = pic("attic-wall");
+        p29.look = A.pic("attic-wall");
         ViewRow p32 = noteView(32, 2, "A letter", "for the lock of eight wheels", "5 3 8 1 7 1 6 4", "study-wall", "", "set-b/sheet-letter");
         ViewRow p22 = noteView(22, 2, "A pinned note", "lock of six: the first three", "6   2   3", "study-wall", "check2");
         ViewRow p23 = noteView(23, 1, "A framed note", "lock of six: the last three", "10   4   7", "hall-wall", "check3", "set-b/sheet-framed");
         ViewRow p30 = closeUp(30, 3, "A carving",
-                              {ArtPiece{"note", {170, 100, 460, 220}, pic("set-b/board")},
+                              {ArtPiece{"note", {170, 100, 460, 220}, A.pic("set-b/board")},
                                ArtPiece{"notehead", {170, 116, 460, 40}, label("for the lock of four wheels", 20)},
                                ArtPiece{"notedigits", {190, 170, 420, 120}, label("19   6   8   4", 48)}});
-        p30.look = pic("attic-wall");
+        p30.look = A.pic("attic-wall");
 
         // ---- the other clips ----
         ViewRow p4 = restingOn(4, 1, "A chest", "hall-floor", "set-b/chest", {260, 150, 280, 200}, 14.0 / 100,
@@ -185,60 +173,60 @@ const LevelData& faldrune() {
         ViewRow p5 = restingOn(5, 1, "A bench", "hall-floor", "faldrune/hall-bench", {210, 170, 380, 203}, 26.0 / 80, {lying("piece2", 400)});
         ViewRow p11 = restingOn(11, 1, "A sideboard", "hall-floor", "faldrune/sideboard", {200, 170, 400, 225}, 10.0 / 90,
                                 {lying("color2", 330), lying("wheel", 470, 100, 100)});
-        ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, pic("set-b/coat-stand")},
+        ViewRow p25 = closeUp(25, 1, "A coat rack", {ArtPiece{"rack", {330, 60, 100, 328}, A.pic("set-b/coat-stand")},
                                                      ItemPiece{"color3", {420, 130, 70, 70}}});
-        p25.look = pic("hall-wall");
+        p25.look = A.pic("hall-wall");
         ViewRow p6 = restingOn(6, 2, "A desk", "study-floor", "set-b/desk", {190, 170, 420, 272}, 30.0 / 110, {lying("piece3", 330)});
-        ViewRow p7 = closeUp(7, 2, "A globe", {ArtPiece{"globe", {300, 80, 200, 260}, pic("set-b/globe")}, ItemPiece{"color4", {500, 276, 70, 70}}});
-        p7.look = pic("study-floor");
-        ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, pic("set-b/bookcase")},
+        ViewRow p7 = closeUp(7, 2, "A globe", {ArtPiece{"globe", {300, 80, 200, 260}, A.pic("set-b/globe")}, ItemPiece{"color4", {500, 276, 70, 70}}});
+        p7.look = A.pic("study-floor");
+        ViewRow p14 = closeUp(14, 2, "A book shelf", {ArtPiece{"books", {270, 70, 260, 277}, A.pic("set-b/bookcase")},
                                                       ItemPiece{"paper3", {540, 260, 80, 80}}});
-        p14.look = pic("study-floor");
-        ViewRow p15 = closeUp(15, 2, "A lamp", {ArtPiece{"lamp", {320, 80, 160, 231}, pic("set-b/table-lamp")},
+        p14.look = A.pic("study-floor");
+        ViewRow p15 = closeUp(15, 2, "A lamp", {ArtPiece{"lamp", {320, 80, 160, 231}, A.pic("set-b/table-lamp")},
                                                 ItemPiece{"color5", {480, 266, 70, 70}}});
-        p15.look = pic("study-floor");
+        p15.look = A.pic("study-floor");
         ViewRow p27 = restingOn(27, 2, "An armchair", "study-floor", "set-b/armchair", {250, 110, 300, 279}, 74.0 / 130, {lying("piece4", 400)});
-        ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, pic("set-b/window")},
+        ViewRow p28 = closeUp(28, 2, "The window", {ArtPiece{"window", {270, 70, 240, 260}, A.pic("set-b/window")},
                                                     ItemPiece{"color6", {360, 262, 70, 70}}});
-        p28.look = pic("study-wall");
+        p28.look = A.pic("study-wall");
         ViewRow p8 = restingOn(8, 3, "A crate", "attic-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, {lying("piece5", 400)});
         ViewRow p9 = restingOn(9, 3, "A trunk", "attic-floor", "set-b/trunk", {250, 170, 300, 220}, 22.0 / 110, {lying("color7", 400, 70, 70)});
-        ViewRow p16 = closeUp(16, 3, "The rafters", {ArtPiece{"beam", {80, 80, 640, 120}, pic("faldrune/beam")},
+        ViewRow p16 = closeUp(16, 3, "The rafters", {ArtPiece{"beam", {80, 80, 640, 120}, A.pic("faldrune/beam")},
                                                      ItemPiece{"paper4", {360, 200, 80, 80}}});
-        p16.look = pic("attic-wall");
+        p16.look = A.pic("attic-wall");
         ViewRow p18 = restingOn(18, 3, "A basket", "attic-floor", "set-b/basket", {270, 200, 260, 179}, 50.0 / 110, {lying("piece6", 400)});
-        ViewRow p19 = closeUp(19, 3, "An old clock", {ArtPiece{"clock", {345, 70, 110, 314}, pic("set-b/clock")},
+        ViewRow p19 = closeUp(19, 3, "An old clock", {ArtPiece{"clock", {345, 70, 110, 314}, A.pic("set-b/clock")},
                                                       ItemPiece{"color8", {470, 300, 70, 70}}});
-        p19.look = pic("attic-floor");
+        p19.look = A.pic("attic-floor");
         ViewRow p21 = restingOn(21, 3, "A hat box", "attic-floor", "set-b/hatbox", {270, 190, 260, 213}, 18.0 / 90, {lying("paper6", 400)});
         ViewRow p12 = closeUp(12, 1, "A cabinet",
                               {ClickPiece{.name = "cabinet", .hit = 1, .frames = 18, .reward = "paper1", .sound = TapSound::None,
                                           .box = {270, 90, 260, 240}, .tap = {100, 156, 60, 50}, .rewardBox = {95, 80, 70, 70},
-                                          .look = states(pic("cabinet-shut"), "faldrune/cabinet-shut", "faldrune/cabinet-open", 18)}});
-        p12.look = pic("hall-floor");
+                                          .look = states(A.pic("cabinet-shut"), "faldrune/cabinet-shut", "faldrune/cabinet-open", 18)}});
+        p12.look = A.pic("hall-floor");
         ViewRow p13 = closeUp(13, 2, "A drawer",
                               {ClickPiece{.name = "drawer", .hit = 2, .frames = 9, .reward = "paper2", .sound = TapSound::None,
                                           .box = {260, 110, 280, 200}, .tap = {30, 20, 220, 50}, .rewardBox = {105, 4, 70, 70},
-                                          .look = states(pic("drawers-shut"), "faldrune/drawers-shut", "faldrune/drawers-open", 9)}});
-        p13.look = pic("study-floor");
+                                          .look = states(A.pic("drawers-shut"), "faldrune/drawers-shut", "faldrune/drawers-open", 9)}});
+        p13.look = A.pic("study-floor");
         ViewRow p17 = closeUp(17, 3, "A loose board",
                               {ClickPiece{.name = "floorboard", .hit = 3, .frames = 9, .reward = "paper5", .sound = TapSound::OnTap,
                                           .box = {220, 150, 360, 160}, .tap = {20, 20, 320, 50}, .rewardBox = {145, 60, 70, 70},
-                                          .look = states(pic("floor-shut"), "faldrune/floor-shut", "faldrune/floor-open", 9)}});
-        p17.look = pic("attic-floor");
+                                          .look = states(A.pic("floor-shut"), "faldrune/floor-shut", "faldrune/floor-open", 9)}});
+        p17.look = A.pic("attic-floor");
         ViewRow p10 = closeUp(10, 1, "The piece board: six pieces",
                               {BoardPiece{.stem = "piece", .count = 6, .reward = "diamond1", .box = {130, 100, 540, 230},
                                            .slots = row(6, 60, 60, 540, 30), .rewardBox = {235, 130, 70, 70},
-                                           .look = pic("set-b/board")}});
-        p10.look = pic("hall-wall");
+                                           .look = A.pic("set-b/board")}});
+        p10.look = A.pic("hall-wall");
         ViewRow p33 = closeUp(33, 2, "The star board: four diamonds",
                               {BoardPiece{.stem = "diamond", .count = 4, .reward = "star1", .box = {170, 100, 460, 230},
                                            .slots = row(4, 60, 60, 460, 30), .rewardBox = {195, 130, 70, 70},
-                                           .look = pic("set-b/board")}});
-        p33.look = pic("study-wall");
+                                           .look = A.pic("set-b/board")}});
+        p33.look = A.pic("study-wall");
         ViewRow p34 = closeUp(34, 1, "The exit door: it wants a star", {starDoor("door1", {290, 70, 220, 270})});
-        p34.look = pic("hall-floor");
-        ViewRow p35{.view = 35, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = pic("hall-floor")};
+        p34.look = A.pic("hall-floor");
+        ViewRow p35{.view = 35, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = A.pic("hall-floor")};
         p35.clips = {starDoor("fdoor", {280, 60, 240, 290})};
         // the wheel's eight holes round its hub
         std::vector<Box> holes;
@@ -247,13 +235,13 @@ const LevelData& faldrune() {
             holes.push_back({150 + 102 * std::cos(a) - 27, 150 + 102 * std::sin(a) - 27, 54, 54});
         }
         ViewRow p20{.view = 20, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "The wheel: eight colour holes",
-                    .look = pic("study-floor")};
+                    .look = A.pic("study-floor")};
         p20.clips = {BoardPiece{.stem = "color", .count = 8, .soundFrame = 0, .box = {250, 70, 300, 300}, .slots = holes,
-                                 .look = pic("colour-wheel")}};
+                                 .look = A.pic("colour-wheel")}};
         ViewRow p31{.view = 31, .kind = ViewKind::Zoom, .close = CloseOp::Container, .caption = "The box: six papers",
-                    .look = pic("attic-floor")};
+                    .look = A.pic("attic-floor")};
         p31.clips = {BoxBoardPiece{.stem = "paper", .count = 6, .setFlag = "check10", .box = {150, 90, 500, 260},
-                                   .boxmc = {20, 40, 460, 200}, .slots = row(6, 56, 56, 460, 70), .look = pic("set-b/board")}};
+                                   .boxmc = {20, 40, 460, 200}, .slots = row(6, 56, 56, 460, 70), .look = A.pic("set-b/board")}};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17, p18,
                    p19, p20, p21, p22, p23, p24, p25, p26, p27, p28, p29, p30, p31, p32, p33, p34, p35};

@@ -8,28 +8,16 @@ using namespace esc;
 using namespace esc::rt;
 using namespace esc::rt::authoring;
 
-// A picture of this house (art/gorvanel/NAME), or of the set's when NAME names its folder.
-Look pic(const std::string& name) {
-    Look l = looks::art(0xffffff);
-    l.art = name.find('/') == std::string::npos ? "gorvanel/" + name : name;
-    return l;
-}
-
-// Writing on a sheet, not another sheet.
-Look ink(const std::string& text, int size) {
-    Look l = paper(text, size);
-    l.shape = Shape::None;
-    l.art.clear();
-    return l;
-}
+// This room's pictures (art/gorvanel/NAME), and the set's where NAME names its folder.
+const RoomArt A{"gorvanel", looks::art(0xffffff)};
 
 // A close-up of one item resting on a thing drawn large: `top` is the height of its top in the
 // thing's box (a fraction), where the item stands.
 ViewRow restingOn(int view, int backTo, const std::string& caption, const std::string& wall, const std::string& thing, Box box,
                   double top, const std::string& item, double w = 90, double h = 90) {
-    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, pic(thing)},
+    ViewRow r = itemCloseUp(view, backTo, caption, ArtPiece{"furniture", box, A.pic(thing)},
                             {item, {box.x + box.w / 2 - w / 2, box.y + top * box.h - h + 8, w, h}});
-    r.look = pic(wall);
+    r.look = A.pic(wall);
     return r;
 }
 
@@ -47,8 +35,8 @@ std::vector<Piece> orderedLock(LockPiece row, uint32_t fill) {
 
 // A note naming the wheels of a lock; "_" for a wheel the note does not give.
 std::vector<Piece> clueNote(const std::string& heading, const std::string& digits, const std::string& sheet = "") {
-    return {ArtPiece{"note", {220, 80, 360, 250}, sheet.empty() ? paper("", 20) : pic(sheet)}, ArtPiece{"heading", {220, 94, 360, 50}, ink(heading, 24)},
-            ArtPiece{"order", {220, 160, 360, 40}, ink("1st   2nd   3rd", 22)}, ArtPiece{"digits", {220, 210, 360, 90}, ink(digits, 56)}};
+    return {ArtPiece{"note", {220, 80, 360, 250}, sheet.empty() ? paper("", 20) : A.pic(sheet)}, ArtPiece{"heading", {220, 94, 360, 50}, writing(heading, 24)},
+            ArtPiece{"order", {220, 160, 360, 40}, writing("1st   2nd   3rd", 22)}, ArtPiece{"digits", {220, 210, 360, 90}, writing(digits, 56)}};
 }
 
 // A receiving board: its places show as outlines until they are filled.
@@ -67,13 +55,13 @@ StrikePiece strikeTarget(const std::string& item, std::vector<int> blows, int fr
                        .reward = reward,
                        .box = {250, 90, 300, 220},
                        .rewardBox = {125, 120, 50, 50},
-                       .look = states(pic(whole), "gorvanel/" + whole, "gorvanel/" + broken, frames)};
+                       .look = states(A.pic(whole), "gorvanel/" + whole, "gorvanel/" + broken, frames)};
 }
 
 // The star slot of the door, where its picture has it.
 DoorPiece starDoor(const std::string& name) {
     return exitDoor(name, {"star1"}, {280, 76, 240, 270}, {{90, 45, 60, 60}}, {.win = 15, .last = 50},
-                    states(pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 51));
+                    states(A.pic("set-b/door-star-closed"), "set-b/door-star-closed", "set-b/door-star-open", 51));
 }
 
 }  // namespace
@@ -101,7 +89,7 @@ const LevelData& gorvanel() {
 
         // ---- views ----
         // each thing stands where it would in the room, clear of the top bar and the arrows
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library", .look = pic("library")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The library", .look = A.pic("library")};
         p1.hotspots = {{"mv1", 4, {84, 240, 180, 116}, "reading desk", "set-b/desk"},
                        {"mv2", 8, {84, 80, 130, 140}, "window sill", "set-b/window"},
                        {"mv3", 13, {470, 222, 70, 130}, "umbrella stand", "set-b/umbrella-stand"},
@@ -111,7 +99,7 @@ const LevelData& gorvanel() {
                        {"mv7", 29, {600, 112, 104, 176}, "star door", "set-b/exit-star"}};
         p1.clips = {mirrorOn(p1, 8, "leaf1", {}), mirrorOn(p1, 13, "rod1", {})};
 
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room", .look = pic("games-room")};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The games room", .look = A.pic("games-room")};
         p2.hotspots = {{"mv8", 5, {84, 262, 130, 94}, "toy chest", "gorvanel/toy-chest"},
                        {"mv9", 7, {84, 96, 112, 88}, "ball board", "gorvanel/ball-board"},
                        {"mv10", 9, {670, 210, 66, 134}, "fern pot", "gorvanel/fern"},
@@ -124,7 +112,7 @@ const LevelData& gorvanel() {
         p2.clips = {mirrorOn(p2, 9, "leaf2", {}), mirrorOn(p2, 14, "rod2", {}), mirrorOn(p2, 19, "key1", {}),
                     mirrorOn(p2, 22, "leaf3", {}), mirrorOn(p2, 27, "rod3", {})};
 
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar", .look = pic("cellar")};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The cellar", .look = A.pic("cellar")};
         p3.hotspots = {{"mv17", 6, {84, 226, 100, 130}, "barrel", "gorvanel/barrel"},
                        {"mv18", 10, {200, 240, 150, 122}, "crate", "set-b/crate"},
                        {"mv19", 11, {390, 96, 140, 120}, "wine rack", "gorvanel/wine-rack"},
@@ -161,58 +149,58 @@ const LevelData& gorvanel() {
 
         // ---- locks and their clues ----
         ViewRow p21 = closeUp(21, 1, "The old clock", clueNote("The knife box", "5   4   9"), "check1");
-        p21.look = pic("library-wall");
+        p21.look = A.pic("library-wall");
         ViewRow p23 = closeUp(23, 1, "The knife box",
                               orderedLock({.name = "knifelock", .answers = {5, 4, 9}, .gates = {"check1"}, .solved = "check2", .reward = "knife"},
                                           0x9a6a3a));
-        p23.look = pic("library-wall");
+        p23.look = A.pic("library-wall");
         ViewRow p25 = closeUp(25, 1, "A chess sketch", clueNote("The rook box", "4   6   _", "set-b/sheet-card"), "check3");
-        p25.look = pic("library-wall");
+        p25.look = A.pic("library-wall");
         ViewRow p26 = closeUp(26, 3, "A scratched wall", clueNote("The rook box", "_   _   7", "set-b/plaster"), "check4");
-        p26.look = pic("cellar-wall");
+        p26.look = A.pic("cellar-wall");
         ViewRow p15 = closeUp(15, 2, "The rook box",
                               orderedLock({.name = "rooklock", .answers = {4, 6, 7}, .gates = {"check3", "check4"}, .solved = "check5",
                                            .reward = "rook6"}, 0x7a5a9a));
-        p15.look = pic("games-wall");
+        p15.look = A.pic("games-wall");
 
         // ---- the other clips ----
         ViewRow p4 = restingOn(4, 1, "The reading desk", "library-desk", "set-b/desk", {190, 150, 420, 272}, 30.0 / 110, "ball1");
         ViewRow p8 = restingOn(8, 1, "The window sill", "library-wall", "set-b/window", {250, 60, 300, 325}, 122.0 / 130, "leaf1");
         ViewRow p13 = closeUp(13, 1, "The umbrella stand",
-                              {ArtPiece{"furniture", {330, 80, 140, 260}, pic("set-b/umbrella-stand")}, ItemPiece{"rod1", {460, 230, 100, 100}}});
-        p13.look = pic("library-desk");
+                              {ArtPiece{"furniture", {330, 80, 140, 260}, A.pic("set-b/umbrella-stand")}, ItemPiece{"rod1", {460, 230, 100, 100}}});
+        p13.look = A.pic("library-desk");
         ViewRow p29 = closeUp(29, 1, "The star door", {starDoor("door1")});
-        p29.look = pic("library-wall");
+        p29.look = A.pic("library-wall");
         ViewRow p5 = restingOn(5, 2, "The toy chest", "games-floor", "toy-chest", {250, 150, 300, 214}, 18.0 / 100, "ball2");
-        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1", pic("set-b/board")));
-        p7.look = pic("games-wall");
-        ViewRow p9 = closeUp(9, 2, "The fern pot", {ArtPiece{"furniture", {330, 60, 140, 280}, pic("fern")}, ItemPiece{"leaf2", {470, 250, 90, 90}}});
-        p9.look = pic("games-floor");
-        ViewRow p14 = closeUp(14, 2, "The cue rack", {ArtPiece{"furniture", {300, 70, 160, 240}, pic("cue-rack")}, ItemPiece{"rod2", {470, 200, 100, 100}}});
-        p14.look = pic("games-wall");
-        ViewRow p19 = closeUp(19, 2, "The coat hook", {ArtPiece{"furniture", {200, 90, 400, 240}, pic("coat-hook")}, ItemPiece{"key1", {490, 220, 90, 90}}});
-        p19.look = pic("games-wall");
+        ViewRow p7 = closeUp(7, 2, "The ball board", receivingBoard("ball", 3, "rook1", A.pic("set-b/board")));
+        p7.look = A.pic("games-wall");
+        ViewRow p9 = closeUp(9, 2, "The fern pot", {ArtPiece{"furniture", {330, 60, 140, 280}, A.pic("fern")}, ItemPiece{"leaf2", {470, 250, 90, 90}}});
+        p9.look = A.pic("games-floor");
+        ViewRow p14 = closeUp(14, 2, "The cue rack", {ArtPiece{"furniture", {300, 70, 160, 240}, A.pic("cue-rack")}, ItemPiece{"rod2", {470, 200, 100, 100}}});
+        p14.look = A.pic("games-wall");
+        ViewRow p19 = closeUp(19, 2, "The coat hook", {ArtPiece{"furniture", {200, 90, 400, 240}, A.pic("coat-hook")}, ItemPiece{"key1", {490, 220, 90, 90}}});
+        p19.look = A.pic("games-wall");
         ViewRow p22 = restingOn(22, 2, "The rug", "games-floor", "rug", {150, 250, 500, 175}, 0.6, "leaf3");
-        ViewRow p27 = closeUp(27, 2, "The fireplace", {ArtPiece{"furniture", {220, 80, 360, 306}, pic("fireplace")}, ItemPiece{"rod3", {590, 270, 100, 100}}});
-        p27.look = pic("games-floor");
-        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1", pic("chessboard")));
-        p28.look = pic("games-wall");
+        ViewRow p27 = closeUp(27, 2, "The fireplace", {ArtPiece{"furniture", {220, 80, 360, 306}, A.pic("fireplace")}, ItemPiece{"rod3", {590, 270, 100, 100}}});
+        p27.look = A.pic("games-floor");
+        ViewRow p28 = closeUp(28, 2, "The chessboard", receivingBoard("rook", 6, "star1", A.pic("chessboard")));
+        p28.look = A.pic("games-wall");
         ViewRow p6 = restingOn(6, 3, "The barrel", "cellar-floor", "barrel", {320, 130, 160, 208}, 10.0 / 130, "ball3");
         ViewRow p10 = restingOn(10, 3, "The crate", "cellar-floor", "set-b/crate", {260, 170, 280, 228}, 10.0 / 130, "leaf4");
-        ViewRow p11 = closeUp(11, 3, "The wine rack", {ArtPiece{"furniture", {240, 80, 300, 257}, pic("wine-rack")}, ItemPiece{"rod4", {550, 240, 100, 100}}});
-        p11.look = pic("cellar-wall");
-        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2", pic("set-b/board")));
-        p12.look = pic("cellar-wall");
+        ViewRow p11 = closeUp(11, 3, "The wine rack", {ArtPiece{"furniture", {240, 80, 300, 257}, A.pic("wine-rack")}, ItemPiece{"rod4", {550, 240, 100, 100}}});
+        p11.look = A.pic("cellar-wall");
+        ViewRow p12 = closeUp(12, 3, "The leaf board", receivingBoard("leaf", 4, "rook2", A.pic("set-b/board")));
+        p12.look = A.pic("cellar-wall");
         ViewRow p16 = restingOn(16, 3, "The shelf", "cellar-wall", "set-b/shelf", {190, 200, 420, 150}, 20.0 / 50, "box1");
-        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer", pic("set-b/board")));
-        p17.look = pic("cellar-wall");
+        ViewRow p17 = closeUp(17, 3, "The rod rack", receivingBoard("rod", 4, "hammer", A.pic("set-b/board")));
+        p17.look = A.pic("cellar-wall");
         ViewRow p18 = closeUp(18, 3, "The stone block", {strikeTarget("hammer", {3, 7, 11}, 16, "rook3", "block-whole", "block-cracked")});
-        p18.look = pic("cellar-floor");
+        p18.look = A.pic("cellar-floor");
         ViewRow p20 = closeUp(20, 3, "The iron chest", {strikeTarget("key1", {11}, 20, "rook4", "iron-shut", "iron-open")});
-        p20.look = pic("cellar-floor");
-        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = pic("games-floor")};
+        p20.look = A.pic("cellar-floor");
+        ViewRow p24{.view = 24, .kind = ViewKind::Zoom, .close = CloseOp::Zoom, .caption = "Inside the box", .look = A.pic("games-floor")};
         p24.clips = {strikeTarget("knife", {}, 22, "rook5", "box-tied", "box-cut")};
-        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = pic("library-wall")};
+        ViewRow p30{.view = 30, .kind = ViewKind::Final, .escape = {{"star1_hitted"}, ""}, .caption = "The way out", .look = A.pic("library-wall")};
         p30.clips = {starDoor("fdoor")};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15,

@@ -11,17 +11,7 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 // This room's pictures (art/ossenby/NAME.svg).
-std::string art(const std::string& name) { return "ossenby/" + name; }
-Look pic(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0x2e2012);
-    l.art = art(name);
-    return l;
-}
-Look place(const std::string& name) {  // a view's background
-    Look l = looks::make(Shape::Rect, 0x46505e, 0x46505e);
-    l.art = art(name);
-    return l;
-}
+const RoomArt A{"ossenby", looks::make(Shape::Rect, 0xffffff, 0x2e2012), looks::make(Shape::Rect, 0x46505e, 0x46505e)};
 // Chalk on the blackboard drawn behind it.
 Look chalk(const std::string& text) { return looks::make(Shape::None, 0, 0, text, 20, 0xf0f0e0); }
 // A mark in its colour: a light grey picture of the shape (art/set-a/mark-NAME), tinted.
@@ -41,8 +31,8 @@ MirrorPiece mirrorAt(const std::string& item, const Box& h) { return MirrorPiece
 // A clue picture: n copies of one shape in rows of `perRow`, under a heading, on `surface` (a canvas, a pane).
 std::vector<Piece> counted(const std::string& heading, Shape s, uint32_t fill, int n, int perRow, const std::string& surface) {
     Look plate = paper(heading, 30);
-    plate.art = art("plate");
-    std::vector<Piece> out{ArtPiece{"frame", {220, 80, 360, 250}, pic(surface)}, ArtPiece{"numeral", {220, 80, 360, 50}, plate}};
+    plate.art = A.name("plate");
+    std::vector<Piece> out{ArtPiece{"frame", {220, 80, 360, 250}, A.pic(surface)}, ArtPiece{"numeral", {220, 80, 360, 50}, plate}};
     const double size = 50, gap = 16;
     int rows = (n + perRow - 1) / perRow;
     for (int i = 0; i < n; ++i) {
@@ -69,14 +59,14 @@ std::vector<Piece> namedLock(LockPiece row, Box box, const std::vector<std::stri
 const std::vector<Box> kFourWheels{{35, 80, 70, 90}, {135, 80, 70, 90}, {235, 80, 70, 90}, {335, 80, 70, 90}};
 
 DoorPiece oakDoor(const std::string& name) {
-    return exitDoor(name, {"diamond1"}, {280, 76, 240, 270}, {{95, 50, 50, 50}}, {.win = 5, .last = 60}, pic("door"));
+    return exitDoor(name, {"diamond1"}, {280, 76, 240, 270}, {{95, 50, 50, 50}}, {.win = 5, .last = 60}, A.pic("door"));
 }
 
 BoardPiece receivingBoard(const std::string& stem, const std::string& reward) {
     return BoardPiece{.stem = stem, .count = 6, .reward = reward, .box = {200, 76, 400, 260},
                       .slots = {{85, 40, 50, 50}, {175, 40, 50, 50}, {265, 40, 50, 50},
                                 {85, 110, 50, 50}, {175, 110, 50, 50}, {265, 110, 50, 50}},
-                      .rewardBox = {175, 185, 50, 50}, .look = pic("plaque")};
+                      .rewardBox = {175, 185, 50, 50}, .look = A.pic("plaque")};
 }
 
 }  // namespace
@@ -100,38 +90,38 @@ const LevelData& ossenby() {
         // ---- views ----
         // each thing where it stands: on the wall above the skirting (y 300) or on the floor
         const Box cupboard{80, 196, 110, 180}, toolChest{214, 272, 160, 112};
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The parlour", .look = place("parlour")};
-        p1.hotspots = {{"mv1", 4, cupboard, "cupboard", art("cupboard")},
-                       {"mv2", 5, toolChest, "tool chest", art("toolchest")},
-                       {"mv3", 11, {90, 92, 130, 98}, "painting", art("painting")},
-                       {"mv4", 15, {548, 300, 180, 96}, "brass chest", art("brasschest")},
-                       {"mv5", 21, {400, 252, 130, 120}, "stone block", art("stone")},
-                       {"mv6", 25, {240, 100, 150, 80}, "ball board", art("ballboard")},
-                       {"mv7", 26, {604, 92, 116, 200}, "exit door", art("door")},
-                       {"mv23", 10, {410, 100, 150, 80}, "piece board", art("pieceboard")}};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The parlour", .look = A.place("parlour")};
+        p1.hotspots = {{"mv1", 4, cupboard, "cupboard", A.name("cupboard")},
+                       {"mv2", 5, toolChest, "tool chest", A.name("toolchest")},
+                       {"mv3", 11, {90, 92, 130, 98}, "painting", A.name("painting")},
+                       {"mv4", 15, {548, 300, 180, 96}, "brass chest", A.name("brasschest")},
+                       {"mv5", 21, {400, 252, 130, 120}, "stone block", A.name("stone")},
+                       {"mv6", 25, {240, 100, 150, 80}, "ball board", A.name("ballboard")},
+                       {"mv7", 26, {604, 92, 116, 200}, "exit door", A.name("door")},
+                       {"mv23", 10, {410, 100, 150, 80}, "piece board", A.name("pieceboard")}};
         p1.clips = {mirrorAt("piece1", cupboard), mirrorAt("hammer", toolChest)};
 
         const Box shelf{500, 96, 200, 104}, basket{86, 282, 150, 100}, pot{258, 250, 100, 126}, rug{570, 318, 170, 78};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The hall", .look = place("hall")};
-        p2.hotspots = {{"mv8", 6, shelf, "shelf", art("shelf")},
-                       {"mv9", 7, basket, "basket", art("basket")},
-                       {"mv10", 13, {80, 88, 120, 150}, "tapestry", art("tapestry")},
-                       {"mv11", 14, {222, 88, 116, 130}, "window", art("window")},
-                       {"mv12", 16, {360, 94, 120, 100}, "star chart", art("starchart")},
-                       {"mv13", 19, pot, "flower pot", art("flowerpot")},
-                       {"mv14", 20, {378, 270, 180, 124}, "crown chest", art("crownchest")},
-                       {"mv15", 22, rug, "rug", art("rug")},
-                       {"mv16", 24, {610, 210, 100, 84}, "knocker box", art("knockerbox")}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The hall", .look = A.place("hall")};
+        p2.hotspots = {{"mv8", 6, shelf, "shelf", A.name("shelf")},
+                       {"mv9", 7, basket, "basket", A.name("basket")},
+                       {"mv10", 13, {80, 88, 120, 150}, "tapestry", A.name("tapestry")},
+                       {"mv11", 14, {222, 88, 116, 130}, "window", A.name("window")},
+                       {"mv12", 16, {360, 94, 120, 100}, "star chart", A.name("starchart")},
+                       {"mv13", 19, pot, "flower pot", A.name("flowerpot")},
+                       {"mv14", 20, {378, 270, 180, 124}, "crown chest", A.name("crownchest")},
+                       {"mv15", 22, rug, "rug", A.name("rug")},
+                       {"mv16", 24, {610, 210, 100, 84}, "knocker box", A.name("knockerbox")}};
         p2.clips = {mirrorAt("piece2", shelf), mirrorAt("piece3", basket), mirrorAt("leaf", pot), mirrorAt("piece6", rug)};
 
         const Box trunk{300, 262, 190, 124}, barrel{566, 218, 130, 160};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The attic", .look = place("attic")};
-        p3.hotspots = {{"mv17", 8, {76, 256, 190, 130}, "sea chest", art("seachest")},
-                       {"mv18", 9, trunk, "trunk", art("trunk")},
-                       {"mv19", 12, {110, 110, 100, 130}, "mirror frame", art("mirrorframe")},
-                       {"mv20", 17, barrel, "barrel", art("barrel")},
-                       {"mv21", 18, {250, 100, 160, 120}, "blackboard", art("blackboard")},
-                       {"mv22", 23, {450, 104, 140, 98}, "leaf hollow", art("hollow")}};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The attic", .look = A.place("attic")};
+        p3.hotspots = {{"mv17", 8, {76, 256, 190, 130}, "sea chest", A.name("seachest")},
+                       {"mv18", 9, trunk, "trunk", A.name("trunk")},
+                       {"mv19", 12, {110, 110, 100, 130}, "mirror frame", A.name("mirrorframe")},
+                       {"mv20", 17, barrel, "barrel", A.name("barrel")},
+                       {"mv21", 18, {250, 100, 160, 120}, "blackboard", A.name("blackboard")},
+                       {"mv22", 23, {450, 104, 140, 98}, "leaf hollow", A.name("hollow")}};
         p3.clips = {mirrorAt("piece4", trunk), mirrorAt("piece5", barrel)};
         L.chain = {1, 2, 3};
 
@@ -153,7 +143,7 @@ const LevelData& ossenby() {
                                          .reward = "ball6", .inputs = kFourWheels, .symbols = {lettersFrom('A', 16)},
                                          .look = looks::lock("")},
                                         {180, 90, 440, 220}, {"1", "2", "3", "4"}, 0x8a3a3a));
-        p20.clips.push_back(ArtPiece{"crown", {375, 92, 50, 34}, pic("crown")});
+        p20.clips.push_back(ArtPiece{"crown", {375, 92, 50, 34}, A.pic("crown")});
         ViewRow p8 = closeUp(8, 3, "The sea chest",
                              namedLock({.name = "ball4lock", .answers = {9, 7, 4}, .gates = {"check8"}, .solved = "check9",
                                         .reward = "ball4", .inputs = {{40, 80, 70, 90}, {145, 80, 70, 90}, {250, 80, 70, 90}},
@@ -175,7 +165,7 @@ const LevelData& ossenby() {
         ViewRow p13 = closeUp(13, 2, "A tapestry", counted("III", Shape::Triangle, 0x4a7ac0, 5, 5, "cloth"), "check3");
         ViewRow p14 = closeUp(14, 2, "The window", counted("IV", Shape::Diamond, 0xc04a4a, 4, 4, "pane"), "check4");
         ViewRow p16 = closeUp(16, 2, "A star chart",
-                              {ArtPiece{"chart", {200, 76, 400, 270}, pic("chartpaper")},
+                              {ArtPiece{"chart", {200, 76, 400, 270}, A.pic("chartpaper")},
                                ArtPiece{"heading", {200, 76, 400, 44}, paper("Knock as the sky shows", 20)}},
                               "check6");
         {
@@ -189,41 +179,41 @@ const LevelData& ossenby() {
         }
         ViewRow p12 = closeUp(12, 3, "A mirror frame", counted("II", Shape::Ellipse, 0x6ab0a0, 8, 4, "mirrorglass"), "check2");
         ViewRow p18 = closeUp(18, 3, "The blackboard",
-                              {ArtPiece{"board", {200, 80, 400, 250}, pic("slate")},
+                              {ArtPiece{"board", {200, 80, 400, 250}, A.pic("slate")},
                                ArtPiece{"line1", {220, 110, 360, 50}, chalk("1st = 4 + 5")},
                                ArtPiece{"line2", {220, 180, 360, 50}, chalk("2nd = 3 + 4")},
                                ArtPiece{"line3", {220, 250, 360, 50}, chalk("3rd = 2 + 2")}},
                               "check8");
 
         // ---- the other clips ----
-        ViewRow p4 = itemCloseUp(4, 1, "The cupboard", ArtPiece{"shelf", {200, 230, 400, 24}, pic("plank")},
+        ViewRow p4 = itemCloseUp(4, 1, "The cupboard", ArtPiece{"shelf", {200, 230, 400, 24}, A.pic("plank")},
                                  {"piece1", {365, 160, 70, 70}});
-        ViewRow p5 = itemCloseUp(5, 1, "The tool chest", ArtPiece{"chest", {220, 150, 360, 200}, pic("toolchest-inside")},
+        ViewRow p5 = itemCloseUp(5, 1, "The tool chest", ArtPiece{"chest", {220, 150, 360, 200}, A.pic("toolchest-inside")},
                                  {"hammer", {360, 120, 80, 80}});
         ViewRow p10 = closeUp(10, 1, "The piece board", {receivingBoard("piece", "ball1")});
         ViewRow p21 = closeUp(21, 1, "The stone block",
                               {StrikePiece{.item = "hammer", .blowFrames = {7, 13, 19}, .frames = 26, .reward = "ball5",
-                                           .box = {250, 90, 300, 220}, .look = pic("stone")}});
+                                           .box = {250, 90, 300, 220}, .look = A.pic("stone")}});
         ViewRow p25 = closeUp(25, 1, "The ball board", {receivingBoard("ball", "diamond1")});
         ViewRow p26 = closeUp(26, 1, "The exit door", {oakDoor("door1")});
-        ViewRow p6 = itemCloseUp(6, 2, "The shelf", ArtPiece{"board", {200, 230, 400, 24}, pic("plank")},
+        ViewRow p6 = itemCloseUp(6, 2, "The shelf", ArtPiece{"board", {200, 230, 400, 24}, A.pic("plank")},
                                  {"piece2", {365, 160, 70, 70}});
-        ViewRow p7 = itemCloseUp(7, 2, "The basket", ArtPiece{"basket", {240, 150, 320, 210}, pic("basket")},
+        ViewRow p7 = itemCloseUp(7, 2, "The basket", ArtPiece{"basket", {240, 150, 320, 210}, A.pic("basket")},
                                  {"piece3", {365, 180, 70, 70}});
-        ViewRow p19 = itemCloseUp(19, 2, "The flower pot", ArtPiece{"pot", {310, 150, 180, 220}, pic("pot")},
+        ViewRow p19 = itemCloseUp(19, 2, "The flower pot", ArtPiece{"pot", {310, 150, 180, 220}, A.pic("pot")},
                                   {"leaf", {355, 168, 90, 70}});
-        ViewRow p22 = itemCloseUp(22, 2, "Under the rug", ArtPiece{"rug", {160, 140, 480, 180}, pic("rug")},
+        ViewRow p22 = itemCloseUp(22, 2, "Under the rug", ArtPiece{"rug", {160, 140, 480, 180}, A.pic("rug")},
                                   {"piece6", {365, 185, 70, 70}});
-        ViewRow p9 = itemCloseUp(9, 3, "The trunk", ArtPiece{"trunk", {220, 150, 360, 220}, pic("trunk-inside")},
+        ViewRow p9 = itemCloseUp(9, 3, "The trunk", ArtPiece{"trunk", {220, 150, 360, 220}, A.pic("trunk-inside")},
                                  {"piece4", {365, 150, 70, 70}});
-        ViewRow p17 = itemCloseUp(17, 3, "The barrel", ArtPiece{"barrel", {300, 170, 200, 200}, pic("barrel")},
+        ViewRow p17 = itemCloseUp(17, 3, "The barrel", ArtPiece{"barrel", {300, 170, 200, 200}, A.pic("barrel")},
                                   {"piece5", {365, 120, 70, 70}});
-        Look hollow = pic("hollow");  // and hollow-open: the leaf lies in it
+        Look hollow = A.pic("hollow");  // and hollow-open: the leaf lies in it
         ViewRow p23 = closeUp(23, 3, "The leaf hollow",
                               {StrikePiece{.item = "leaf", .frames = 30, .box = {280, 80, 240, 170}, .look = hollow},
                                ArtPiece{"carving", {230, 270, 340, 60}, paper("The crown's word: K I N G", 22)}});
         ViewRow p27{.view = 27, .kind = ViewKind::Final, .escape = {{"diamond1_hitted"}, ""}, .caption = "The way out",
-                    .look = place("cu-parlour-wall")};
+                    .look = A.place("cu-parlour-wall")};
         p27.clips = {oakDoor("fdoor")};
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14,
@@ -238,12 +228,12 @@ const LevelData& ossenby() {
             {24, "cu-hall-wall"},   {25, "cu-parlour-wall"}, {26, "cu-parlour-wall"}};
         for (auto& [view, name] : backdrops)
             for (auto& v : L.views)
-                if (v.view == view) v.look = place(name);
-        L.itemArt = {{.item = "piece", .art = art("piece")},
-                     {.item = "ball", .art = art("ball"), .colours = {0xe04a3a, 0x3b6fd6, 0xf2d13b, 0x3fae5a, 0xa070d0, 0xf08a2a}},
-                     {.item = "hammer", .art = art("hammer")},
-                     {.item = "leaf", .art = art("leaf")},
-                     {.item = "diamond1", .art = art("diamond")}};
+                if (v.view == view) v.look = A.place(name);
+        L.itemArt = {{.item = "piece", .art = A.name("piece")},
+                     {.item = "ball", .art = A.name("ball"), .colours = {0xe04a3a, 0x3b6fd6, 0xf2d13b, 0x3fae5a, 0xa070d0, 0xf08a2a}},
+                     {.item = "hammer", .art = A.name("hammer")},
+                     {.item = "leaf", .art = A.name("leaf")},
+                     {.item = "diamond1", .art = A.name("diamond")}};
 
         // ---- walkthrough ----
         L.walkthrough = {

@@ -9,17 +9,7 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 // This room's pictures (art/quintarro/NAME.svg).
-std::string art(const std::string& name) { return "quintarro/" + name; }
-Look pic(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0x2e2012);
-    l.art = art(name);
-    return l;
-}
-Look place(const std::string& name) {  // a view's background
-    Look l = looks::make(Shape::Rect, 0x46505e, 0x46505e);
-    l.art = art(name);
-    return l;
-}
+const RoomArt A{"quintarro", looks::make(Shape::Rect, 0xffffff, 0x2e2012), looks::make(Shape::Rect, 0x46505e, 0x46505e)};
 
 // Billiard colours, so a ball in the bar reads as the ball seen in the room.
 const std::vector<uint32_t> kBallFill = {0xf2d13b, 0x3b6fd6, 0xe04a3a, 0xa070d0, 0xf08a2a, 0x3fae5a, 0xb0463a, 0xe8e8e8};
@@ -41,7 +31,7 @@ std::vector<Piece> panes(int known, int colour) {
         Box b{220.0 + i * 130, 130, 100, 130};
         Look l = i == known ? swatch(kColourFill[colour - 1], kColours[size_t(colour) - 1], colour == 9 ? 0xf4f0e6 : 0x101010, 18)
                             : looks::make(Shape::Rect, 0x8a929c, 0x202428, "?", 28, 0x202428);
-        l.art = i == known ? "set-a/daub" : art("pane");  // the colour as paint; a frosted pane where it is not seen
+        l.art = i == known ? "set-a/daub" : A.name("pane");  // the colour as paint; a frosted pane where it is not seen
         l.tint = i == known;
         out.push_back(ArtPiece{"pane" + std::to_string(i + 1), b, l});
     }
@@ -55,11 +45,11 @@ std::vector<Piece> cueRacks(const std::vector<int>& counts) {
     for (size_t r = 0; r < counts.size(); ++r) {
         double x0 = 130 + r * 140.0;
         Look rack = looks::make(Shape::Rect, 0x6b4f2e, 0x2e2012, std::to_string(r + 1), 14, 0xf4e8d0);
-        rack.art = art("cuerack");
+        rack.art = A.name("cuerack");
         out.push_back(ArtPiece{"rack" + std::to_string(r + 1), {x0, 300, 120, 24}, rack});
         for (int c = 0; c < counts[r]; ++c)
             out.push_back(ArtPiece{"cue" + std::to_string(r + 1) + "_" + std::to_string(c + 1),
-                                   {x0 + 6 + c * 16.0, 110, 10, 190}, pic("cue")});
+                                   {x0 + 6 + c * 16.0, 110, 10, 190}, A.pic("cue")});
     }
     return out;
 }
@@ -71,7 +61,7 @@ LockArt lockArt(double wheelW, uint32_t fill) {
 
 DoorPiece clubDoor(const std::string& name) {
     return exitDoor(name, {"piece1", "piece2", "piece3"}, {270, 60, 260, 300}, {{20, 30, 60, 60}, {100, 30, 60, 60}, {180, 30, 60, 60}},
-                    {.win = 15, .last = 90}, pic("door"));
+                    {.win = 15, .last = 90}, A.pic("door"));
 }
 
 const LevelData& quintarro() {
@@ -97,38 +87,38 @@ const LevelData& quintarro() {
         // each thing where it stands: on the wall above the skirting (y 300) or on the floor
         const Box armchair{76, 216, 150, 140}, bookshelf{600, 100, 126, 198}, fireplace{240, 182, 180, 144},
             sideTable{600, 300, 124, 94};
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The lounge", .look = place("lounge")};
-        p1.hotspots = {{"mv1", 4, armchair, "Armchair", art("armchair")},
-                       {"mv2", 5, bookshelf, "Bookshelf", art("bookcase")},
-                       {"mv3", 6, fireplace, "Fireplace", art("fireplace")},
-                       {"mv4", 12, {266, 330, 160, 68}, "Ball rack", art("ballrack")},
-                       {"mv5", 16, {246, 86, 140, 88}, "Scoreboard", art("scoreboard")},
-                       {"mv6", 19, {96, 88, 130, 98}, "Painting", art("painting")},
-                       {"mv7", 22, {404, 96, 170, 85}, "Icon board", art("iconboard")},
-                       {"mv8", 23, {450, 188, 110, 156}, "Cue stand", art("cuestand")},
-                       {"mv9", 24, sideTable, "Side table", art("sidetable")}};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The lounge", .look = A.place("lounge")};
+        p1.hotspots = {{"mv1", 4, armchair, "Armchair", A.name("armchair")},
+                       {"mv2", 5, bookshelf, "Bookshelf", A.name("bookcase")},
+                       {"mv3", 6, fireplace, "Fireplace", A.name("fireplace")},
+                       {"mv4", 12, {266, 330, 160, 68}, "Ball rack", A.name("ballrack")},
+                       {"mv5", 16, {246, 86, 140, 88}, "Scoreboard", A.name("scoreboard")},
+                       {"mv6", 19, {96, 88, 130, 98}, "Painting", A.name("painting")},
+                       {"mv7", 22, {404, 96, 170, 85}, "Icon board", A.name("iconboard")},
+                       {"mv8", 23, {450, 188, 110, 156}, "Cue stand", A.name("cuestand")},
+                       {"mv9", 24, sideTable, "Side table", A.name("sidetable")}};
         p1.clips = {ballMirror(1, low(armchair)), ballMirror(2, low(bookshelf)), ballMirror(3, low(fireplace)),
                     ballMirror(4, low(sideTable))};
 
         const Box poolTable{340, 226, 390, 170}, lamp{450, 84, 140, 110};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The billiard hall", .look = place("hall")};
-        p2.hotspots = {{"mv10", 7, poolTable, "Pool table", art("pooltable")},
-                       {"mv11", 8, lamp, "Lamp", art("lamp")},
-                       {"mv12", 9, {214, 300, 100, 96}, "Safe", art("safe")},
-                       {"mv13", 14, {80, 116, 112, 182}, "Cabinet", art("cabinet")},
-                       {"mv14", 18, {618, 84, 110, 124}, "Window", art("window")},
-                       {"mv15", 25, {214, 92, 112, 200}, "Club door", art("door")}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The billiard hall", .look = A.place("hall")};
+        p2.hotspots = {{"mv10", 7, poolTable, "Pool table", A.name("pooltable")},
+                       {"mv11", 8, lamp, "Lamp", A.name("lamp")},
+                       {"mv12", 9, {214, 300, 100, 96}, "Safe", A.name("safe")},
+                       {"mv13", 14, {80, 116, 112, 182}, "Cabinet", A.name("cabinet")},
+                       {"mv14", 18, {618, 84, 110, 124}, "Window", A.name("window")},
+                       {"mv15", 25, {214, 92, 112, 200}, "Club door", A.name("door")}};
         p2.clips = {ballMirror(5, low(poolTable)), ballMirror(6, low(lamp))};
 
         const Box crate{86, 240, 160, 124}, rug{270, 318, 270, 78};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The back room", .look = place("backroom")};
-        p3.hotspots = {{"mv16", 10, crate, "Crate", art("crate")},
-                       {"mv17", 11, rug, "Rug", art("rug")},
-                       {"mv18", 13, {86, 90, 150, 112}, "Chalkboard", art("chalkboard")},
-                       {"mv19", 15, {490, 122, 110, 82}, "Notebook", art("notebook")},
-                       {"mv20", 17, {256, 100, 80, 112}, "Letter box", art("letterbox")},
-                       {"mv21", 20, {360, 84, 90, 117}, "Mirror", art("mirror")},
-                       {"mv22", 21, {560, 250, 170, 120}, "Chest", art("chest")}};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The back room", .look = A.place("backroom")};
+        p3.hotspots = {{"mv16", 10, crate, "Crate", A.name("crate")},
+                       {"mv17", 11, rug, "Rug", A.name("rug")},
+                       {"mv18", 13, {86, 90, 150, 112}, "Chalkboard", A.name("chalkboard")},
+                       {"mv19", 15, {490, 122, 110, 82}, "Notebook", A.name("notebook")},
+                       {"mv20", 17, {256, 100, 80, 112}, "Letter box", A.name("letterbox")},
+                       {"mv21", 20, {360, 84, 90, 117}, "Mirror", A.name("mirror")},
+                       {"mv22", 21, {560, 250, 170, 120}, "Chest", A.name("chest")}};
         p3.clips = {ballMirror(7, low(crate)), ballMirror(8, low(rug))};
         L.chain = {1, 2, 3};
 
@@ -169,36 +159,36 @@ const LevelData& quintarro() {
         ViewRow p23 = closeUp(23, 1, "Cue stand", racks, "check10");
 
         // ---- the other clips ----
-        ViewRow p4 = closeUp(4, 1, "Armchair", {ArtPiece{"chair", {250, 110, 300, 220}, pic("armchair")},
+        ViewRow p4 = closeUp(4, 1, "Armchair", {ArtPiece{"chair", {250, 110, 300, 220}, A.pic("armchair")},
                                                 ballItem(1, {520, 300, 60, 60})});
-        ViewRow p5 = closeUp(5, 1, "Bookshelf", {ArtPiece{"shelf", {200, 80, 400, 250}, pic("bookcase-wide")},
+        ViewRow p5 = closeUp(5, 1, "Bookshelf", {ArtPiece{"shelf", {200, 80, 400, 250}, A.pic("bookcase-wide")},
                                                  ballItem(2, {230, 150, 60, 60})});
-        ViewRow p6 = closeUp(6, 1, "Fireplace", {ArtPiece{"hearth", {220, 100, 360, 240}, pic("fireplace")},
+        ViewRow p6 = closeUp(6, 1, "Fireplace", {ArtPiece{"hearth", {220, 100, 360, 240}, A.pic("fireplace")},
                                                  ballItem(3, {370, 270, 60, 60})});
-        ViewRow p24 = closeUp(24, 1, "Side table", {ArtPiece{"table", {270, 196, 260, 150}, pic("sidetable")},
+        ViewRow p24 = closeUp(24, 1, "Side table", {ArtPiece{"table", {270, 196, 260, 150}, A.pic("sidetable")},
                                                     ballItem(4, {430, 164, 60, 60})});
-        ViewRow p7 = closeUp(7, 2, "Pool table", {ArtPiece{"cloth", {120, 100, 560, 240}, pic("felt")},
+        ViewRow p7 = closeUp(7, 2, "Pool table", {ArtPiece{"cloth", {120, 100, 560, 240}, A.pic("felt")},
                                                   ballItem(5, {580, 130, 60, 60})});
-        ViewRow p8 = closeUp(8, 2, "Lamp", {ArtPiece{"shade", {260, 40, 280, 220}, pic("lamp")},
+        ViewRow p8 = closeUp(8, 2, "Lamp", {ArtPiece{"shade", {260, 40, 280, 220}, A.pic("lamp")},
                                             ballItem(6, {370, 260, 60, 60})});
-        ViewRow p10 = closeUp(10, 3, "Crate", {ArtPiece{"crate", {250, 140, 300, 200}, pic("crate")},
+        ViewRow p10 = closeUp(10, 3, "Crate", {ArtPiece{"crate", {250, 140, 300, 200}, A.pic("crate")},
                                                ballItem(7, {300, 104, 60, 60})});
-        ViewRow p11 = closeUp(11, 3, "Rug", {ArtPiece{"rug", {150, 190, 500, 170}, pic("rug")},
+        ViewRow p11 = closeUp(11, 3, "Rug", {ArtPiece{"rug", {150, 190, 500, 170}, A.pic("rug")},
                                              ballItem(8, {200, 240, 60, 60})});
         ViewRow p12 = closeUp(12, 1, "Ball rack",
                               {BoardPiece{.stem = "ball", .count = 8, .reward = "piece1", .box = {100, 100, 600, 200},
-                                          .rewardBox = {265, 65, 70, 70}, .look = pic("rackboard")},
+                                          .rewardBox = {265, 65, 70, 70}, .look = A.pic("rackboard")},
                                ArtPiece{"hint", {200, 310, 400, 30}, label("eight balls rest on the rack", 16)}});
         ViewRow p22 = closeUp(22, 1, "Icon board",
                               {BoardPiece{.stem = "icon", .count = 3, .reward = "piece2", .box = {200, 90, 400, 220},
                                           .slots = {{40, 80, 70, 70}, {165, 80, 70, 70}, {290, 80, 70, 70}},
-                                          .rewardBox = {165, 75, 70, 70}, .look = pic("iconplaque")},
+                                          .rewardBox = {165, 75, 70, 70}, .look = A.pic("iconplaque")},
                                ArtPiece{"hint", {200, 320, 400, 30}, label("three icons belong on the board", 16)}});
         ViewRow p25 = closeUp(25, 2, "Club door",
                               {clubDoor("door1"), ArtPiece{"hint", {200, 364, 400, 30}, label("its emblem lacks three pieces", 16)}});
         ViewRow p26{.view = 26, .kind = ViewKind::Final,
                     .escape = {{"piece1_hitted", "piece2_hitted", "piece3_hitted"}, ""}, .caption = "The way out",
-                    .look = place("cu-hall-wall")};
+                    .look = A.place("cu-hall-wall")};
         p26.clips = {clubDoor("fdoor")};
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13,
@@ -213,10 +203,10 @@ const LevelData& quintarro() {
             {24, "cu-lounge-wall"}, {25, "cu-hall-wall"}};
         for (auto& [view, name] : backdrops)
             for (auto& v : L.views)
-                if (v.view == view) v.look = place(name);
-        L.itemArt = {{.item = "ball", .art = art("ball"), .colours = kBallFill},
-                     {.item = "icon", .art = art("icon")},
-                     {.item = "piece", .art = art("piece")}};
+                if (v.view == view) v.look = A.place(name);
+        L.itemArt = {{.item = "ball", .art = A.name("ball"), .colours = kBallFill},
+                     {.item = "icon", .art = A.name("icon")},
+                     {.item = "piece", .art = A.name("piece")}};
 
         // ---- walkthrough ----
         L.walkthrough = {

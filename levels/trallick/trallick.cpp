@@ -9,21 +9,11 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 // This room's pictures (art/trallick/NAME.svg).
-std::string art(const std::string& name) { return "trallick/" + name; }
-Look pic(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0x2e2012);
-    l.art = art(name);
-    return l;
-}
-Look place(const std::string& name) {  // a view's background
-    Look l = looks::make(Shape::Rect, 0x46505e, 0x46505e);
-    l.art = art(name);
-    return l;
-}
+const RoomArt A{"trallick", looks::make(Shape::Rect, 0xffffff, 0x2e2012), looks::make(Shape::Rect, 0x46505e, 0x46505e)};
 
 // A close-up where one item lies on a piece of furniture (its picture `furniture`).
 ViewRow itemSpot(int view, int backTo, const std::string& caption, const std::string& item, const std::string& furniture) {
-    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 130, 360, 230}, pic(furniture)},
+    return itemCloseUp(view, backTo, caption, ArtPiece{"furniture", {220, 130, 360, 230}, A.pic(furniture)},
                        {item, {365, 200, 70, 70}});
 }
 
@@ -50,7 +40,7 @@ std::vector<Piece> signs(int n, Shape s, uint32_t fill, const std::string& name)
 // The three boards share their place in the close-up.
 BoardPiece board(const std::string& stem, int count, const std::string& reward) {
     return BoardPiece{.stem = stem, .count = count, .reward = reward, .box = {130, 90, 540, 240},
-                      .slots = row(count, 60, 60, 540, 40), .rewardBox = {245, 140, 50, 50}, .look = pic("plaque")};
+                      .slots = row(count, 60, 60, 540, 40), .rewardBox = {245, 140, 50, 50}, .look = A.pic("plaque")};
 }
 
 }  // namespace
@@ -74,42 +64,42 @@ const LevelData& trallick() {
         // ---- views ----
         // each thing where it stands: on the wall above the skirting (y 300) or on the floor
         const Box bowl{340, 230, 130, 130}, vase{90, 250, 80, 130}, basket{180, 300, 140, 94}, sill{440, 86, 130, 150};
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = place("hall")};
-        p1.hotspots = {{"mv1", 4, {240, 100, 180, 100}, "shelf", art("shelf")},
-                       {"mv2", 5, bowl, "fruit bowl", art("fruitbowl")},
-                       {"mv3", 11, vase, "vase", art("vase")},
-                       {"mv4", 12, {600, 160, 130, 140}, "drawer", art("drawers")},
-                       {"mv5", 19, basket, "basket", art("basket")},
-                       {"mv6", 20, {90, 90, 130, 98}, "sun painting", art("sunpainting")},
-                       {"mv7", 24, {480, 326, 250, 70}, "rug", art("rug")},
-                       {"mv8", 25, sill, "window sill", art("sill")},
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = A.place("hall")};
+        p1.hotspots = {{"mv1", 4, {240, 100, 180, 100}, "shelf", A.name("shelf")},
+                       {"mv2", 5, bowl, "fruit bowl", A.name("fruitbowl")},
+                       {"mv3", 11, vase, "vase", A.name("vase")},
+                       {"mv4", 12, {600, 160, 130, 140}, "drawer", A.name("drawers")},
+                       {"mv5", 19, basket, "basket", A.name("basket")},
+                       {"mv6", 20, {90, 90, 130, 98}, "sun painting", A.name("sunpainting")},
+                       {"mv7", 24, {480, 326, 250, 70}, "rug", A.name("rug")},
+                       {"mv8", 25, sill, "window sill", A.name("sill")},
                        {"mv9", 33, {620, 100, 90, 56}, "brass box", "set-a/lockplate-brass"}};
         p1.clips = {mirrorAt("apple1", bowl), mirrorAt("triangle1", vase), mirrorAt("apple2", basket), mirrorAt("apple3", sill)};
         const Box sideTable{380, 300, 110, 94}, chair{280, 290, 90, 106}, plant{500, 300, 80, 96};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The gallery", .look = place("gallery")};
-        p2.hotspots = {{"mv10", 6, {440, 84, 130, 206}, "bookcase", art("bookcase")},
-                       {"mv11", 7, {320, 130, 100, 150}, "cupboard", art("cupboard")},
-                       {"mv12", 13, {90, 282, 170, 112}, "desk", art("desk")},
-                       {"mv13", 14, sideTable, "side table", art("sidetable")},
-                       {"mv14", 17, {90, 196, 150, 72}, "apple board", art("appleboard")},
-                       {"mv15", 18, {230, 110, 70, 56}, "note", art("note")},
-                       {"mv16", 21, {90, 90, 120, 92}, "moon painting", art("moonpainting")},
-                       {"mv17", 26, chair, "chair", art("chair")},
-                       {"mv18", 32, plant, "plant", art("plant")},
-                       {"mv19", 35, {610, 92, 116, 206}, "icon door", art("icondoor")}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The gallery", .look = A.place("gallery")};
+        p2.hotspots = {{"mv10", 6, {440, 84, 130, 206}, "bookcase", A.name("bookcase")},
+                       {"mv11", 7, {320, 130, 100, 150}, "cupboard", A.name("cupboard")},
+                       {"mv12", 13, {90, 282, 170, 112}, "desk", A.name("desk")},
+                       {"mv13", 14, sideTable, "side table", A.name("sidetable")},
+                       {"mv14", 17, {90, 196, 150, 72}, "apple board", A.name("appleboard")},
+                       {"mv15", 18, {230, 110, 70, 56}, "note", A.name("note")},
+                       {"mv16", 21, {90, 90, 120, 92}, "moon painting", A.name("moonpainting")},
+                       {"mv17", 26, chair, "chair", A.name("chair")},
+                       {"mv18", 32, plant, "plant", A.name("plant")},
+                       {"mv19", 35, {610, 92, 116, 206}, "icon door", A.name("icondoor")}};
         p2.clips = {mirrorAt("apple4", sideTable), mirrorAt("triangle2", chair), mirrorAt("apple5", plant)};
         const Box lamp{450, 170, 70, 150}, crate{530, 270, 130, 110}, barrel{666, 250, 70, 110};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = place("workshop")};
-        p3.hotspots = {{"mv20", 8, {80, 300, 140, 92}, "toolbox", art("toolchest")},
-                       {"mv21", 9, lamp, "lamp", art("lamp")},
-                       {"mv22", 10, {450, 90, 150, 76}, "piece board", art("pieceboard")},
-                       {"mv23", 15, crate, "crate", art("crate")},
-                       {"mv24", 16, {230, 230, 200, 120}, "bench", art("bench")},
-                       {"mv25", 22, {90, 90, 120, 100}, "star chart", art("starchart")},
-                       {"mv26", 27, {100, 200, 120, 90}, "chest", art("chest")},
-                       {"mv27", 28, barrel, "barrel", art("barrel")},
-                       {"mv28", 30, {620, 90, 110, 76}, "triangle board", art("triangleboard")},
-                       {"mv29", 31, {230, 100, 90, 70}, "colour card", art("colourcard")},
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = A.place("workshop")};
+        p3.hotspots = {{"mv20", 8, {80, 300, 140, 92}, "toolbox", A.name("toolchest")},
+                       {"mv21", 9, lamp, "lamp", A.name("lamp")},
+                       {"mv22", 10, {450, 90, 150, 76}, "piece board", A.name("pieceboard")},
+                       {"mv23", 15, crate, "crate", A.name("crate")},
+                       {"mv24", 16, {230, 230, 200, 120}, "bench", A.name("bench")},
+                       {"mv25", 22, {90, 90, 120, 100}, "star chart", A.name("starchart")},
+                       {"mv26", 27, {100, 200, 120, 90}, "chest", A.name("chest")},
+                       {"mv27", 28, barrel, "barrel", A.name("barrel")},
+                       {"mv28", 30, {620, 90, 110, 76}, "triangle board", A.name("triangleboard")},
+                       {"mv29", 31, {230, 100, 90, 70}, "colour card", A.name("colourcard")},
                        {"mv30", 34, {340, 100, 90, 82}, "colour lock", "set-a/lockplate-red"}};
         p3.clips = {mirrorAt("triangle3", lamp), mirrorAt("apple6", crate), mirrorAt("triangle4", barrel)};
         L.chain = {1, 2, 3};
@@ -169,7 +159,7 @@ const LevelData& trallick() {
         ViewRow p7 = closeUp(7, 2, "A cupboard",
                              {ClickPiece{.name = "cupboard", .hit = 1, .frames = 18, .reward = "icon7", .sound = TapSound::OnTap,
                                          .box = {260, 90, 280, 250}, .tap = {200, 100, 60, 60}, .rewardBox = {115, 100, 50, 50},
-                                         .look = pic("cupboard-close")}});
+                                         .look = A.pic("cupboard-close")}});
         ViewRow p14 = itemSpot(14, 2, "The side table", "apple4", "sidetable");
         ViewRow p17 = closeUp(17, 2, "The apple board", {board("apple", 6, "icon2")});
         ViewRow p26 = itemSpot(26, 2, "A chair", "triangle2", "chair");
@@ -180,7 +170,7 @@ const LevelData& trallick() {
         // The icon door only shows what is placed: nothing plays it, the rule moves on to p36.
         ViewRow p35 = closeUp(35, 2, "The icon door: eight hollows",
                               {exitDoor("door1", family("icon", 1, 8), {210, 70, 380, 280}, iconSlots,
-                                        {.pointerOff = 2, .hidesBack = false, .win = 0, .last = 3}, pic("icondoor"))});
+                                        {.pointerOff = 2, .hidesBack = false, .win = 0, .last = 3}, A.pic("icondoor"))});
         ViewRow p8 = itemSpot(8, 3, "The toolbox", "piece5", "toolbox-open");
         ViewRow p9 = itemSpot(9, 3, "A lamp", "triangle3", "lamp");
         ViewRow p10 = closeUp(10, 3, "The piece board", {board("piece", 6, "icon1")});
@@ -189,13 +179,13 @@ const LevelData& trallick() {
         ViewRow p27 = closeUp(27, 3, "A chest",
                               {ClickPiece{.name = "chest", .hit = 2, .frames = 18, .reward = "icon8", .sound = TapSound::OnTap,
                                           .box = {250, 110, 300, 220}, .tap = {120, 20, 60, 60}, .rewardBox = {125, 110, 50, 50},
-                                          .look = pic("chest-close")}});
+                                          .look = A.pic("chest-close")}});
         ViewRow p28 = itemSpot(28, 3, "A barrel", "triangle4", "barrel");
         ViewRow p30 = closeUp(30, 3, "The triangle board", {board("triangle", 4, "icon5")});
         ViewRow p36{.view = 36, .kind = ViewKind::Final, .escape = {{"check9"}, ""}, .caption = "The way out",
-                    .look = place("cu-gallery-wall")};
+                    .look = A.place("cu-gallery-wall")};
         p36.clips = {exitDoor("fdoor", family("icon", 1, 8), {260, 76, 280, 300}, doorSlots, {.win = 15, .last = 90},
-                              pic("icondoor"))};
+                              A.pic("icondoor"))};
 
         L.views = {p1,  p2,  p3,  p4,  p5,  p6,  p7,  p8,  p9,  p10, p11, p12, p13, p14, p15, p16, p17,
                    p18, p19, p20, p21, p22, p24, p25, p26, p27, p28, p30, p31, p32, p33, p34, p35, p36};
@@ -211,11 +201,11 @@ const LevelData& trallick() {
             {34, "cu-workshop-wall"},  {35, "cu-gallery-wall"}};
         for (auto& [view, name] : backdrops)
             for (auto& v : L.views)
-                if (v.view == view) v.look = place(name);
-        L.itemArt = {{.item = "piece", .art = art("piece")},
-                     {.item = "apple", .art = art("apple")},
-                     {.item = "triangle", .art = art("triangle")},
-                     {.item = "icon", .art = art("icon")}};
+                if (v.view == view) v.look = A.place(name);
+        L.itemArt = {{.item = "piece", .art = A.name("piece")},
+                     {.item = "apple", .art = A.name("apple")},
+                     {.item = "triangle", .art = A.name("triangle")},
+                     {.item = "icon", .art = A.name("icon")}};
 
         // ---- walkthrough ----
         L.walkthrough = {

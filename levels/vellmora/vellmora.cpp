@@ -8,17 +8,7 @@ using namespace esc::rt;
 using namespace esc::rt::authoring;
 
 // This room's pictures (art/vellmora/NAME.svg) and the ones my rooms share (art/set-a/).
-std::string art(const std::string& name) { return "vellmora/" + name; }
-Look pic(const std::string& name) {
-    Look l = looks::make(Shape::Rect, 0xffffff, 0x2e2012);
-    l.art = art(name);
-    return l;
-}
-Look place(const std::string& name) {  // a view's background
-    Look l = looks::make(Shape::Rect, 0x46505e, 0x46505e);
-    l.art = art(name);
-    return l;
-}
+const RoomArt A{"vellmora", looks::make(Shape::Rect, 0xffffff, 0x2e2012), looks::make(Shape::Rect, 0x46505e, 0x46505e)};
 // A clue card drawn with its marks (dots, tally strokes) or a shape on the poster.
 Look card(const std::string& name) {
     Look l = looks::make(Shape::Rect, 0xf4ecd8, 0x5a3d10);
@@ -52,31 +42,31 @@ const LevelData& vellmora() {
 
         // ---- views ----
         // each thing where it stands: on the wall above the skirting (y 300) or on the floor
-        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = place("hall")};
+        ViewRow p1{.view = 1, .kind = ViewKind::Main, .right = true, .caption = "The hall", .look = A.place("hall")};
         p1.hotspots = {{"mv1", 5, {290, 122, 100, 92}, "blue lock", "set-a/lockplate-blue"},
-                       {"mv2", 9, {626, 168, 108, 115}, "viewer", art("viewer")},
-                       {"mv3", 12, {560, 288, 90, 110}, "flowerpot", art("flowerpot")},
-                       {"mv4", 17, {76, 90, 180, 198}, "window seat", art("windowseat")},
-                       {"mv5", 23, {300, 262, 200, 136}, "chest", art("chest")},
-                       {"mv6", 24, {410, 96, 200, 94}, "circle board", art("circleboard")}};
-        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = place("study")};
+                       {"mv2", 9, {626, 168, 108, 115}, "viewer", A.name("viewer")},
+                       {"mv3", 12, {560, 288, 90, 110}, "flowerpot", A.name("flowerpot")},
+                       {"mv4", 17, {76, 90, 180, 198}, "window seat", A.name("windowseat")},
+                       {"mv5", 23, {300, 262, 200, 136}, "chest", A.name("chest")},
+                       {"mv6", 24, {410, 96, 200, 94}, "circle board", A.name("circleboard")}};
+        ViewRow p2{.view = 2, .kind = ViewKind::Main, .left = true, .right = true, .caption = "The study", .look = A.place("study")};
         p2.hotspots = {{"mv7", 8, {222, 122, 100, 92}, "green lock", "set-a/lockplate-green"},
-                       {"mv8", 10, {170, 312, 300, 86}, "rug", art("rug")},
-                       {"mv9", 11, {340, 100, 150, 104}, "tally board", art("tallyboard")},
-                       {"mv10", 19, {510, 104, 220, 102}, "sangu board", art("sanguboard")},
-                       {"mv11", 22, {510, 236, 210, 144}, "desk", art("desk")},
-                       {"mv12", 26, {76, 92, 120, 206}, "exit door", art("door")}};
-        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = place("workshop")};
-        p3.hotspots = {{"mv13", 4, {86, 100, 84, 68}, "note", art("note")},
+                       {"mv8", 10, {170, 312, 300, 86}, "rug", A.name("rug")},
+                       {"mv9", 11, {340, 100, 150, 104}, "tally board", A.name("tallyboard")},
+                       {"mv10", 19, {510, 104, 220, 102}, "sangu board", A.name("sanguboard")},
+                       {"mv11", 22, {510, 236, 210, 144}, "desk", A.name("desk")},
+                       {"mv12", 26, {76, 92, 120, 206}, "exit door", A.name("door")}};
+        ViewRow p3{.view = 3, .kind = ViewKind::Main, .left = true, .caption = "The workshop", .look = A.place("workshop")};
+        p3.hotspots = {{"mv13", 4, {86, 100, 84, 68}, "note", A.name("note")},
                        {"mv14", 6, {186, 96, 90, 82}, "grey lock", "set-a/lockplate-grey"},
-                       {"mv15", 7, {292, 92, 62, 86}, "switch", art("switch")},
+                       {"mv15", 7, {292, 92, 62, 86}, "switch", A.name("switch")},
                        {"mv16", 13, {370, 96, 90, 82}, "colour lock", "set-a/lockplate-red"},
-                       {"mv17", 14, {478, 88, 132, 99}, "painting", art("painting")},
-                       {"mv18", 15, {100, 296, 150, 100}, "basket", art("basket")},
-                       {"mv19", 16, {626, 84, 84, 104}, "poster", art("poster")},
+                       {"mv17", 14, {478, 88, 132, 99}, "painting", A.name("painting")},
+                       {"mv18", 15, {100, 296, 150, 100}, "basket", A.name("basket")},
+                       {"mv19", 16, {626, 84, 84, 104}, "poster", A.name("poster")},
                        {"mv20", 18, {250, 200, 90, 82}, "shape lock", "set-a/lockplate-purple"},
-                       {"mv21", 20, {610, 262, 84, 134}, "vase", art("vase")},
-                       {"mv22", 21, {386, 196, 180, 108}, "shelf", art("shelf")}};
+                       {"mv21", 20, {610, 262, 84, 134}, "vase", A.name("vase")},
+                       {"mv22", 21, {386, 196, 180, 108}, "shelf", A.name("shelf")}};
         L.chain = {1, 2, 3};
 
         // ---- drop rules ----
@@ -111,10 +101,10 @@ const LevelData& vellmora() {
                              overWheels(blue, "pic", {card("dots-3"), card("dots-2"), card("dots-4"), card("dots-5")}, 80, 60, 15));
         p5.clips.push_back(blue);
         Look slide = paper("7  4", 34);
-        slide.art = art("slide");
+        slide.art = A.name("slide");
         ViewRow p9 = closeUp(9, 1, "The viewer: lay a lens on it",
                              {ReturnPiece{.item = "lens", .frames = 130, .box = {90, 100, 220, 220}, .itemBox = {68, 65, 84, 84},
-                                          .look = pic("viewer")},
+                                          .look = A.pic("viewer")},
                               ArtPiece{"slide", {330, 100, 120, 90}, slide},
                               ArtPiece{"brasstitle", {470, 110, 250, 34}, label("brass lock")}, brass});
         ViewRow p8 = closeUp(8, 2, "The green lock", {green});
@@ -138,42 +128,42 @@ const LevelData& vellmora() {
         // ---- the other clips ----
         ViewRow p12 = closeUp(12, 1, "A flowerpot",
                               {ClickPiece{.name = "flowerpot", .hit = 2, .frames = 12, .reward = "sangu8", .box = {300, 110, 200, 200},
-                                          .look = pic("flowerpot")}});
+                                          .look = A.pic("flowerpot")}});
         ViewRow p17 = closeUp(17, 1, "The window seat",
-                              {ArtPiece{"window", {540, 70, 160, 180}, pic("window")},
+                              {ArtPiece{"window", {540, 70, 160, 180}, A.pic("window")},
                                MirrorPiece{.item = "circle2", .box = {600, 130, 40, 40}}, ItemPiece{"sangu5", {370, 200, 60, 60}}});
         ViewRow p23 = closeUp(23, 1, "A chest",
                               {ClickPiece{.name = "chest", .hit = 3, .frames = 16, .reward = "circle1", .box = {280, 110, 240, 200},
-                                          .look = pic("chest")}});
+                                          .look = A.pic("chest")}});
         ViewRow p24 = closeUp(24, 1, "The circle board",
                               {BoardPiece{.stem = "circle", .count = 4, .reward = "piece2", .box = {150, 110, 500, 200},
-                                          .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}, .look = pic("plaque-round")}});
+                                          .slots = row(4, 60, 60, 500, 30), .rewardBox = {225, 120, 50, 50}, .look = A.pic("plaque-round")}});
         ViewRow p10 = closeUp(10, 2, "The rug",
-                              {ArtPiece{"rug", {200, 170, 400, 150}, pic("rug")},
+                              {ArtPiece{"rug", {200, 170, 400, 150}, A.pic("rug")},
                                ItemPiece{"circle2", {370, 210, 60, 60}}, MirrorPiece{.item = "sangu5", .box = {620, 90, 40, 40}}});
         ViewRow p19 = closeUp(19, 2, "The sangu board",
                               {BoardPiece{.stem = "sangu", .count = 8, .reward = "piece1", .box = {100, 110, 600, 200},
-                                          .slots = row(8, 56, 56, 600, 50), .rewardBox = {275, 125, 50, 50}, .look = pic("plaque")}});
+                                          .slots = row(8, 56, 56, 600, 50), .rewardBox = {275, 125, 50, 50}, .look = A.pic("plaque")}});
         ViewRow p22 = closeUp(22, 2, "The desk",
                               {ClickPiece{.name = "drawer", .hit = 4, .frames = 14, .reward = "circle4", .box = {260, 110, 280, 200},
-                                          .look = pic("desk")}});
+                                          .look = A.pic("desk")}});
         DoorPiece door = exitDoor("door1", {"piece1", "piece2"}, {290, 70, 220, 270}, {{30, 100, 60, 60}, {130, 100, 60, 60}},
-                                  {.pointerOff = 2, .hidesBack = false, .win = 3, .last = 89}, pic("door"));
+                                  {.pointerOff = 2, .hidesBack = false, .win = 3, .last = 89}, A.pic("door"));
         door.jumpWhenFull = true;
         ViewRow p26 = closeUp(26, 2, "The exit door: two pieces open it", {door});
         ViewRow p7 = closeUp(7, 3, "A switch: it powers the blue lock in the hall",
                              {ClickPiece{.name = "switchbox", .hit = 1, .frames = 16, .box = {300, 110, 200, 200},
-                                         .look = pic("switch")}});
+                                         .look = A.pic("switch")}});
         ViewRow p15 = closeUp(15, 3, "A basket",
-                              {ArtPiece{"basket", {260, 170, 280, 186}, pic("basket")},
+                              {ArtPiece{"basket", {260, 170, 280, 186}, A.pic("basket")},
                                ItemPiece{"lens", {370, 150, 60, 60}}, MirrorPiece{.item = "circle3", .box = {620, 90, 40, 40}}});
         ViewRow p20 = closeUp(20, 3, "A vase",
-                              {ArtPiece{"vase", {330, 140, 140, 220}, pic("vase")},
+                              {ArtPiece{"vase", {330, 140, 140, 220}, A.pic("vase")},
                                ItemPiece{"circle3", {370, 100, 60, 60}}, MirrorPiece{.item = "lens", .box = {620, 90, 40, 40}}});
         // The box board has no drop rule here: it only ever shows the pieces once the door has them.
         ViewRow p21 = closeUp(21, 3, "A shelf",
                               {BoxBoardPiece{.stem = "piece", .count = 2, .reward = "icon1", .box = {200, 110, 260, 180},
-                                             .boxmc = {20, 40, 160, 100}, .look = pic("keepbox")},
+                                             .boxmc = {20, 40, 160, 100}, .look = A.pic("keepbox")},
                                LinkPiece{"linkbtn", 0, {500, 180, 180, 50}}});
 
         L.views = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p20, p21, p22, p23, p24, p26};
@@ -187,10 +177,10 @@ const LevelData& vellmora() {
             {24, "cu-hall-wall"},    {26, "cu-study-wall"}};
         for (auto& [view, name] : backdrops)
             for (auto& v : L.views)
-                if (v.view == view) v.look = place(name);
-        L.itemArt = {{.item = "sangu", .art = art("sangu")},        {.item = "circle", .art = art("circle")},
-                     {.item = "piece1", .art = art("piece-left")},  {.item = "piece2", .art = art("piece-right")},
-                     {.item = "icon1", .art = art("icon")},         {.item = "lens", .art = art("lens")}};
+                if (v.view == view) v.look = A.place(name);
+        L.itemArt = {{.item = "sangu", .art = A.name("sangu")},        {.item = "circle", .art = A.name("circle")},
+                     {.item = "piece1", .art = A.name("piece-left")},  {.item = "piece2", .art = A.name("piece-right")},
+                     {.item = "icon1", .art = A.name("icon")},         {.item = "lens", .art = A.name("lens")}};
 
         // ---- walkthrough ----
         L.walkthrough = {
