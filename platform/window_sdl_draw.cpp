@@ -718,19 +718,24 @@ void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
         }
         // A picture is copied one to one: its opaque core without blending (the software
         // renderer's fastest copy), the border around it blended.
+        // Only what the occluders above it leave uncovered, piece by piece (exact: one to one).
         SDL_Rect dst{int(s.dst.x), int(s.dst.y), int(s.dst.w), int(s.dst.h)};
-        auto part = [&](SDL_Rect d, SDL_BlendMode mode) {
-            d = meet(d, dst);
-            if (empty(d)) return;
-            SDL_Rect src{d.x - dst.x, d.y - dst.y, d.w, d.h};
-            SDL_SetTextureBlendMode(s.tex, mode);
-            SDL_RenderCopy(r_, s.tex, &src, &d);
-        };
-        part(core, SDL_BLENDMODE_NONE);
-        part({dst.x, dst.y, dst.w, core.y - dst.y}, SDL_BLENDMODE_BLEND);
-        part({dst.x, core.y + core.h, dst.w, dst.y + dst.h - core.y - core.h}, SDL_BLENDMODE_BLEND);
-        part({dst.x, core.y, core.x - dst.x, core.h}, SDL_BLENDMODE_BLEND);
-        part({core.x + core.w, core.y, dst.x + dst.w - core.x - core.w, core.h}, SDL_BLENDMODE_BLEND);
+        moved_.assign(1, meet(dst, meet(s.clip, area)));
+        uncovered(index);
+        for (const SDL_Rect& piece : moved_) {
+            auto part = [&](SDL_Rect d, SDL_BlendMode mode) {
+                d = meet(d, piece);
+                if (empty(d)) return;
+                SDL_Rect src{d.x - dst.x, d.y - dst.y, d.w, d.h};
+                SDL_SetTextureBlendMode(s.tex, mode);
+                SDL_RenderCopy(r_, s.tex, &src, &d);
+            };
+            part(core, SDL_BLENDMODE_NONE);
+            part({dst.x, dst.y, dst.w, core.y - dst.y}, SDL_BLENDMODE_BLEND);
+            part({dst.x, core.y + core.h, dst.w, dst.y + dst.h - core.y - core.h}, SDL_BLENDMODE_BLEND);
+            part({dst.x, core.y, core.x - dst.x, core.h}, SDL_BLENDMODE_BLEND);
+            part({core.x + core.w, core.y, dst.x + dst.w - core.x - core.w, core.h}, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
     // Level by level: the full pixels, then the edge's at their coverage.
