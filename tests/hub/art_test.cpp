@@ -88,7 +88,9 @@ TEST(HubArt, ATileShowsItsRoomLockedOpenedOrEscaped) {
         }
         Clip* ribbon = t->child("completed");
         EXPECT_EQ(ribbon && ribbon->visible(), c.escaped) << c.level;
-        if (ribbon) EXPECT_EQ(ribbon->look().art, "hub/ribbon");
+        if (ribbon) {
+            EXPECT_EQ(ribbon->look().art, "hub/ribbon");
+        }
     }
     // each registered room's own picture where its folder has one, else the hub's room
     for (int n = 1; n <= kLevelCount; ++n) {
