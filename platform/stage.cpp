@@ -67,6 +67,10 @@ void Stage::tick() {
     stepTweens();
     advanceClips();
     dispatchStage(EventType::EnterFrame, pointer_.x, pointer_.y);
+    if (feedbackDue_) {
+        updateFeedback();
+        feedbackDue_ = false;
+    }
     if (renderer_ && dirty_) {
         renderer_->draw(*this);
         ++draws_;
@@ -95,17 +99,21 @@ void Stage::dispatchInput(const Input& in) {
         case Input::Down: {
             if (downFinger_ >= 0) return;  // only the first finger counts
             downFinger_ = in.finger;
+            mouse_ = in.finger == 0;
             pointer_ = {in.x, in.y};
             moveDrag();
             updateHover(pointer_);
             Clip* t = hitTest(pointer_);
             pressed_ = t ? t->ref() : ClipRef();
+            Clip* control = controlOf(t);
+            pressedControl_ = control ? control->ref() : ClipRef();
             bubble(t, EventType::Press, in.x, in.y);
             dispatchStage(EventType::StagePress, in.x, in.y);
             break;
         }
         case Input::Move: {
             if (downFinger_ >= 0 && in.finger != downFinger_) return;
+            mouse_ = in.finger == 0;
             pointer_ = {in.x, in.y};
             moveDrag();
             updateHover(pointer_);
@@ -121,6 +129,7 @@ void Stage::dispatchInput(const Input& in) {
             ClipRef target = t ? t->ref() : ClipRef();
             ClipRef pressed = pressed_;
             pressed_ = {};
+            pressedControl_ = {};
             bubble(t, EventType::Release, in.x, in.y);
             dispatchStage(EventType::StageRelease, in.x, in.y);
             if (Clip* c = target.get(); c && pressed.is(c)) bubble(c, EventType::Click, in.x, in.y);
@@ -130,6 +139,8 @@ void Stage::dispatchInput(const Input& in) {
         case Input::Leave: {
             downFinger_ = -1;
             pressed_ = {};
+            pressedControl_ = {};
+            mouse_ = false;
             updateHover({-1e9, -1e9});
             dispatchStage(EventType::StageLeave, pointer_.x, pointer_.y);
             break;
@@ -179,6 +190,32 @@ void Stage::updateHover(Point p) {
             e.stageX = p.x, e.stageY = p.y;
             c->dispatch(e);
         }
+}
+
+bool Stage::isControl(const Clip& c) { return (c.listens() || c.buttonMode()) && c.stageBounds().w < kWidth; }
+
+Clip* Stage::controlOf(Clip* hit) {
+    for (Clip* c = hit; c; c = c->parent())
+        if (isControl(*c)) return c;
+    return nullptr;
+}
+
+void Stage::updateFeedback() {
+    bool down = downFinger_ >= 0;
+    Clip* over = mouse_ || down ? controlOf(hitTest(pointer_)) : nullptr;
+    if (over && over == drag_.get()) over = nullptr;  // in flight, the item is its own feedback
+    Clip* hover = mouse_ && !down ? over : nullptr;
+    Clip* press = down && pressedControl_.is(over) ? over : nullptr;
+    // Only the clips whose state changed are due a redraw.
+    auto show = [this](ClipRef& shown, Clip* c) {
+        Clip* old = shown.get();
+        if (old == c) return;
+        shown = c ? c->ref() : ClipRef();
+        if (old) changed(*old);
+        if (c) changed(*c);
+    };
+    show(hovered_, hover);
+    show(pressedShown_, press);
 }
 
 void Stage::startDrag(Clip& c) {

@@ -66,6 +66,17 @@ public:
     Point pointer() const { return pointer_; }
     bool pointerIsDown() const { return downFinger_ >= 0; }
 
+    // What the pointer does to the control under it, for the renderer to show (null: none).
+    // A control is a clip bound to a press, release or click, or in button mode, narrower than
+    // the screen (a clip as wide as the screen is a surface, such as a strip that flings). Hover:
+    // the control under a mouse (finger 0) that is not pressed; a touch (finger 1 on) has no hover.
+    // Pressed: the control a press began on, while the pointer stays down over it. Never the
+    // dragged clip. Kept after every input and after every change that can move what is under it.
+    Clip* hovered() const { return hovered_.get(); }
+    Clip* pressed() const { return pressedShown_.get(); }
+    static bool isControl(const Clip& c);
+    static Clip* controlOf(Clip* hit);  // the nearest control in the chain from hit up, else null
+
     // dragging, one clip at a time, its centre locked to the pointer
     void startDrag(Clip& c);
     void stopDrag();
@@ -106,10 +117,10 @@ public:
     // drawing
     void setRenderer(Renderer* r) { renderer_ = r; }
     Renderer* renderer() const { return renderer_; }
-    void invalidate() { dirty_ = true; }
+    void invalidate() { dirty_ = feedbackDue_ = true; }
     // A change to c: a redraw is due only if c can be seen (see shows).
     void changed(const Clip& c) {
-        if (!dirty_ && shows(c)) dirty_ = true;
+        if ((!dirty_ || !feedbackDue_) && shows(c)) dirty_ = feedbackDue_ = true;
     }
     // c is on the stage, visible through every ancestor, and what it and its children draw
     // (captions and glows included) reaches the design screen. A mask counts wherever it is.
@@ -170,6 +181,7 @@ private:
     void dispatchStage(EventType type, double x, double y, Key key = Key::Other);
     void bubble(Clip* target, EventType type, double x, double y);
     void updateHover(Point p);
+    void updateFeedback();
     void moveDrag();
     Clip* hitIn(Clip& c, Point p);
     bool reachesScreen(const Clip& c) const;
@@ -185,6 +197,10 @@ private:
     Point pointer_{-1, -1};
     int downFinger_ = -1;
     ClipRef pressed_;
+    ClipRef pressedControl_;  // the control the press began on
+    ClipRef hovered_, pressedShown_;
+    bool mouse_ = false;        // the pointer is a mouse inside the screen: it hovers
+    bool feedbackDue_ = true;  // something changed that can move what is under the pointer
     std::vector<ClipRef> hoverChain_;
     ClipRef drag_;
     std::map<TimerId, Timer> timers_;

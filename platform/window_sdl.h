@@ -141,6 +141,8 @@ private:
     };
     void layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo);
     void layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo);
+    void layoutHover(Clip& c, double alpha, const SDL_Rect& clip);
+    Color shaded(Color c) const;  // darkened inside a pressed control
     void layoutShape(Shape s, double x, double y, double w, double h, Color fill, Color outline, double alpha,
                      double outlineX, double outlineY, const SDL_Rect& clip);
     void addFill(Shape s, double x, double y, double w, double h, double radius, double tx, double ty, bool ring,
@@ -170,6 +172,12 @@ private:
     SDL_Renderer* r_;
     ArtCache art_{r_};
     static constexpr uint64_t kArtId = uint64_t(1) << 63;
+    // Feedback: a hovered control has a warm light line around it; a pressed one is darker and
+    // lower by a pixel or two (design units), with all it holds.
+    static constexpr uint32_t kHoverLight = 0xffe6a0;
+    static constexpr double kPressShade = 0.72, kPressNudge = 2;
+    Clip *hover_ = nullptr, *press_ = nullptr;  // this frame's, from the stage
+    double nudge_ = 0, shade_ = 1;
     std::string fontPath_, error_;
     Fit fit_;
     SDL_Rect full_{}, clip_{};

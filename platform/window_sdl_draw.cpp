@@ -177,6 +177,8 @@ bool SdlRenderer::render(Stage& stage) {
     full_ = {0, 0, int(fit_.w), int(fit_.h)};
     ++frame_;
     steps_.clear();
+    hover_ = stage.hovered();
+    press_ = stage.pressed();
     layoutClip(stage.root(), 1, full_, nullptr);
     cull();
     findDamage();
@@ -213,21 +215,46 @@ void SdlRenderer::layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* h
         if (!SDL_IntersectRect(&clip, &mr, &clip)) return;
     }
     // A glow lies under the whole subtree, so it goes down before anything of it.
-    if (!halo)
+    if (!halo) {
         for (const Glow& g : c.filters()) layoutBody(c, alpha, clip, &g);
+        if (&c == hover_ && c.filters().empty()) layoutHover(c, alpha, clip);  // a glowing one shows already
+    }
+    if (&c != press_) return layoutBody(c, alpha, clip, halo);
+    // Pressed: darker and a little lower, with everything in it.
+    double nudge = nudge_, shade = shade_;
+    nudge_ += std::max(1.0, std::round(kPressNudge * fit_.sy()));
+    shade_ *= kPressShade;
     layoutBody(c, alpha, clip, halo);
+    nudge_ = nudge, shade_ = shade;
+}
+
+void SdlRenderer::layoutHover(Clip& c, double alpha, const SDL_Rect& clip) {
+    // A warm light line just outside the control, and a fainter one outside that.
+    Rect b = c.stageBounds();
+    double tx = std::max(1.0, std::round(2 * fit_.sx())), ty = std::max(1.0, std::round(2 * fit_.sy()));
+    double x = b.x * fit_.sx(), y = b.y * fit_.sy() + nudge_, w = b.w * fit_.sx(), h = b.h * fit_.sy();
+    Shape s = c.look().shape == Shape::None || c.look().shape == Shape::Rect ? Shape::RoundRect : c.look().shape;
+    for (int i = 2; i >= 1; --i)
+        layoutShape(s, x - i * tx, y - i * ty, w + 2 * i * tx, h + 2 * i * ty, Color{},
+                    Color::rgb(kHoverLight, i == 1 ? 235 : 110), alpha, tx, ty, clip);
+}
+
+Color SdlRenderer::shaded(Color c) const {
+    if (shade_ >= 1) return c;
+    auto f = [this](uint8_t v) { return uint8_t(std::lround(v * shade_)); };
+    return Color{f(c.r), f(c.g), f(c.b), c.a};
 }
 
 void SdlRenderer::layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo) {
     const Look& look = c.look();
     Rect b = c.stageBounds();
-    double x = b.x * fit_.sx(), y = b.y * fit_.sy(), w = b.w * fit_.sx(), h = b.h * fit_.sy();
+    double x = b.x * fit_.sx(), y = b.y * fit_.sy() + nudge_, w = b.w * fit_.sx(), h = b.h * fit_.sy();
     bool pictured = !halo && layoutArt(look, c.currentFrame(), x, y, w, h, alpha, clip);
     if (!pictured && look.shape != Shape::None && (look.fill.visible() || look.outline.visible())) {
         if (halo)
             layoutHalo(look.shape, x, y, w, h, *halo, alpha, clip);
         else
-            layoutShape(look.shape, x, y, w, h, look.fill, look.outline, alpha, std::max(1.0, std::round(2 * fit_.sx())),
+            layoutShape(look.shape, x, y, w, h, shaded(look.fill), shaded(look.outline), alpha, std::max(1.0, std::round(2 * fit_.sx())),
                         std::max(1.0, std::round(2 * fit_.sy())), clip);
     }
     if (!halo && look.textColor.visible()) {
@@ -302,7 +329,7 @@ bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, dou
     if (!p) return false;
     // Its opacity is the fill's (a faint look is a faint picture), its colour the fill's if tinted.
     double a = alpha * (look.fill.visible() ? look.fill.a / 255.0 : 1.0);
-    Color tint = look.tint ? look.fill : Color::rgb(0xffffff);
+    Color tint = shaded(look.tint ? look.fill : Color::rgb(0xffffff));
     Step st;
     st.kind = Step::Copy;
     st.color = SDL_Color{tint.r, tint.g, tint.b, uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255))};
@@ -339,7 +366,8 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
     if (!t) return;
     Step st;
     st.kind = Step::Copy;
-    st.color = SDL_Color{255, 255, 255, tc.a};
+    Color mod = shaded(Color::rgb(0xffffff));  // darker inside a pressed control, the same texture
+    st.color = SDL_Color{mod.r, mod.g, mod.b, tc.a};
     st.tex = t->tex;
     st.textId = t->id;
     int tx = int(std::lround(x + (w - t->w) / 2)), ty = int(std::lround(y + (h - t->h) / 2));

@@ -326,4 +326,128 @@ TEST_F(Input, HitTestObjectComparesStageBoundsWhateverTheVisibility) {
     EXPECT_FALSE(Stage::hitTestObject(a, touching)) << "edges that only touch do not overlap";
 }
 
+// ---- hover and pressed feedback ----
+
+struct Feedback : Input {
+    Clip* button = nullptr;  // a control with a face inside it
+    Clip* face = nullptr;
+    Clip* plain = nullptr;  // takes the pointer, bound to nothing
+    ClipDef faceDef = boxDef(20, 20);
+    void SetUp() override {
+        Clip& outer = addBox(st, st.root(), big, "outer", 0, 0);
+        button = &addBox(st, outer, box, "button", 0, 0);
+        button->setButtonMode(true);
+        face = &addBox(st, *button, faceDef, "face", 10, 10);
+        plain = &addBox(st, outer, box, "plain", 100, 0);
+    }
+    void at(double x, double y, const char* what, int finger = 0) {
+        std::string w = what;
+        if (w == "move") st.pointerMove(x, y, finger);
+        if (w == "down") st.pointerDown(x, y, finger);
+        if (w == "up") st.pointerUp(x, y, finger);
+        if (w == "leave") st.pointerLeave();
+        st.tick();
+    }
+};
+
+TEST_F(Feedback, HoverAndPressFollowTheMouse) {
+    struct Case {
+        const char* what;
+        double x, y;
+        const char* hovered;  // the clip shown hovered, the one shown pressed ("": none)
+        const char* pressed;
+    } cases[] = {
+        {"move", 15, 15, "button", ""},   // over the face: its control shows
+        {"move", 110, 10, "", ""},        // a clip bound to nothing is no control
+        {"move", 5, 5, "button", ""},
+        {"down", 5, 5, "", "button"},     // pressed, not hovered
+        {"move", 110, 10, "", ""},        // off it while down: neither
+        {"move", 40, 40, "", "button"},   // back on it: pressed again
+        {"up", 40, 40, "button", ""},     // released over it: hovered
+        {"down", 110, 10, "", ""},        // a press on no control shows nothing,
+        {"move", 20, 20, "", ""},         // nor on a control it was not begun on
+        {"up", 20, 20, "button", ""},
+        {"leave", 0, 0, "", ""},
+    };
+    auto name = [](Clip* c) { return c ? c->name() : std::string(); };
+    int k = 0;
+    for (auto& c : cases) {
+        at(c.x, c.y, c.what);
+        EXPECT_EQ(name(st.hovered()), c.hovered) << "step " << k << ": " << c.what;
+        EXPECT_EQ(name(st.pressed()), c.pressed) << "step " << k << ": " << c.what;
+        ++k;
+    }
+}
+
+TEST_F(Feedback, ATouchIsPressedButNeverHovers) {
+    at(5, 5, "down", 1);
+    EXPECT_EQ(st.pressed(), button);
+    EXPECT_EQ(st.hovered(), nullptr);
+    at(5, 5, "up", 1);
+    EXPECT_EQ(st.pressed(), nullptr);
+    EXPECT_EQ(st.hovered(), nullptr) << "a lifted finger leaves no hover behind";
+    at(6, 6, "move");  // a mouse again
+    EXPECT_EQ(st.hovered(), button);
+}
+
+TEST_F(Feedback, ControlsAreBoundOrButtonsNarrowerThanTheScreen) {
+    plain->on(EventType::Click, "k", [](const Event&) {});
+    at(110, 10, "move");
+    EXPECT_EQ(st.hovered(), plain) << "a click binding makes a control";
+    // a surface as wide as the screen that takes presses (a strip that flings) is no control,
+    // but a control on it is
+    ClipDef wide = boxDef(Stage::kWidth, 100);
+    Clip& strip = addBox(st, st.root(), wide, "strip", 0, 300);
+    strip.on(EventType::Press, "fling", [](const Event&) {});
+    Clip& tile = addBox(st, strip, box, "tile", 10, 10);
+    tile.on(EventType::Click, "open", [](const Event&) {});
+    at(400, 350, "move");
+    EXPECT_EQ(st.hovered(), nullptr);
+    at(30, 330, "move");
+    EXPECT_EQ(st.hovered(), &tile);
+    at(30, 330, "down");
+    EXPECT_EQ(st.pressed(), &tile);
+}
+
+TEST_F(Feedback, TheDraggedClipShowsNeither) {
+    button->on(EventType::Press, "drag", [&](const Event&) { st.startDrag(*button); });
+    st.on(EventType::StageRelease, "drop", [&](const Event&) { st.stopDrag(); }, 0);
+    at(25, 25, "down");
+    ASSERT_EQ(st.dragged(), button);
+    EXPECT_EQ(st.pressed(), nullptr);
+    at(300, 300, "move");
+    EXPECT_EQ(st.hovered(), nullptr);
+    EXPECT_EQ(st.pressed(), nullptr);
+    at(300, 300, "up");
+    EXPECT_EQ(st.hovered(), button) << "dropped under the pointer, it is hovered again";
+}
+
+// The state follows what moves under a resting pointer, and costs a redraw only when it changes.
+TEST_F(Feedback, FollowsWhatMovesUnderARestingPointer) {
+    struct Counting : Renderer {
+        int draws = 0;
+        void draw(Stage&) override { ++draws; }
+        bool shot(Stage&, const std::string&) override { return false; }
+    } r;
+    st.setRenderer(&r);
+    at(25, 25, "move");
+    EXPECT_EQ(st.hovered(), button);
+    int drawn = r.draws;
+    ticks(st, 5);
+    EXPECT_EQ(r.draws, drawn) << "a hover that stays draws nothing more";
+    button->setX(300);  // moved away by code, not by the pointer
+    st.tick();
+    EXPECT_EQ(st.hovered(), nullptr);
+    button->setX(0);
+    st.tick();
+    EXPECT_EQ(st.hovered(), button);
+    button->destroy();
+    st.tick();
+    EXPECT_EQ(st.hovered(), nullptr);
+    drawn = r.draws;
+    ticks(st, 3);
+    EXPECT_EQ(r.draws, drawn);
+    st.setRenderer(nullptr);
+}
+
 }  // namespace

@@ -241,6 +241,14 @@ TEST_P(PartialTest, PartialFramesMatchWholeOnes) {
     counter.fontSize = 20;
     Clip& count = add("count", counter, {650, 40, 80, 30});
     (void)back;
+    label.setButtonMode(true);
+    // the pointer's feedback, as the stage keeps it, without the tick drawing the frame
+    auto input = [&](void (Stage::*fn)(double, double, int), double x, double y) {
+        stage.setRenderer(nullptr);
+        (stage.*fn)(x, y, 0);
+        stage.tick();
+        stage.setRenderer(&win->renderer());
+    };
 
     struct Step {
         const char* what;
@@ -248,6 +256,10 @@ TEST_P(PartialTest, PartialFramesMatchWholeOnes) {
         bool small;  // drawn in part, well under the whole output
     };
     const std::vector<Step> steps = {
+        {"a control hovered", [&] { input(&Stage::pointerMove, 150, 80); }, true},
+        {"a control pressed", [&] { input(&Stage::pointerDown, 150, 80); }, true},
+        {"a control released", [&] { input(&Stage::pointerUp, 150, 80); }, true},
+        {"the pointer gone", [&] { input(&Stage::pointerMove, 790, 470); }, true},
         {"a ball moved by a fraction", [&] { ball.setPos(302.4, 61.7); }, true},
         {"a counter counts", [&] { count.setText("17"); }, true},
         {"a caption's frame", [&] { label.gotoAndStop(2); }, true},
@@ -317,6 +329,52 @@ TEST_F(GlowTest, GlowShowsAroundTheClipAndItsChildren) {
     EXPECT_GT(beside.g, beside.r + 60) << "glow colour beside the glowing clip: " << str(beside);
     EXPECT_TRUE(near(far, kWhite, 0)) << "the glow fades within its blur: " << str(far);
     EXPECT_TRUE(near(img.at(330, 120), Color::rgb(0x2244dd), 0)) << "the clip itself is on top of its glow";
+}
+
+// A hovered control has a light line just outside it; a pressed one is darker and lower, with
+// what it holds; a touch leaves no hover behind.
+TEST_P(DrawTest, HoverAndPressShowOnTheControl) {
+    resize(GetParam().first, GetParam().second);
+    Clip& button = add("button", shape(Shape::Rect, 0x4060a0), {200, 200, 100, 60});
+    add(button, "face", shape(Shape::Rect, 0xa04040), {40, 20, 20, 20});
+    button.setButtonMode(true);
+    Clip& other = add("other", shape(Shape::Rect, 0x4060a0), {500, 200, 100, 60});
+    other.setButtonMode(true);
+    auto pointer = [&](void (Stage::*fn)(double, double, int), double x, double y, int finger = 0) {
+        (stage.*fn)(x, y, finger);
+        stage.tick();
+        return shoot();
+    };
+    const Point beside{200 - 1.5, 230}, otherBeside{500 - 1.5, 230};
+    Image rest = pointer(&Stage::pointerMove, 100, 100);
+    EXPECT_TRUE(near(pixelAt(rest, beside), kWhite, 0)) << str(pixelAt(rest, beside));
+
+    Image hover = pointer(&Stage::pointerMove, 250, 230);
+    Color line = pixelAt(hover, beside);
+    EXPECT_FALSE(near(line, kWhite, 8)) << "a light line beside the hovered control: " << str(line);
+    EXPECT_GT(int(line.r) + line.g, 2 * int(line.b) + 40) << "a warm one: " << str(line);
+    EXPECT_TRUE(near(pixelAt(hover, otherBeside), kWhite, 0)) << "nothing beside the other";
+    EXPECT_TRUE(near(pixelAt(hover, {220, 230}), Color::rgb(0x4060a0), 0)) << "the control itself as it was";
+
+    Image pressed = pointer(&Stage::pointerDown, 250, 230);
+    Color body = pixelAt(pressed, {220, 240}), face = pixelAt(pressed, {250, 231});
+    EXPECT_TRUE(near(body, Color{0x2e, 0x45, 0x73, 255}, 2)) << "darker: " << str(body);
+    EXPECT_TRUE(near(face, Color{0x73, 0x2e, 0x2e, 255}, 2)) << "and what it holds: " << str(face);
+    EXPECT_TRUE(near(pixelAt(pressed, beside), kWhite, 0)) << "no hover while pressed";
+    // lower: its top row shows what is beneath, a row under its foot shows it
+    EXPECT_TRUE(near(pixelAt(pressed, {250, 200.2}), kWhite, 0)) << str(pixelAt(pressed, {250, 200.2}));
+    EXPECT_TRUE(near(pixelAt(pressed, {220, 260.5}), body, 0)) << str(pixelAt(pressed, {220, 260.5}));
+
+    Image released = pointer(&Stage::pointerUp, 250, 230);
+    EXPECT_TRUE(near(pixelAt(released, {220, 240}), Color::rgb(0x4060a0), 0));
+    EXPECT_FALSE(near(pixelAt(released, beside), kWhite, 8)) << "hovered again";
+
+    pointer(&Stage::pointerMove, 100, 100);
+    Image touched = pointer(&Stage::pointerDown, 250, 230, 1);
+    EXPECT_TRUE(near(pixelAt(touched, {220, 240}), body, 0)) << "a touch presses";
+    Image lifted = pointer(&Stage::pointerUp, 250, 230, 1);
+    EXPECT_TRUE(near(pixelAt(lifted, beside), kWhite, 0)) << "and leaves no hover";
+    EXPECT_TRUE(near(pixelAt(lifted, {220, 240}), Color::rgb(0x4060a0), 0));
 }
 
 }  // namespace
