@@ -225,8 +225,11 @@ const ClipDef& LevelBuilder::inventory() {
     ClipDef& win = def("window", 560, 66);
     win.look = looks::make(Shape::Rect, 0xffffff, 0);
     bar.place({"win", &win, 1, 1, at(70, 0)});
-    bar.place({"Lbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-left"), 1, 1, at(6, 8, 44, 50)});
-    bar.place({"Rbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-right"), 1, 1, at(710, 8, 44, 50)});
+    // dim until an item lies beyond the window (Game::showArrows)
+    Props left = at(6, 8, 44, 50), right = at(710, 8, 44, 50);
+    left.alpha = right.alpha = Game::kArrowDim;
+    bar.place({"Lbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-left"), 1, 1, left});
+    bar.place({"Rbtn", &button("", 44, 50, 0x6b4f2e, 0, "arrow-right"), 1, 1, right});
     bar.script(1, [](Clip& c) {
         // the six-slot window masks the strip
         if (Clip* s = c.child("mc")) s->setMask(c.child("win"));

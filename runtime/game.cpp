@@ -10,6 +10,21 @@ const char* kStagePress = "gameMc.stag_press_fun";
 const char* kStageRelease = "gameMc.reles_fun";
 const char* kStageLeave = "gameMc.leave_fun";
 const char* kStageFrame = "gameMc.eve_fun";
+
+// The look of a refused item: its picture tinted red, or its shape's colours turned red.
+Look refusedLook(Look l) {
+    auto red = [](Color c) {
+        auto m = [](uint8_t v, uint8_t to) { return uint8_t(std::lround(v * 0.35 + to * 0.65)); };
+        return Color{m(c.r, 0xe0), m(c.g, 0x2a), m(c.b, 0x1c), c.a};
+    };
+    if ((!l.art.empty() || !l.frameArt.empty()) && !l.tint) {
+        l.tint = true;
+        l.fill = Color::rgb(0xffffff, l.fill.visible() ? l.fill.a : 255);
+    }
+    l.fill = red(l.fill);
+    if (l.outline.visible()) l.outline = red(l.outline);
+    return l;
+}
 }  // namespace
 
 int viewOfLabel(const std::string& label) {
@@ -92,6 +107,7 @@ void Game::initFrame() {
     tempMc = {};
     gameEnd = false;
     invArr = {ClipRef()};
+    refusals_.clear();
     Clip* inv = ctl("invMc");
     invMc1 = inv && inv->child("mc") ? inv->child("mc")->ref() : ClipRef();
     later(1, [this] { Main(); });
@@ -124,6 +140,7 @@ void Game::Main() {
     st.on(EventType::StageRelease, kStageRelease, [this](const Event&) { reles_fun(); }, rt.scope);
     st.on(EventType::StageLeave, kStageLeave, [this](const Event&) { leave_fun(); }, rt.scope);
     st.on(EventType::EnterFrame, kStageFrame, [this](const Event&) { eve_fun(); }, rt.scope);
+    showArrows();
 }
 
 void Game::Init() {
@@ -496,6 +513,26 @@ void Game::eve_fun() {
     double nx = x + (vx - x) * 0.2;
     if (std::abs(vx - nx) < 0.01) nx = vx;  // settle instead of creeping forever
     strip->setX(nx);
+    showArrows();
+}
+
+void Game::showArrows() {
+    Clip* inv = ctl("invMc");
+    Clip* strip = invMc1.get();
+    Clip* win = inv ? inv->child("win") : nullptr;
+    if (!strip || !win || strip->parent() != inv) return;
+    // Where each item comes to rest (its slot, the strip at its target), against the window: the
+    // arrows do not flicker while the strip eases.
+    bool beforeLeft = false, pastRight = false;
+    for (size_t i = 1; i < strip->numChildren(); ++i) {
+        Clip* it = strip->childAt(i);
+        double x = strip->num("vx") + it->num("vx") * strip->scaleX(), w = it->width() * strip->scaleX();
+        beforeLeft = beforeLeft || x < win->x() - 0.5;
+        pastRight = pastRight || x + w > win->x() + win->width() + 0.5;
+    }
+    // Lbtn moves the strip left, bringing in what lies past the right edge; Rbtn the other way.
+    if (Clip* a = inv->child("Lbtn")) a->setAlpha(pastRight ? 1 : kArrowDim);
+    if (Clip* a = inv->child("Rbtn")) a->setAlpha(beforeLeft ? 1 : kArrowDim);
 }
 
 void Game::over_fun(Clip& arrow) {
@@ -559,9 +596,38 @@ void Game::reles_fun() {
         re_arrange_fun(*item);
     } else {
         playSound("dropfail");
+        refuse(*item);
     }
     draged = false;
     tempMc = {};
+}
+
+void Game::refuse(Clip& item) {
+    auto found = [this](const ClipRef& ref) {
+        return std::find_if(refusals_.begin(), refusals_.end(), [&](const Refusal& r) { return r.item == ref; });
+    };
+    ClipRef ref = item.ref();
+    auto it = found(ref);
+    if (it == refusals_.end()) {
+        refusals_.push_back({ref, item.look(), 0});  // its own look, never a flash's
+        it = refusals_.end() - 1;
+    }
+    uint64_t flash = it->flash = ++flashes_;
+    // a later refusal of the same item takes over its flashes
+    auto step = [this, found, ref, flash](bool red, bool last) {
+        auto r = found(ref);
+        if (r == refusals_.end() || r->flash != flash) return;
+        if (Clip* c = ref.get()) c->setLook(red ? refusedLook(r->look) : r->look);
+        if (last) refusals_.erase(r);
+    };
+    step(true, false);
+    later(130, [step] { step(false, false); });
+    later(200, [step] { step(true, false); });
+    later(kRefusalMs, [step] { step(false, true); });
+}
+
+bool Game::refusing(const Clip& item) const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [&](const Refusal& r) { return r.item.is(&item); });
 }
 
 void Game::leave_fun() {

@@ -109,6 +109,9 @@ public:
     void add_glow_fun(Clip& c) { c.setFilters(glowArr); }
     void remov_glow_fun(Clip& c) { c.setFilters({}); }
     int invIndex(const Clip& item) const;
+    // Each arrow lit while an item lies beyond the window on the side it brings into view, else dim.
+    static constexpr double kArrowDim = 0.35;
+    void showArrows();
 
     // dragging and drop rules
     void press_fun(Clip& item);
@@ -116,6 +119,10 @@ public:
     void leave_fun();
     void stag_press_fun();
     bool ruleTest(Clip& item);
+    // A refused item flashes red twice in its slot, then shows its own look again.
+    static constexpr double kRefusalMs = 400;
+    void refuse(Clip& item);
+    bool refusing(const Clip& item) const;
     static int memberOf(const std::string& name, const std::string& stem);  // k, or 0
 
     // zoom views and container zooms
@@ -130,6 +137,13 @@ public:
 
 private:
     void backToSlot(Clip& item);
+    struct Refusal {
+        ClipRef item;
+        Look look;  // its own
+        uint64_t flash;
+    };
+    std::vector<Refusal> refusals_;
+    uint64_t flashes_ = 0;
     std::vector<TimerId> pending_;
     std::vector<std::pair<ClipRef, FlagWatch>> watchers_;
 };

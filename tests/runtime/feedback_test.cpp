@@ -2,6 +2,8 @@
 // the bar's arrows lit while items lie beyond its window.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/runtime/room.h"
 
 namespace esc::rt::test {
@@ -50,6 +52,144 @@ TEST(Feedback, EveryKindOfControlShowsHoverAndPressed) {
         ASSERT_EQ(r.run("release"), "");
         EXPECT_EQ(r.p.stage.pressed(), nullptr);
     }
+}
+
+// Both gems and the lens in the bar, standing in the hall.
+void threeInHand(Room& r) {
+    r.toP1();
+    r.var().set("check2");
+    ASSERT_EQ(r.run("tap gem2\nwait 400\ntap mv2\ntap gem1\nwait 400\ntap back_btn\ntap right_btn\ntap lens\nwait 400"), "");
+    ASSERT_EQ(r.bar(), (std::vector<std::string>{"gem2", "gem1", "lens"}));
+}
+
+bool reddened(const Look& l) { return l.tint && l.fill.r > 2 * l.fill.g && l.fill.r > 2 * l.fill.b; }
+
+// A refused drop flashes its item red twice, then the item shows its own look; a drop a rule
+// takes shows no refusal, nor does anything else in the bar.
+TEST(Feedback, ARefusedDropFlashesRedAGoodOneDoesNot) {
+    struct Case {
+        const char* what;
+        int view;
+        const char* item;
+        const char* onto;
+        bool refused;
+    } cases[] = {
+        {"not of the board's family", 6, "lens", "door1", true},
+        {"beside the board", 6, "gem2", "time_txt", true},
+        {"no rule on the view", 1, "gem2", "mv1", true},
+        {"a member on its board", 6, "gem2", "door1", false},
+        {"the lens in the lamp", 9, "lens", "door1", false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Room r;
+        threeInHand(r);
+        r.go(c.view);
+        std::map<std::string, Look> own;
+        for (auto& n : r.bar()) own[n] = r.inStrip(n)->look();
+        size_t m = r.mark();
+        ASSERT_EQ(r.run(std::string("drag invMc.mc.") + c.item + " " + c.onto), "");
+        EXPECT_EQ(r.count("dropfail", m), c.refused ? 1 : 0);
+        for (auto& n : r.bar()) {
+            Clip* it = r.inStrip(n);
+            bool flashes = c.refused && n == c.item;
+            EXPECT_EQ(r.gm->refusing(*it), flashes) << n;
+            EXPECT_EQ(reddened(it->look()), flashes) << n;
+            if (!flashes) EXPECT_EQ(it->look(), own[n]) << n;
+        }
+        if (!c.refused) continue;
+        Clip* it = r.inStrip(c.item);
+        std::vector<bool> red;  // frame by frame until it is over
+        for (double t = 0; t < Game::kRefusalMs + 100; t += 1000.0 / 30) {
+            r.tick();
+            red.push_back(reddened(it->look()));
+        }
+        int flips = 0;
+        for (size_t i = 1; i < red.size(); ++i) flips += red[i] != red[i - 1];
+        EXPECT_TRUE(red.front());
+        EXPECT_EQ(flips, 3) << "red, its own, red, its own";
+        EXPECT_FALSE(red.back());
+        EXPECT_EQ(it->look(), own[c.item]) << "its own look again, whole";
+        EXPECT_FALSE(r.gm->refusing(*it));
+        EXPECT_EQ(it->x(), it->num("vx"));
+    }
+}
+
+// A second refusal while the first still flashes keeps the item's own look to come back to.
+TEST(Feedback, ARefusalDuringAFlashEndsOnTheItemsOwnLook) {
+    Room r;
+    threeInHand(r);
+    r.go(6);
+    Look own = r.inStrip("lens")->look();
+    ASSERT_EQ(r.run("drag invMc.mc.lens door1"), "");
+    ASSERT_TRUE(reddened(r.inStrip("lens")->look()));
+    ASSERT_EQ(r.run("drag invMc.mc.lens time_txt"), "");
+    r.wait(Game::kRefusalMs + 100);
+    EXPECT_EQ(r.inStrip("lens")->look(), own);
+    EXPECT_FALSE(r.gm->refusing(*r.inStrip("lens")));
+}
+
+std::string tn(int k) { return "t" + std::to_string(k); }
+
+// The arrows are lit while an item lies beyond the window on the side each brings into view
+// (Lbtn moves the strip left: the older items past the right edge), by count and scroll.
+TEST(Feedback, ArrowsLitWhileItemsLieBeyondTheWindow) {
+    struct Case {
+        int items;
+        double vx;  // the strip's target
+        bool left, right;
+    } cases[] = {
+        {0, 0, false, false},    {1, 0, false, false},     {6, 0, false, false},
+        {7, 0, true, false},     {7, -100, false, true},   {7, -50, true, true},
+        {9, 0, true, false},     {9, -150, true, true},    {9, -300, false, true},
+        {6, 50, true, false},    // past its start after a removal: the last slot is cut off
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.items) + " items, strip at " + std::to_string(c.vx));
+        Room r(variant([](LevelData& d) {
+            std::vector<std::string> items;
+            for (int k = 1; k <= 9; ++k) items.push_back(tn(k));
+            for (auto& f : takenAndHitted(items)) d.flags.push_back(f);
+            auto& p1 = viewOf(d, 1);
+            for (int k = 1; k <= 9; ++k) p1.clips.push_back(ItemPiece{tn(k), {20 + 85.0 * (k - 1), 300, 40, 40}});
+        }));
+        r.toP1();
+        Clip* l = r.ctl("invMc")->child("Lbtn");
+        Clip* rt = r.ctl("invMc")->child("Rbtn");
+        for (int k = 1; k <= c.items; ++k) ASSERT_EQ(r.run("tap " + tn(k) + "\nwait 400"), "");
+        r.strip()->setNum("vx", c.vx);
+        r.tick();
+        EXPECT_EQ(l->alpha(), c.left ? 1 : Game::kArrowDim);
+        EXPECT_EQ(rt->alpha(), c.right ? 1 : Game::kArrowDim);
+    }
+}
+
+// Hovering an arrow to the end of the strip dims it and lights the other.
+TEST(Feedback, ScrollingToTheEndDimsTheArrow) {
+    Room r(variant([](LevelData& d) {
+        std::vector<std::string> items;
+        for (int k = 1; k <= 8; ++k) items.push_back(tn(k));
+        for (auto& f : takenAndHitted(items)) d.flags.push_back(f);
+        auto& p1 = viewOf(d, 1);
+        for (int k = 1; k <= 8; ++k) p1.clips.push_back(ItemPiece{tn(k), {20 + 85.0 * (k - 1), 300, 40, 40}});
+    }));
+    r.toP1();
+    for (int k = 1; k <= 8; ++k) ASSERT_EQ(r.run("tap " + tn(k) + "\nwait 400"), "");
+    Clip* l = r.ctl("invMc")->child("Lbtn");
+    Clip* rt = r.ctl("invMc")->child("Rbtn");
+    EXPECT_EQ(l->alpha(), 1);
+    EXPECT_EQ(rt->alpha(), Game::kArrowDim);
+    ASSERT_EQ(r.run("move invMc.Lbtn\nwait 1000"), "");
+    EXPECT_EQ(r.strip()->num("vx"), -200);
+    EXPECT_EQ(l->alpha(), Game::kArrowDim);
+    EXPECT_EQ(rt->alpha(), 1);
+    ASSERT_EQ(r.run("move invMc.Rbtn\nwait 1000"), "");
+    EXPECT_EQ(l->alpha(), 1);
+    EXPECT_EQ(rt->alpha(), Game::kArrowDim);
+    r.gm->remove_inv_item("t1");
+    r.gm->remove_inv_item("t2");
+    r.wait(600);
+    EXPECT_EQ(l->alpha(), Game::kArrowDim) << "six left: all in the window";
 }
 
 }  // namespace
