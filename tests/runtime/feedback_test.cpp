@@ -95,7 +95,9 @@ TEST(Feedback, ARefusedDropFlashesRedAGoodOneDoesNot) {
             bool flashes = c.refused && n == c.item;
             EXPECT_EQ(r.gm->refusing(*it), flashes) << n;
             EXPECT_EQ(reddened(it->look()), flashes) << n;
-            if (!flashes) EXPECT_EQ(it->look(), own[n]) << n;
+            if (!flashes) {
+                EXPECT_EQ(it->look(), own[n]) << n;
+            }
         }
         if (!c.refused) continue;
         Clip* it = r.inStrip(c.item);
