@@ -106,9 +106,7 @@ std::vector<std::string> validate(const LevelData& L) {
 
     for (auto& a : L.itemArt) {
         if (a.art.empty()) c.fail("item art", a.item, "no picture");
-        Look l;
-        l.art = a.art;
-        checkArt(c, a.item, "item " + a.item, l, "item art");
+        checkArt(c, a.item, "item " + a.item, Look{.art = a.art}, "item art");
     }
 
     // drop rules

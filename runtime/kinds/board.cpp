@@ -47,14 +47,13 @@ Placement LevelBuilder::board(const BoardPiece& p) {
         auto* st = c.stateAs<BoardState>();
         if (!st) return;
         st->leng = count;
-        st->cc = showPlaced(c, gm, stem, count);
         // the count follows every piece laid while the board is in view
         auto tell = [stem, count](Clip& board, Game& gm) {
-            int placed = 0;
-            for (int a = 1; a <= count; ++a) placed += gm.var().isSet(stem + std::to_string(a) + "_hitted");
+            int placed = showPlaced(board, gm, stem, count);
             if (Clip* n = board.child("count")) n->setText(std::to_string(placed) + " / " + std::to_string(count));
+            return placed;
         };
-        tell(c, gm);
+        st->cc = tell(c, gm);
         gm.watchFlags(c, tell);
         if (st->cc >= count) c.gotoAndStop("end");
     });
