@@ -14,8 +14,13 @@ namespace esc::sdl {
 
 namespace {
 
-// The attribute `name` of a start tag, removed; true when it was there.
-bool removeAttribute(std::string& tag, const std::string& name) {
+// Where the attribute `name` of a start tag stands: from its first letter to its closing quote.
+struct Attribute {
+    size_t at = std::string::npos, open = 0, close = 0;  // the name, the opening and the closing quote
+    bool found() const { return at != std::string::npos; }
+};
+
+Attribute findAttribute(const std::string& tag, const std::string& name) {
     for (size_t at = 0; (at = tag.find(name, at)) != std::string::npos; at += name.size()) {
         if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
         size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
@@ -23,11 +28,18 @@ bool removeAttribute(std::string& tag, const std::string& name) {
         size_t q = tag.find_first_not_of(" \t\r\n", eq + 1);
         if (q == std::string::npos || (tag[q] != '"' && tag[q] != '\'')) continue;
         size_t end = tag.find(tag[q], q + 1);
-        if (end == std::string::npos) return false;
-        tag.erase(at - 1, end + 2 - at);
-        return true;
+        if (end == std::string::npos) return {};
+        return {at, q, end};
     }
-    return false;
+    return {};
+}
+
+// The attribute `name` of a start tag, removed; true when it was there.
+bool removeAttribute(std::string& tag, const std::string& name) {
+    Attribute a = findAttribute(tag, name);
+    if (!a.found()) return false;
+    tag.erase(a.at - 1, a.close + 2 - a.at);
+    return true;
 }
 
 }  // namespace
@@ -41,20 +53,15 @@ std::string boundingBoxGradients(std::string svg) {
             std::string tag = svg.substr(at, end - at);
             if (tag.find("userSpaceOnUse") == std::string::npos) {
                 for (const char* name : kCoords) {
-                    std::string key = std::string(" ") + name + "=";
-                    size_t k = tag.find(key);
-                    if (k == std::string::npos) continue;
-                    size_t q = k + key.size();
-                    if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) continue;
-                    size_t close = tag.find(tag[q], q + 1);
-                    if (close == std::string::npos) continue;
-                    std::string v = tag.substr(q + 1, close - q - 1);
+                    Attribute a = findAttribute(tag, name);
+                    if (!a.found()) continue;
+                    std::string v = tag.substr(a.open + 1, a.close - a.open - 1);
                     char* stop = nullptr;
                     double n = std::strtod(v.c_str(), &stop);
                     if (v.empty() || !stop || *stop != 0) continue;  // "50%", "3px": already as meant
                     std::ostringstream pc;
                     pc << n * 100 << '%';
-                    tag.replace(q + 1, close - q - 1, pc.str());
+                    tag.replace(a.open + 1, a.close - a.open - 1, pc.str());
                 }
                 svg.replace(at, end - at, tag);
                 end = at + tag.size();

@@ -120,6 +120,8 @@ TEST_F(ArtTest, GradientsInTheirElementsBoxSpanIt) {
               "<linearGradient gradientUnits=\"userSpaceOnUse\" x1=\"0\" x2=\"1\">");
     EXPECT_EQ(sdl::boundingBoxGradients("<linearGradient id=\"a\" x1=\"0.25\" x2='50%' y2=\"1\">"),
               "<linearGradient id=\"a\" x1=\"25%\" x2='50%' y2=\"100%\">");
+    EXPECT_EQ(sdl::boundingBoxGradients("<radialGradient id=\"b\"\n    cx = \"0.5\"\tr=\"0.4\">"),
+              "<radialGradient id=\"b\"\n    cx = \"50%\"\tr=\"40%\">");
 }
 
 TEST_F(ArtTest, TheCacheKeepsNoMoreThanItsBudget) {
