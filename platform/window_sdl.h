@@ -264,4 +264,7 @@ private:
 // Real milliseconds, for pacing ticks.
 double realMs();
 
+// RGB rows, w x h, written as a PNG file; false when it could not be written.
+bool writePng(const std::string& file, const std::vector<uint8_t>& rgb, int w, int h);
+
 }  // namespace esc::sdl

@@ -908,6 +908,11 @@ bool SdlRenderer::shot(Stage& stage, const std::string& file) {
     if (!read) return false;
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
     for (size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 3) std::copy_n(&rgba[i], 3, &rgb[j]);
+    return writePng(file, rgb, w, h);
+}
+
+bool writePng(const std::string& file, const std::vector<uint8_t>& rgb, int w, int h) {
+    if (w < 1 || h < 1 || rgb.size() < size_t(w) * size_t(h) * 3) return false;
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     img.width = png_uint_32(w);

@@ -3,7 +3,6 @@
 // software renderer unless SDL_VIDEODRIVER says otherwise.
 //   contact_sheet --level N OUT.png [--size WxH]
 //   contact_sheet --hub OUT.png [--size WxH]
-#include <png.h>
 #include <unistd.h>
 
 #include <climits>
@@ -69,14 +68,7 @@ public:
                 SDL_FreeSurface(t);
             }
         }
-        png_image img{};
-        img.version = PNG_IMAGE_VERSION;
-        img.width = png_uint_32(W);
-        img.height = png_uint_32(H);
-        img.format = PNG_FORMAT_RGB;
-        bool ok = png_image_write_to_file(&img, file.c_str(), 0, rgb.data(), W * 3, nullptr) != 0;
-        png_image_free(&img);
-        return ok;
+        return sdl::writePng(file, rgb, W, H);
     }
 
 private:
