@@ -1,6 +1,19 @@
 #include "app/hosts.h"
 
+#include <limits.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace esc {
+
+std::string exeDir() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = 0;
+    return std::filesystem::path(buf).parent_path().string();
+}
 
 namespace {
 std::optional<bool> flagOf(const std::shared_ptr<LoadedPackage>& pkg, const std::string& name) {
@@ -43,8 +56,8 @@ std::string HubHost::label() {
 
 std::optional<bool> HubHost::flag(const std::string& name) { return flagOf(hub->package(), name); }
 
-HubSession::HubSession(Platform& p, PackageLoader& loader, hub::Connectivity* net)
-    : progress(p.dataDir, p.trace, hub::todayNumber()),
+HubSession::HubSession(Platform& p, PackageLoader& loader, hub::Connectivity* net, int today)
+    : progress(p.dataDir, p.trace, today),
       ads(p.stage, p.settings),
       cycle(p.stage, ads, p.settings, p.trace),
       hub(p, loader, progress, ads, cycle, net) {

@@ -12,6 +12,9 @@
 
 namespace esc {
 
+// The folder of the running executable, where the game is installed; "." when unknown.
+std::string exeDir();
+
 // A level run alone: the stage holds the package root and nothing else.
 class LevelHost : public ScriptHost {
 public:
@@ -39,9 +42,10 @@ public:
 };
 
 // The hub and what it owns, started: the progress record read from p.dataDir, today from
-// todayNumber(). Without a connectivity monitor the notice never shows.
+// todayNumber() unless a fixed day is given (benches and tests). Without a connectivity
+// monitor the notice never shows.
 struct HubSession {
-    HubSession(Platform& p, PackageLoader& loader, hub::Connectivity* net);
+    HubSession(Platform& p, PackageLoader& loader, hub::Connectivity* net, int today = hub::todayNumber());
     hub::HubProgress progress;
     hub::AdService ads;
     hub::AdCycle cycle;

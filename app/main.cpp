@@ -37,14 +37,6 @@ struct Options {
     int level = 0;  // 0: the hub
 };
 
-std::string exeDir() {
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    buf[n] = 0;
-    return fs::path(buf).parent_path().string();
-}
-
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "escape").string();
     if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/escape").string();

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "app/hosts.h"
 #include "hub/screens/hub.h"
 
 using namespace esc;
@@ -25,15 +26,18 @@ struct App {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "escape-hub-bench";
     Platform p;
     PackageLoader loader{p};
-    HubProgress progress;
-    AdService ads{p.stage, p.settings};
-    AdCycle cycle{p.stage, ads, p.settings, p.trace};
-    Hub hub{p, loader, progress, ads, cycle, nullptr};
-    App() : progress(data.string(), p.trace, 5) {
+    std::unique_ptr<esc::HubSession> session;
+    Hub& hub;
+    App() : session(start(p, loader, data)), hub(session->hub) {}
+    static std::unique_ptr<esc::HubSession> start(Platform& p, PackageLoader& loader, const std::filesystem::path& data) {
         p.packagesDir = FIXTURE_DIR;
-        hub.start();
+        p.dataDir = data.string();
+        return std::make_unique<esc::HubSession>(p, loader, nullptr, 5);
     }
-    ~App() { std::filesystem::remove_all(data); }
+    ~App() {
+        session.reset();
+        std::filesystem::remove_all(data);
+    }
     void until(const std::function<bool()>& done) {
         for (int i = 0; i < 10000 && !done(); ++i) p.stage.tick();
     }
@@ -61,7 +65,7 @@ void BM_LoadLevelToTitle(benchmark::State& st) {
         st.PauseTiming();
         loadedKb = residentKb();
         a.hub.levelSelectfun();
-        a.ads.closeInterstitial();
+        a.session->ads.closeInterstitial();
         for (int i = 0; i < 3; ++i) a.p.stage.tick();
         st.ResumeTiming();
     }

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <new>
 
+#include "app/hosts.h"
 #include "hub/screens/hub.h"
 #include "hub/screens/shipped.h"
 #include "platform/art.h"
@@ -59,13 +60,7 @@ void useDummyDrivers() {
 }
 
 // The art installed beside this program (build/bin/art).
-std::string artDir() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    buf[n] = 0;
-    return (std::filesystem::path(buf).parent_path() / "art").string();
-}
+std::string artDir() { return (std::filesystem::path(exeDir()) / "art").string(); }
 
 // The process's resident memory, MiB.
 double residentMiB() {
@@ -76,61 +71,50 @@ double residentMiB() {
     return 0;
 }
 
-struct NoHost : ScriptHost {
-    Hub* hub = nullptr;
-    std::string label() override {
-        std::string l = hub->levelLabel();
-        return l.empty() ? hub->screen() : l;
-    }
-    std::string screen() override { return hub->screen(); }
-    std::optional<bool> flag(const std::string&) override { return std::nullopt; }
-};
-
 // The hub with the shipped levels, shown in a dummy window of the given size.
 struct HubWindow {
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()));
     Platform p;
     PackageLoader loader{p};
-    HubProgress progress;
-    AdService ads{p.stage, p.settings};
-    AdCycle cycle{p.stage, ads, p.settings, p.trace};
-    Hub hub{p, loader, progress, ads, cycle, nullptr};
     std::unique_ptr<sdl::Window> win;
-    NoHost host;
+    std::unique_ptr<HubSession> session;  // started once the window draws
 
-    HubWindow(int w, int h) : progress((useDummyDrivers(), data.string()), p.trace, 20270105) {
+    HubWindow(int w, int h) {
+        useDummyDrivers();
         p.packagesDir = PACKAGES_DIR;
+        p.dataDir = data.string();
         std::string err;
         win = sdl::Window::open(p.stage, err, w, h);
         if (!win) return;
         win->renderer().useArt(artDir(), &p.trace);  // drawn from its art, as the game is
         p.stage.setRenderer(&win->renderer());
-        host.hub = &hub;
-        hub.start();
+        session = std::make_unique<HubSession>(p, loader, nullptr, 20270105);
     }
     ~HubWindow() {
+        session.reset();
         p.stage.setRenderer(nullptr);
         std::filesystem::remove_all(data);
     }
+    Hub& hub() const { return session->hub; }
     bool run(const std::string& text) {
         ScriptError err;
         auto s = parseScriptText(text, "bench", err);
         std::string message;
-        ScriptRunner r(p, host, std::cerr);
+        ScriptRunner r(p, session->host, std::cerr);
         if (s && r.run(*s, message) == 0) return true;
         std::cerr << "bench script: " << (s ? message : err.message) << "\n";
         return false;
     }
     rt::Game* game() const {
-        auto pkg = hub.package();
+        auto pkg = hub().package();
         return pkg && pkg->instance ? static_cast<rt::LevelPackage*>(pkg->instance)->game() : nullptr;
     }
     // Level N through the map, past its title screen to its first view.
     bool enterLevel(int n) {
-        hub.progress.lev = n;
-        hub.progress.levelopen_[size_t(n)] = true;
-        hub.main()->gotoAndStop("game");
-        for (int i = 0; i < 300 && hub.levelLabel() != "start"; ++i) p.stage.tick();
+        hub().progress.lev = n;
+        hub().progress.levelopen_[size_t(n)] = true;
+        hub().main()->gotoAndStop("game");
+        for (int i = 0; i < 300 && hub().levelLabel() != "start"; ++i) p.stage.tick();
         for (int i = 0; i < 3; ++i) p.stage.tick();
         rt::Game* g = game();
         if (!g) return false;
@@ -138,12 +122,12 @@ struct HubWindow {
         p.stage.tick();
         g->goto_nexts();
         for (int i = 0; i < 3; ++i) p.stage.tick();
-        return hub.levelLabel() != "start";
+        return hub().levelLabel() != "start";
     }
     void leaveLevel() {
-        hub.levelSelectfun();
+        hub().levelSelectfun();
         for (int i = 0; i < 90; ++i) {
-            ads.closeInterstitial();
+            session->ads.closeInterstitial();
             p.stage.tick();
         }
     }
@@ -214,7 +198,7 @@ void BM_MapScrollFrame(benchmark::State& st) {
     HubWindow a(int(st.range(0)), int(st.range(1)));
     if (!a.win) return st.SkipWithError("no dummy window");
     if (!a.run("wait 3500\ntap play_btnm\nwait 500")) return st.SkipWithError("no level map");
-    Clip* strip = a.hub.find("comm1.commonlevel1");
+    Clip* strip = a.hub().find("comm1.commonlevel1");
     if (!strip) return st.SkipWithError("no map strip");
     double lowest = -(strip->height() - Stage::kHeight);
     int i = 0;
@@ -370,7 +354,7 @@ void BM_StartToMainPage(benchmark::State& st) {
         a->p.stage.invalidate();
         a->p.stage.redrawNow();
         int ticks = 0;
-        while (a->hub.screen() != "mainpage" && ticks < 3000) a->p.stage.tick(), ++ticks;
+        while (a->hub().screen() != "mainpage" && ticks < 3000) a->p.stage.tick(), ++ticks;
         a->p.stage.tick();  // the main page drawn
         virtualMs = a->p.stage.now();
         st.PauseTiming();

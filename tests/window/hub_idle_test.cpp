@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/hosts.h"
 #include "hub/screens/hub.h"
 #include "platform/script.h"
 #include "tests/window/window_helpers.h"
@@ -12,50 +13,44 @@
 namespace esc::testing {
 namespace {
 
-struct HubInWindow : ScriptHost {
+struct HubInWindow {
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("escape-hub-idle-" + std::to_string(getpid()));
     Platform p;
     PackageLoader loader{p};
-    hub::HubProgress progress{(std::filesystem::remove_all(data), data.string()), p.trace, 20270105};
-    hub::AdService ads{p.stage, p.settings};
-    hub::AdCycle cycle{p.stage, ads, p.settings, p.trace};
-    hub::Hub hub{p, loader, progress, ads, cycle, nullptr};
     std::unique_ptr<sdl::Window> win;
+    std::unique_ptr<HubSession> session;  // started once the window draws
 
     explicit HubInWindow(bool withArt = false) {
         useDummyDrivers();
+        std::filesystem::remove_all(data);
         p.packagesDir = PACKAGES_DIR;
+        p.dataDir = data.string();
         std::string err;
         win = sdl::Window::open(p.stage, err);
         if (!win) ADD_FAILURE() << err;
         if (win) p.stage.setRenderer(&win->renderer());
         if (win && withArt) win->renderer().useArt(ART_DIR, &p.trace);
-        hub.start();
+        session = std::make_unique<HubSession>(p, loader, nullptr, 20270105);
     }
+    hub::Hub& hub() const { return session->hub; }
     // The stage drawn whole and read back: the colour at a stage point.
     Color pixel(const std::vector<uint8_t>& rgba, int w, int h, double x, double y) const {
         int px = int(x * w / Stage::kWidth), py = int(y * h / Stage::kHeight);
         const uint8_t* q = &rgba[(size_t(py) * size_t(w) + size_t(px)) * 4];
         return Color{q[0], q[1], q[2], 255};
     }
-    ~HubInWindow() override {
+    ~HubInWindow() {
+        session.reset();
         p.stage.setRenderer(nullptr);
         std::filesystem::remove_all(data);
     }
-    std::string label() override {
-        std::string l = hub.levelLabel();
-        return l.empty() ? hub.screen() : l;
-    }
-    std::string screen() override { return hub.screen(); }
-    std::optional<bool> flag(const std::string&) override { return std::nullopt; }
-    std::optional<long> coins() override { return long(progress.coinPoint); }
     void run(const std::string& text) {
         ScriptError err;
         auto s = parseScriptText(text, "hub_idle", err);
         ASSERT_TRUE(s) << err.message;
         std::string message;
-        ScriptRunner r(p, *this, std::cout);
+        ScriptRunner r(p, session->host, std::cout);
         ASSERT_EQ(r.run(*s, message), 0) << message;
     }
     uint64_t redrawsOver(int ticks) {
@@ -75,7 +70,7 @@ TEST(HubIdle, AnIdleLevelRedrawsOnlyForItsClock) {
     EXPECT_GE(idle, 9u) << "the clock stopped showing";
 
     // where all three help buttons show, with the video solution's panel parked above the screen
-    h.progress.coinPoint = 500;
+    h.hub().progress.coinPoint = 500;
     h.run("tap mv2\nexpect label p9\nexpect visible video_mc\nwait 1000");
     EXPECT_LE(h.redrawsOver(300), 10u);
 
@@ -97,7 +92,7 @@ TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
         ASSERT_TRUE(h.win->renderer().readPixels(rgba, w, ht));
     };
     auto at = [&](const char* path, double fx, double fy) {
-        Clip* c = h.hub.find(path);
+        Clip* c = h.hub().find(path);
         EXPECT_TRUE(c) << path;
         if (!c) return Color{};
         Rect b = c->stageBounds();
@@ -112,8 +107,8 @@ TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
     EXPECT_TRUE(gold(locked)) << "no gold padlock on the locked tile: " << str(locked);
     Color coin = at("totmc.coin_pic", 0.75, 0.5);
     EXPECT_TRUE(gold(coin)) << "the balance's coin is not gold: " << str(coin);
-    h.progress.levelopen_[2] = true;
-    h.hub.main()->gotoAndStop("mainpage");
+    h.hub().progress.levelopen_[2] = true;
+    h.hub().main()->gotoAndStop("mainpage");
     h.run("tap play_btnm\nframes 2");
     draw();
     Color opened = at("comm1.commonlevel1.S2.room_pic", 0.56, 0.5);

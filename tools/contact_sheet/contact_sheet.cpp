@@ -20,14 +20,6 @@ using namespace esc;
 
 namespace {
 
-std::string exeDir() {
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    buf[n] = 0;
-    return fs::path(buf).parent_path().string();
-}
-
 struct Shot {
     std::string caption;
     std::vector<uint8_t> rgba;

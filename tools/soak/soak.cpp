@@ -70,14 +70,6 @@ struct Options {
     std::string today = "20270105";
 };
 
-std::string exeDir() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    buf[n] = 0;
-    return fs::path(buf).parent_path().string();
-}
-
 // ---- what must always hold ----
 
 // Wraps the host the scripts drive and checks the invariants on every tick.
