@@ -29,6 +29,7 @@ void Hub::buildHostDefs(Kit& k, ClipDef& m) {
     loading.look = drawn(plain(0x707070), "hub/hall", true);  // the hall, dimmed while the room comes
     loading.place({"loading_pic", &k.picture("hub/sign", 400, 70), 1, 1, at(200, 205, 400, 70)});
     k.placeLabel(loading, "loading_trans", at(200, 205, 400, 70), 28, 0xf8e6a0);
+    k.placeLabel(loading, "load_failed_trans", at(236, 205, 328, 70), 18, 0xf8e6a0);  // between the sign's keys
     k.holder(loading, false);
     m.place({"LoaderAnim", &loading, kGameFrame, kGameFrame, at(0, 0)});
     ClipDef& opt = k.def("option button", 90, 30);
@@ -86,6 +87,8 @@ void Hub::gameEntry() {
     refreshCoins();
     if (Clip* t = find("videobox.totalcoins")) t->setText(std::to_string(progress.coinPoint));
     if (Clip* c = find("LoaderAnim")) c->setVisible(true);
+    if (Clip* c = find("LoaderAnim.loading_trans")) c->setVisible(true);
+    if (Clip* c = find("LoaderAnim.load_failed_trans")) c->setVisible(false);
     for (const char* n : {"levelCompletedPlay", "optionPanel", "walkpanel", "hintbox", "videobox", "puzzlebox", "puzzlepanel"})
         if (Clip* c = find(n)) c->setVisible(false);
     if (Clip* o = find("optionbt")) {
@@ -118,6 +121,9 @@ void Hub::completeHandler(std::shared_ptr<LoadedPackage> pkg) {
 void Hub::errorHandler_load(const std::string& error) {
     p.trace("In IO ErrorEvent Handler");
     p.trace(error);
+    // The room will not come: say so instead of loading for ever; the option button still leads out.
+    if (Clip* c = find("LoaderAnim.loading_trans")) c->setVisible(false);
+    if (Clip* c = find("LoaderAnim.load_failed_trans")) c->setVisible(true);
 }
 
 void Hub::checkLastFrame() {

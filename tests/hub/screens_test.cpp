@@ -219,14 +219,20 @@ TEST(HubHost, LeavingBeforeTheLoadCompletesShowsNoLevel) {
     EXPECT_EQ(r.loader.openPackages(), 0);
 }
 
-TEST(HubHost, PackageThatDoesNotLoadKeepsTheLoaderAndLetsThePlayerLeave) {
+TEST(HubHost, PackageThatDoesNotLoadSaysSoAndLetsThePlayerLeave) {
     HubRoom r;
     r.p.packagesDir = r.dir.sub("packages");
     std::filesystem::create_directories(r.p.packagesDir);
     std::ofstream(r.p.packagesDir + "/level-3.so") << "this is not a shared library\n";
     r.progress->levelopen_[3] = true;
     r.run("tap play_btnm\ntap S3\nframes 3\nexpect visible LoaderAnim\nexpect trace In IO ErrorEvent Handler\n"
+          "expect visible LoaderAnim.load_failed_trans\nexpect hidden LoaderAnim.loading_trans\n"
           "tap optionbt\ntap menubt\nexpect screen mainpage");
+    // a room that does load, entered next, shows the loader's own words again
+    r.p.packagesDir = FIXTURE_DIR;
+    r.ads->closeInterstitial();
+    r.ticks(3);
+    r.run("tap play_btnm\ntap S1\nexpect visible LoaderAnim.loading_trans\nexpect hidden LoaderAnim.load_failed_trans");
 }
 
 TEST(HubHost, BackKeyInsideALevelOpensTheDialogAndNoGoesOn) {
