@@ -76,10 +76,12 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
                 ClipDef& v = k.def("video steps", 520, 220);
                 v.frames = std::max(1, int(steps.size()) * kStepFrames);
                 v.look = drawn(box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6), "hub/screen");
+                // each step's text is set as the step begins: one text a step, not one a frame
+                // (sixty copies a step for every level made the start-up 5 ms slower)
                 for (size_t s = 0; s < steps.size(); ++s)
-                    for (int j = 0; j < kStepFrames; ++j)
-                        v.look.frameCaptions.push_back(std::to_string(s + 1) + " / " + std::to_string(steps.size()) +
-                                                       "\n\n" + steps[s]);
+                    v.script(int(s) * kStepFrames + 1,
+                             [text = std::to_string(s + 1) + " / " + std::to_string(steps.size()) + "\n\n" + steps[s]](
+                                 Clip& c) { c.setText(text); });
                 ss.place({"steps", &v, f, f, at(0, 0, 520, 220)});
             }
             ss.script(1, [](Clip& c) { c.setMouseEnabled(false); });
