@@ -1,6 +1,7 @@
 // Times a program from its start to its first presented frame, which it reports by writing
 // one byte to the descriptor named in ESCAPE_FRAME_FD. Also counts the shared objects it has
-// mapped at that moment. The program is then ended.
+// mapped at that moment. The program is then ended. "{run}" in an argument becomes the run's
+// number, so that each run can start with nothing of the one before (a fresh data folder).
 //   first_frame RUNS -- PROGRAM ARGS...
 #include <signal.h>
 #include <sys/wait.h>
@@ -53,7 +54,14 @@ int main(int argc, char** argv) {
         if (pid == 0) {
             close(fds[0]);
             setenv("ESCAPE_FRAME_FD", std::to_string(fds[1]).c_str(), 1);
-            execvp(argv[3], argv + 3);
+            std::vector<std::string> args(argv + 3, argv + argc);
+            std::vector<char*> exec;
+            for (std::string& a : args) {
+                for (size_t at; (at = a.find("{run}")) != std::string::npos;) a.replace(at, 5, std::to_string(i));
+                exec.push_back(a.data());
+            }
+            exec.push_back(nullptr);
+            execvp(exec[0], exec.data());
             _exit(127);
         }
         close(fds[1]);

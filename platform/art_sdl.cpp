@@ -1,10 +1,12 @@
 #include "platform/art_sdl.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -89,9 +91,57 @@ std::string sizedSvg(const std::string& svg, int w, int h) {
            tag + (selfClosing ? "/>" : ">") + svg.substr(close + 1);
 }
 
+namespace {
+
+using SizedLoader = SDL_Surface* (*)(SDL_RWops*, int, int);
+
+// SDL2_image, opened the first time a picture is rasterised: a start whose first screen comes
+// from the store never maps it, nor the image libraries it brings (seven of them).
+SizedLoader sizedLoader(std::string& why) {
+    static std::string error;
+    static SizedLoader fn = [] {
+        void* lib = nullptr;
+        for (const char* so : {"libSDL2_image-2.0.so.0", "libSDL2_image.so"})
+            if ((lib = dlopen(so, RTLD_NOW | RTLD_LOCAL))) break;
+        if (!lib) {
+            const char* e = dlerror();
+            error = std::string("SDL2_image does not open (") + (e ? e : "not found") + ")";
+            return SizedLoader(nullptr);
+        }
+        auto f = reinterpret_cast<SizedLoader>(dlsym(lib, "IMG_LoadSizedSVG_RW"));
+        if (!f) error = "SDL2_image has no IMG_LoadSizedSVG_RW";
+        return f;
+    }();
+    why = error;
+    return fn;
+}
+
+}  // namespace
+
+uint64_t ArtCache::rasteriser() {
+    static const uint64_t tag = [] {
+        // Bump when what is done to the SVG text before rasterising changes.
+        std::string id = "svg prepared 1; SDL2_image " + std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." +
+                         std::to_string(SDL_IMAGE_MINOR_VERSION) + "." + std::to_string(SDL_IMAGE_PATCHLEVEL);
+#ifdef ESCAPE_SDL2_IMAGE_FILE
+        // the library the build found, as installed now: an upgrade draws the first screen again
+        std::error_code ec;
+        std::filesystem::path lib = std::filesystem::canonical(ESCAPE_SDL2_IMAGE_FILE, ec);
+        if (!ec) {
+            id += "; " + lib.string() + " " + std::to_string(std::filesystem::file_size(lib, ec));
+            auto when = std::filesystem::last_write_time(lib, ec);
+            if (!ec) id += " " + std::to_string(when.time_since_epoch().count());
+        }
+#endif
+        return ArtStore::hashOf(id);
+    }();
+    return tag;
+}
+
 ArtCache::~ArtCache() {
     for (auto& [n, s] : sources_)
         for (auto& p : s.sizes) SDL_DestroyTexture(p.tex);
+    for (auto& m : made1_) SDL_FreeSurface(m.pixels);
 }
 
 void ArtCache::setFolder(const std::string& dir, Trace* trace) {
@@ -115,6 +165,10 @@ void ArtCache::fail(const std::string& name, Source& s, const std::string& why) 
     if (trace_) (*trace_)("art " + name + ": " + why + "; its shape is drawn instead");
 }
 
+void ArtCache::storeSays(const std::string& why) {
+    if (trace_) (*trace_)("art cache " + storeFile_ + ": " + why);
+}
+
 bool ArtCache::load(const std::string& name, Source& s) {
     if (!art::wellFormed(name)) {
         fail(name, s, "no art name");
@@ -128,6 +182,7 @@ bool ArtCache::load(const std::string& name, Source& s) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    s.hash = ArtStore::hashOf(text.str());
     s.svg = boundingBoxGradients(text.str());
     if (s.svg.empty() || sizedSvg(s.svg, 1, 1).empty()) {
         fail(name, s, file + " holds no SVG picture");
@@ -136,62 +191,98 @@ bool ArtCache::load(const std::string& name, Source& s) {
     return true;
 }
 
-SDL_Texture* ArtCache::rasterise(const std::string& name, Source& s, int w, int h, SDL_Rect& core) {
+SDL_Surface* ArtCache::rasterise(const std::string& name, Source& s, int w, int h) {
+    std::string why;
+    SizedLoader load = sizedLoader(why);
+    std::string file = art::fileOf(dir_, name);
+    if (!load) {
+        fail(name, s, why);
+        return nullptr;
+    }
     std::string sized = sizedSvg(s.svg, w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
-    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* surf = rw ? load(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     ++made_;
-    std::string file = art::fileOf(dir_, name);
     if (!surf) {
-        fail(name, s, file + " is no picture SDL_image can read (" + IMG_GetError() + ")");
+        fail(name, s, file + " is no picture SDL_image can read (" + SDL_GetError() + ")");
         return nullptr;
     }
-    // A file nanosvg half understands gives a clear picture: as good as none.
-    bool seen = false;
-    core = SDL_Rect{0, 0, 0, 0};
-    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0)) {
-        SDL_LockSurface(rgba);
-        auto alpha = [&](int x, int y) {
-            return static_cast<const uint8_t*>(rgba->pixels)[size_t(y) * size_t(rgba->pitch) + size_t(x) * 4 + 3];
-        };
-        for (int y = 0; y < rgba->h && !seen; ++y)
-            for (int x = 0; x < rgba->w && !seen; ++x) seen = alpha(x, y) != 0;
-        // The opaque core: the edges drawn in while they hold a pixel less than opaque (a
-        // picture's soft border), then the inside checked whole.
-        int x0 = 0, y0 = 0, x1 = rgba->w, y1 = rgba->h;  // [x0, x1) x [y0, y1)
-        auto rowClear = [&](int y) {
-            for (int x = x0; x < x1; ++x)
-                if (alpha(x, y) != 255) return false;
-            return true;
-        };
-        auto columnClear = [&](int x) {
-            for (int y = y0; y < y1; ++y)
-                if (alpha(x, y) != 255) return false;
-            return true;
-        };
-        for (bool moved = true; moved && x0 < x1 && y0 < y1;) {
-            moved = false;
-            if (!rowClear(y0)) ++y0, moved = true;
-            if (y0 < y1 && !rowClear(y1 - 1)) --y1, moved = true;
-            if (y0 < y1 && !columnClear(x0)) ++x0, moved = true;
-            if (y0 < y1 && x0 < x1 && !columnClear(x1 - 1)) --x1, moved = true;
-        }
-        bool whole = x0 < x1 && y0 < y1;
-        for (int y = y0; whole && y < y1; ++y) whole = rowClear(y);
-        if (whole) core = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-    }
-    if (!seen) {
+    if (surf->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surf);
-        fail(name, s, file + " draws nothing");
-        return nullptr;
+        surf = rgba;
+        if (!surf) fail(name, s, file + " cannot be converted (" + SDL_GetError() + ")");
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
-    SDL_FreeSurface(surf);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return tex;
+    return surf;
+}
+
+namespace {
+
+// Whether any of the w x h RGBA pixels shows, and the largest rectangle of them with no pixel less
+// than opaque that is found by drawing in the edges while they hold one (a picture's soft border).
+bool analyse(const uint8_t* px, int pitch, int w, int h, SDL_Rect& core) {
+    core = SDL_Rect{0, 0, 0, 0};
+    auto alpha = [&](int x, int y) { return px[size_t(y) * size_t(pitch) + size_t(x) * 4 + 3]; };
+    bool seen = false;
+    for (int y = 0; y < h && !seen; ++y)
+        for (int x = 0; x < w && !seen; ++x) seen = alpha(x, y) != 0;
+    if (!seen) return false;
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;  // [x0, x1) x [y0, y1)
+    auto rowClear = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (alpha(x, y) != 255) return false;
+        return true;
+    };
+    auto columnClear = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (alpha(x, y) != 255) return false;
+        return true;
+    };
+    for (bool moved = true; moved && x0 < x1 && y0 < y1;) {
+        moved = false;
+        if (!rowClear(y0)) ++y0, moved = true;
+        if (y0 < y1 && !rowClear(y1 - 1)) --y1, moved = true;
+        if (y0 < y1 && !columnClear(x0)) ++x0, moved = true;
+        if (y0 < y1 && x0 < x1 && !columnClear(x1 - 1)) --x1, moved = true;
+    }
+    bool whole = x0 < x1 && y0 < y1;
+    for (int y = y0; whole && y < y1; ++y) whole = rowClear(y);
+    if (whole) core = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
+SDL_Texture* ArtCache::fromStore(const std::string& name, const Source& s, int w, int h, SDL_Rect& core,
+                                 ArtStore::Entry& taken) {
+    for (auto it = stored_.begin(); it != stored_.end(); ++it) {
+        if (it->name != name || it->w != w || it->h != h) continue;
+        ArtStore::Entry e = std::move(*it);
+        stored_.erase(it);
+        if (e.source != s.hash) return nullptr;  // the art file changed since: drawn again
+        // unpacked straight into the texture's pixels: no picture in between to allocate and copy
+        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* px = nullptr;
+        int pitch = 0;
+        std::string why;
+        bool ok = tex && SDL_LockTexture(tex, nullptr, &px, &pitch) == 0;
+        if (ok) {
+            ok = pitch == w * 4 && ArtStore::unpack(e, static_cast<uint8_t*>(px), size_t(w) * size_t(h) * 4, why);
+            if (ok && !analyse(static_cast<const uint8_t*>(px), pitch, w, h, core))
+                why = "its picture " + name + " is empty", ok = false;  // the file's word is not taken for it
+            SDL_UnlockTexture(tex);
+        }
+        if (!ok) {
+            if (!why.empty()) storeSays(why + "; it is rasterised again");
+            if (tex) SDL_DestroyTexture(tex);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        taken = std::move(e);
+        return tex;
+    }
+    return nullptr;
 }
 
 const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
@@ -206,12 +297,91 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
             return &p;
         }
     if (s.svg.empty() && !load(name, s)) return nullptr;
+    Made made;
     SDL_Rect core{};
-    SDL_Texture* tex = rasterise(name, s, w, h, core);
-    if (!tex) return nullptr;
+    SDL_Texture* tex = storing_ ? fromStore(name, s, w, h, core, made.entry) : nullptr;
+    SDL_Surface* surf = nullptr;
+    if (tex) {
+        ++decoded_;
+    } else {
+        storeChanged_ = storeChanged_ || storing_;
+        if (!(surf = rasterise(name, s, w, h))) return nullptr;
+        SDL_LockSurface(surf);
+        bool seen = analyse(static_cast<const uint8_t*>(surf->pixels), surf->pitch, w, h, core);
+        SDL_UnlockSurface(surf);
+        // A file nanosvg half understands gives a clear picture: as good as none.
+        if (!seen) {
+            SDL_FreeSurface(surf);
+            fail(name, s, art::fileOf(dir_, name) + " draws nothing");
+            return nullptr;
+        }
+        tex = SDL_CreateTextureFromSurface(r_, surf);
+        if (!tex) {
+            SDL_FreeSurface(surf);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
     bytes_ += size_t(w) * size_t(h) * 4;
     s.sizes.push_back({tex, w, h, ++lastId_, frame_, core.w == w && core.h == h, core});
+    if (storing_) {
+        made.id = lastId_;
+        if (surf) {
+            made.entry = {name, s.hash, w, h, {}};
+            made.pixels = surf;  // packed only if it is stored
+            surf = nullptr;
+        }
+        made1_.push_back(std::move(made));
+    }
+    SDL_FreeSurface(surf);
     return &s.sizes.back();
+}
+
+void ArtCache::useStore(const std::string& file) {
+    storeFile_ = file;
+    stored_.clear();
+    storing_ = !file.empty();
+    storeChanged_ = false;
+    if (!storing_) return;
+    std::string why;
+    stored_ = ArtStore::read(file, rasteriser(), why);
+    if (!why.empty()) {
+        storeSays(why + "; the first screen is rasterised again");
+        storeChanged_ = true;
+    }
+}
+
+void ArtCache::storeFirstScreen() {
+    if (!storing_) return;
+    storing_ = false;
+    // the pictures the last frame drew, in the order they were made
+    std::vector<ArtStore::Entry> keep;
+    for (Made& m : made1_) {
+        bool drawn = false;
+        for (auto& [n, s] : sources_)
+            for (auto& p : s.sizes) drawn = drawn || (p.id == m.id && p.used + 1 == frame_);
+        if (!drawn) {
+            storeChanged_ = true;
+            continue;
+        }
+        if (m.pixels) {
+            SDL_LockSurface(m.pixels);
+            bool ok = ArtStore::pack(static_cast<const uint8_t*>(m.pixels->pixels), m.entry.w, m.entry.h,
+                                     m.pixels->pitch, m.entry.packed);
+            SDL_UnlockSurface(m.pixels);
+            if (!ok) continue;
+        }
+        keep.push_back(std::move(m.entry));
+    }
+    for (auto& m : made1_) SDL_FreeSurface(m.pixels);
+    made1_.clear();
+    bool unused = !stored_.empty();  // pictures of another first screen
+    stored_.clear();
+    if (!storeChanged_ && !unused) return;
+    std::error_code ec;
+    if (keep.empty() && !std::filesystem::exists(storeFile_, ec)) return;
+    std::string why;
+    if (!ArtStore::write(storeFile_, rasteriser(), keep, why)) storeSays(why);
 }
 
 void ArtCache::drop(Picture& p) {

@@ -1,6 +1,8 @@
 #pragma once
 // Art drawn in the window: SVG files rasterised by SDL2_image at the pixel size they are drawn,
-// kept per size up to a budget of bytes, least recently used going first.
+// kept per size up to a budget of bytes, least recently used going first. SDL2_image is opened
+// when the first picture is rasterised; the first screen's pictures can come from a file instead
+// (art_store.h), so that a start after the first rasterises nothing before its first frame.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,9 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/art_store.h"
 #include "platform/trace.h"
 
 namespace esc::sdl {
+
+// The file in the data folder that keeps the first screen's pictures (ArtCache::useStore).
+inline constexpr const char* kFirstScreenStore = "first-screen.pictures";
 
 class ArtCache {
 public:
@@ -42,6 +48,18 @@ public:
     // frame used is kept whatever it weighs.
     void endFrame();
 
+    // The file that keeps the first screen's pictures from one start to the next ("": none). Until
+    // storeFirstScreen, a picture the file holds at the size asked, drawn from the same SVG file by
+    // the same rasteriser, is decoded instead of rasterised; a damaged one is rasterised.
+    void useStore(const std::string& file);
+    // After the first frame: the pictures it drew go to the file, unless it holds just those
+    // already; the file is not used again this run.
+    void storeFirstScreen();
+    uint64_t decoded() const { return decoded_; }  // pictures taken from the file
+    // What draws the pictures (SDL2_image, its version and library file, and how we prepare the
+    // SVG text): a file of pictures drawn by another is not used.
+    static uint64_t rasteriser();
+
     size_t bytes() const { return bytes_; }
     size_t count() const;
     size_t budget() const { return budget_; }
@@ -51,19 +69,33 @@ private:
     struct Source {
         bool bad = false;
         std::string svg;
+        uint64_t hash = 0;         // of the file's bytes, as the store keys it
         std::list<Picture> sizes;  // a list: pictures handed out stay where they are all frame
     };
+    // A picture made while the first screen is being drawn, for the store.
+    struct Made {
+        uint64_t id = 0;
+        ArtStore::Entry entry;            // packed already when it came from the file
+        SDL_Surface* pixels = nullptr;    // else its pixels, packed when they are stored
+    };
     bool load(const std::string& name, Source& s);
-    SDL_Texture* rasterise(const std::string& name, Source& s, int w, int h, SDL_Rect& core);
+    SDL_Surface* rasterise(const std::string& name, Source& s, int w, int h);  // RGBA32, or null (said)
+    SDL_Texture* fromStore(const std::string& name, const Source& s, int w, int h, SDL_Rect& core,
+                           ArtStore::Entry& taken);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
+    void storeSays(const std::string& why);
 
     SDL_Renderer* r_;
     size_t budget_, bytes_ = 0;
     std::string dir_;
     Trace* trace_ = nullptr;
     std::unordered_map<std::string, Source> sources_;
-    uint64_t frame_ = 1, lastId_ = 0, made_ = 0;
+    uint64_t frame_ = 1, lastId_ = 0, made_ = 0, decoded_ = 0;
+    std::string storeFile_;
+    bool storing_ = false, storeChanged_ = false;  // changed: the file is not what this run's first screen drew
+    std::vector<ArtStore::Entry> stored_;          // the file's pictures not taken yet
+    std::vector<Made> made1_;                      // the pictures made for the first screen
 };
 
 // The SVG text with the plain-number coordinates of its gradients in the element's box written as

@@ -282,10 +282,13 @@ int runWindow(WindowRun& run) {
         ~Attach() { s.setRenderer(nullptr); }
     } attach{p.stage};
     win->renderer().useArt(p.artDir, &p.trace);
+    // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
+    if (!p.dataDir.empty()) win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
     p.stage.setRenderer(&win->renderer());
     // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();
     p.stage.redrawNow();
+    win->renderer().art().storeFirstScreen();
     if (!run.script) return playUntilClosed(*win, p, *run.host);
 
     PacedHost host(*run.host, *win, p);

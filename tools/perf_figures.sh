@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window's figures beside a bare SDL2 program (bench/bare_sdl.cpp), from a built tree:
-#   1. the first frame, from the start of the process, under SDL's dummy video driver;
+#   1. the first frame, from the start of the process, under SDL's dummy video driver: the hub's
+#      first start (its pictures rasterised) and a later one (decoded from the picture store);
 #   2. a level idling inside the hub under Xvfb, at 800 x 480 and 2400 x 1080: the share of a
 #      core the process takes, beside the bare program idling;
 #   3. the in-process figures of bench/hub_window_bench.cpp (software renderer, virtual clock, the
@@ -24,8 +25,13 @@ echo "== first frame (dummy video driver, software renderer)"
 export SDL_AUDIODRIVER=dummy
 (
   export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software
-  printf 'bare SDL2 program: '; "$bin/first_frame" 21 -- "$bin/bare_sdl" first-frame
-  printf 'escape (the hub):  '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/first"
+  printf 'bare SDL2 program:          '; "$bin/first_frame" 21 -- "$bin/bare_sdl" first-frame
+  # cold: a data folder of its own each run, so no picture store; warm: the store one earlier
+  # start left (it is written just after the first frame, which first_frame does not wait for)
+  printf 'escape, the hub, cold:      '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/cold-{run}"
+  echo 'frames 1' >"$tmp/one-frame.txt"
+  "$bin/escape" --data-dir "$tmp/warm" --script "$tmp/one-frame.txt" >/dev/null
+  printf 'escape, the hub, warm:      '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/warm"
 )
 
 # The share of one core that PID takes over SECONDS.

@@ -21,6 +21,11 @@ const char* kHalves =
     "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#ff0000\"/>"
     "<rect x=\"1\" y=\"0\" width=\"1\" height=\"1\" fill=\"#0000ff\"/></svg>";
 
+std::string slurp(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class ArtTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -218,6 +223,109 @@ TEST_F(ArtTest, ArtThatCannotBeDrawnSaysSoOnceAndGivesNothing) {
     }
     EXPECT_EQ(cache.bytes(), 0u);
     EXPECT_TRUE(cache.get("t/halves", 40, 40)) << "a good file next to bad ones still draws";
+}
+
+// The first screen's pictures, kept from one start to the next: a later start decodes them and
+// draws what rasterising draws; an art file changed since, another size, or a store file that is
+// damaged, foreign or lying rasterises again, draws right and puts the file right.
+TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
+    write("t/framed", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                      "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\" fill-opacity=\"0.5\"/>"
+                      "<rect x=\"2\" y=\"3\" width=\"6\" height=\"4\" fill=\"#0000ff\"/></svg>");
+    const std::string store = (dir / "first.pictures").string();
+    SDL_Renderer* r = SDL_GetRenderer(win->sdlWindow());
+    struct Want {
+        const char* name;
+        int w, h;
+    };
+    std::vector<Want> screen = {{"t/halves", 120, 50}, {"t/framed", 64, 48}};
+    struct Start {
+        uint64_t rasterised, decoded;
+    };
+    // One start: the first frame's pictures got with the store, each checked against a picture
+    // rasterised without it; then the frame ends and the first screen is stored.
+    auto start = [&](const std::vector<Want>& want) {
+        sdl::ArtCache plain(r), cache(r);
+        plain.setFolder(dir.string(), nullptr);
+        cache.setFolder(dir.string(), &trace);
+        cache.useStore(store);
+        for (const Want& x : want) {
+            const sdl::ArtCache::Picture* p = cache.get(x.name, x.w, x.h);
+            const sdl::ArtCache::Picture* q = plain.get(x.name, x.w, x.h);
+            if (!p || !q) {
+                ADD_FAILURE() << x.name << " not drawn";
+                continue;
+            }
+            EXPECT_TRUE(drawn(*p) == drawn(*q)) << x.name << " is not drawn as rasterised";
+            EXPECT_EQ(p->opaque, q->opaque) << x.name;
+            EXPECT_TRUE(p->core.x == q->core.x && p->core.y == q->core.y && p->core.w == q->core.w &&
+                        p->core.h == q->core.h)
+                << x.name;
+        }
+        cache.endFrame();
+        cache.storeFirstScreen();
+        // pictures after the first screen are rasterised and never stored
+        EXPECT_TRUE(cache.get("t/halves", 7, 9));
+        return Start{cache.rasterised() - 1, cache.decoded()};
+    };
+    auto is = [](Start s, uint64_t rasterised, uint64_t decoded) {
+        return s.rasterised == rasterised && s.decoded == decoded;
+    };
+    auto said = [&](const std::string& what) {
+        size_t n = linesAbout(what);
+        trace.clear();
+        return n;
+    };
+
+    EXPECT_TRUE(is(start(screen), 2, 0)) << "the first start rasterises";
+    ASSERT_TRUE(fs::exists(store));
+    EXPECT_TRUE(is(start(screen), 0, 2)) << "a later one decodes";
+    std::string kept = slurp(store);
+    EXPECT_TRUE(is(start(screen), 0, 2));
+    EXPECT_EQ(slurp(store), kept) << "a store that holds just the first screen is not written again";
+    EXPECT_EQ(said("art cache"), 0u);
+
+    // the art file changed: that picture is rasterised, the other still decoded
+    write("t/halves", std::string(kHalves).replace(std::string(kHalves).find("#ff0000"), 7, "#00ff00"));
+    EXPECT_TRUE(is(start(screen), 1, 1));
+    EXPECT_TRUE(is(start(screen), 0, 2));
+    // the first screen drawn at another size, with a picture more
+    std::vector<Want> larger = {{"t/halves", 240, 100}, {"t/framed", 64, 48}, {"t/halves", 30, 30}};
+    EXPECT_TRUE(is(start(larger), 2, 1));
+    EXPECT_TRUE(is(start(larger), 0, 3));
+    EXPECT_TRUE(is(start(screen), 1, 1)) << "the sizes no longer drawn went from the file";
+
+    // one picture's bytes damaged: it is rasterised, the file says so, and is put right
+    EXPECT_TRUE(is(start(screen), 0, 2));
+    std::string bytes = slurp(store);
+    bytes[bytes.size() - 20] = char(bytes[bytes.size() - 20] ^ 0x5a);
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_TRUE(is(start(screen), 1, 1));
+    EXPECT_EQ(said("art cache " + store + ": its picture t/framed is damaged"), 1u);
+    EXPECT_TRUE(is(start(screen), 0, 2));
+    // a foreign file where the store should be
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << "<svg>not ours</svg>";
+    EXPECT_TRUE(is(start(screen), 2, 0));
+    EXPECT_EQ(said("is no picture cache; the first screen is rasterised again"), 1u);
+    EXPECT_TRUE(is(start(screen), 0, 2));
+
+    // A store that is whole and ours but lies: a clear picture for the right file and size. It is
+    // not taken (nor is the art then held to draw nothing), and the file is put right.
+    sdl::ArtStore::Entry clear{"t/halves", sdl::ArtStore::hashOf(slurp(dir / "t/halves.svg")), 120, 50, {}};
+    std::vector<uint8_t> none(size_t(120) * 50 * 4, 0);
+    ASSERT_TRUE(sdl::ArtStore::pack(none.data(), 120, 50, 120 * 4, clear.packed));
+    std::string why;
+    ASSERT_TRUE(sdl::ArtStore::write(store, sdl::ArtCache::rasteriser(), {clear}, why)) << why;
+    EXPECT_TRUE(is(start(screen), 2, 0));
+    EXPECT_EQ(said("its picture t/halves is empty"), 1u);
+    EXPECT_EQ(said("draws nothing"), 0u);
+    EXPECT_TRUE(is(start(screen), 0, 2));
+
+    // a store that cannot be written is said, and the pictures still draw
+    fs::remove(store);
+    fs::create_directories(store + "/in-the-way");
+    EXPECT_TRUE(is(start(screen), 2, 0));
+    EXPECT_GE(said("art cache"), 1u);
 }
 
 TEST(SizedSvg, TheRootTakesThePixelSize) {

@@ -117,5 +117,42 @@ TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {
     for (const std::string& l : h.p.trace.lines()) EXPECT_NE(l.rfind("art ", 0), 0u) << l;
 }
 
+// The first screen as the player sees it, every pixel, is the same whether its pictures were
+// rasterised or came from the store an earlier start left in the data folder.
+TEST(HubFirstScreen, DrawnTheSameFromThePictureStore) {
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("escape-first-screen-" + std::to_string(getpid()) + ".pictures");
+    std::filesystem::remove(store);
+    struct Frame {
+        std::vector<uint8_t> rgba;
+        uint64_t rasterised = 0, decoded = 0;
+    };
+    auto firstFrame = [&](bool withStore) {
+        Frame f;
+        HubInWindow h(true);
+        if (!h.win) return f;
+        sdl::ArtCache& art = h.win->renderer().art();
+        if (withStore) art.useStore(store.string());
+        h.p.stage.invalidate();
+        h.p.stage.redrawNow();
+        art.storeFirstScreen();
+        int w = 0, ht = 0;
+        EXPECT_TRUE(h.win->renderer().readPixels(f.rgba, w, ht));
+        f.rasterised = art.rasterised();
+        f.decoded = art.decoded();
+        for (const std::string& l : h.p.trace.lines()) EXPECT_NE(l.rfind("art ", 0), 0u) << l;
+        return f;
+    };
+    Frame plain = firstFrame(false), cold = firstFrame(true), warm = firstFrame(true);
+    ASSERT_FALSE(plain.rgba.empty());
+    EXPECT_GE(plain.rasterised, 2u) << "the hall and the title";
+    EXPECT_EQ(cold.rasterised, plain.rasterised);
+    EXPECT_EQ(warm.rasterised, 0u);
+    EXPECT_EQ(warm.decoded, plain.rasterised);
+    EXPECT_TRUE(cold.rgba == plain.rgba);
+    EXPECT_TRUE(warm.rgba == plain.rgba) << "the first screen drawn from the store differs";
+    std::filesystem::remove(store);
+}
+
 }  // namespace
 }  // namespace esc::testing
