@@ -322,19 +322,46 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
         }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
+    return &keep(name, s, tex, w, h, core, frame_, std::move(made), surf);
+}
+
+const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, SDL_Texture* tex, int w, int h,
+                                        const SDL_Rect& core, uint64_t used, Made made, SDL_Surface* pixels) {
     bytes_ += size_t(w) * size_t(h) * 4;
-    s.sizes.push_back({tex, w, h, ++lastId_, frame_, core.w == w && core.h == h, core});
+    s.sizes.push_back({tex, w, h, ++lastId_, used, core.w == w && core.h == h, core});
     if (storing_) {
         made.id = lastId_;
-        if (surf) {
+        if (pixels) {
             made.entry = {name, s.hash, w, h, {}};
-            made.pixels = surf;  // packed only if it is stored
-            surf = nullptr;
+            made.pixels = pixels;  // packed only if it is stored
+            pixels = nullptr;
         }
         made1_.push_back(std::move(made));
     }
-    SDL_FreeSurface(surf);
-    return &s.sizes.back();
+    SDL_FreeSurface(pixels);
+    return s.sizes.back();
+}
+
+void ArtCache::preload() {
+    while (storing_ && !dir_.empty() && !stored_.empty()) {
+        const std::string name = stored_.front().name;
+        int w = stored_.front().w, h = stored_.front().h;
+        Source& s = sources_.try_emplace(name).first->second;
+        bool have = false;
+        for (auto& p : s.sizes) have = have || (p.w == w && p.h == h);
+        Made made;
+        SDL_Rect core{};
+        SDL_Texture* tex = nullptr;
+        if (!have && !s.bad && (!s.svg.empty() || load(name, s))) tex = fromStore(name, s, w, h, core, made.entry);
+        if (!tex) {
+            storeChanged_ = true;
+            if (!stored_.empty() && stored_.front().name == name && stored_.front().w == w && stored_.front().h == h)
+                stored_.erase(stored_.begin());
+            continue;
+        }
+        ++decoded_;
+        keep(name, s, tex, w, h, core, 0, std::move(made), nullptr);  // used by no frame yet
+    }
 }
 
 void ArtCache::useStore(const std::string& file) {

@@ -40,6 +40,7 @@ public:
     // The folder of the art files and the trace that hears of the ones that cannot be drawn; "" draws none.
     void setFolder(const std::string& dir, Trace* trace);
     const std::string& folder() const { return dir_; }
+    void setTrace(Trace* trace) { trace_ = trace; }
     // `name` at w x h pixels, or null when it cannot be drawn (no folder, no file, no picture in
     // the file, a size out of range): the caller draws the look's shape. A name that fails says
     // so once in the trace and is not tried again.
@@ -52,6 +53,9 @@ public:
     // storeFirstScreen, a picture the file holds at the size asked, drawn from the same SVG file by
     // the same rasteriser, is decoded instead of rasterised; a damaged one is rasterised.
     void useStore(const std::string& file);
+    // Every picture the file holds (normally just what the first frame will ask for) unpacked into
+    // its texture now, before the stage is ready to be drawn.
+    void preload();
     // After the first frame: the pictures it drew go to the file, unless it holds just those
     // already; the file is not used again this run.
     void storeFirstScreen();
@@ -82,6 +86,8 @@ private:
     SDL_Surface* rasterise(const std::string& name, Source& s, int w, int h);  // RGBA32, or null (said)
     SDL_Texture* fromStore(const std::string& name, const Source& s, int w, int h, SDL_Rect& core,
                            ArtStore::Entry& taken);
+    const Picture& keep(const std::string& name, Source& s, SDL_Texture* tex, int w, int h, const SDL_Rect& core,
+                        uint64_t used, Made made, SDL_Surface* pixels);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
     void storeSays(const std::string& why);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <iostream>
 
 #include "platform/window.h"
@@ -270,9 +271,15 @@ void installWindowSound(Platform& p) {
 
 int runWindow(WindowRun& run) {
     Platform& p = *run.platform;
+    // The host is made meanwhile; until it is, what the window has to say waits in a trace of its own.
+    std::future<void> made;
+    if (run.makeHost) made = std::async(std::launch::async, run.makeHost);
+    Trace opening;
+    Trace& trace = made.valid() ? opening : p.trace;
     std::string error;
     auto win = sdl::Window::open(p.stage, error);
     if (!win) {
+        if (made.valid()) made.get();
         std::fprintf(stderr, "escape: %s\n", error.c_str());
         return 1;
     }
@@ -281,9 +288,17 @@ int runWindow(WindowRun& run) {
         Stage& s;
         ~Attach() { s.setRenderer(nullptr); }
     } attach{p.stage};
-    win->renderer().useArt(p.artDir, &p.trace);
+    win->renderer().useArt(p.artDir, &trace);
     // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
-    if (!p.dataDir.empty()) win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
+    if (!p.dataDir.empty()) {
+        win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
+        win->renderer().art().preload();
+    }
+    if (made.valid()) {
+        made.get();
+        for (const std::string& l : opening.lines()) p.trace(l);
+        win->renderer().art().setTrace(&p.trace);
+    }
     p.stage.setRenderer(&win->renderer());
     // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();

@@ -244,11 +244,12 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     };
     // One start: the first frame's pictures got with the store, each checked against a picture
     // rasterised without it; then the frame ends and the first screen is stored.
-    auto start = [&](const std::vector<Want>& want) {
+    auto start = [&](const std::vector<Want>& want, bool preload = false) {
         sdl::ArtCache plain(r), cache(r);
         plain.setFolder(dir.string(), nullptr);
         cache.setFolder(dir.string(), &trace);
         cache.useStore(store);
+        if (preload) cache.preload();
         for (const Want& x : want) {
             const sdl::ArtCache::Picture* p = cache.get(x.name, x.w, x.h);
             const sdl::ArtCache::Picture* q = plain.get(x.name, x.w, x.h);
@@ -285,9 +286,16 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     EXPECT_EQ(slurp(store), kept) << "a store that holds just the first screen is not written again";
     EXPECT_EQ(said("art cache"), 0u);
 
+    // unpacked before the first frame asks for them, as the game does: the same pictures; one the
+    // frame then does without is dropped from the file
+    EXPECT_TRUE(is(start(screen, true), 0, 2));
+    EXPECT_TRUE(is(start({screen[0]}, true), 0, 2));
+    EXPECT_TRUE(is(start(screen, true), 1, 1));
+    EXPECT_TRUE(is(start(screen, true), 0, 2));
+
     // the art file changed: that picture is rasterised, the other still decoded
     write("t/halves", std::string(kHalves).replace(std::string(kHalves).find("#ff0000"), 7, "#00ff00"));
-    EXPECT_TRUE(is(start(screen), 1, 1));
+    EXPECT_TRUE(is(start(screen, true), 1, 1));
     EXPECT_TRUE(is(start(screen), 0, 2));
     // the first screen drawn at another size, with a picture more
     std::vector<Want> larger = {{"t/halves", 240, 100}, {"t/framed", 64, 48}, {"t/halves", 30, 30}};

@@ -132,7 +132,7 @@ TEST(HubFirstScreen, DrawnTheSameFromThePictureStore) {
         HubInWindow h(true);
         if (!h.win) return f;
         sdl::ArtCache& art = h.win->renderer().art();
-        if (withStore) art.useStore(store.string());
+        if (withStore) art.useStore(store.string()), art.preload();
         h.p.stage.invalidate();
         h.p.stage.redrawNow();
         art.storeFirstScreen();
