@@ -9,8 +9,9 @@ namespace esc {
 // ---- ClipDef ----
 
 ClipDef& ClipDef::label(const std::string& name, int frame) {
-    labels.emplace_back(name, frame);
-    std::stable_sort(labels.begin(), labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    // kept in frame order, a label after those of its frame: no sort of the whole list each time
+    auto at = std::upper_bound(labels.begin(), labels.end(), frame, [](int f, auto& l) { return f < l.second; });
+    labels.emplace(at, name, frame);
     return *this;
 }
 
