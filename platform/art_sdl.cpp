@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/art.h"
 
@@ -343,20 +344,23 @@ const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, SDL_
 }
 
 void ArtCache::preload() {
-    while (storing_ && !dir_.empty() && !stored_.empty()) {
-        const std::string name = stored_.front().name;
-        int w = stored_.front().w, h = stored_.front().h;
+    if (!storing_ || dir_.empty()) return;
+    // What the file says it holds, up to the budget: a file that lies about its sizes costs no more
+    // than pictures of the cache's budget; the rest is unpacked only if a frame asks for it.
+    std::vector<std::tuple<std::string, int, int>> wanted;
+    size_t bytes = bytes_;
+    for (const ArtStore::Entry& e : stored_)
+        if ((bytes += size_t(e.w) * size_t(e.h) * 4) <= budget_) wanted.emplace_back(e.name, e.w, e.h);
+    for (auto& [name, w, h] : wanted) {
         Source& s = sources_.try_emplace(name).first->second;
         bool have = false;
         for (auto& p : s.sizes) have = have || (p.w == w && p.h == h);
+        if (have || s.bad || (s.svg.empty() && !load(name, s))) continue;
         Made made;
         SDL_Rect core{};
-        SDL_Texture* tex = nullptr;
-        if (!have && !s.bad && (!s.svg.empty() || load(name, s))) tex = fromStore(name, s, w, h, core, made.entry);
+        SDL_Texture* tex = fromStore(name, s, w, h, core, made.entry);
         if (!tex) {
             storeChanged_ = true;
-            if (!stored_.empty() && stored_.front().name == name && stored_.front().w == w && stored_.front().h == h)
-                stored_.erase(stored_.begin());
             continue;
         }
         ++decoded_;

@@ -292,6 +292,18 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     EXPECT_TRUE(is(start({screen[0]}, true), 0, 2));
     EXPECT_TRUE(is(start(screen, true), 1, 1));
     EXPECT_TRUE(is(start(screen, true), 0, 2));
+    {
+        // preloading stops at the cache's budget (a file that lies about its sizes costs no more);
+        // what is left is unpacked when a frame asks for it
+        sdl::ArtCache small(r, 120 * 50 * 4 + 100);
+        small.setFolder(dir.string(), &trace);
+        small.useStore(store);
+        small.preload();
+        EXPECT_EQ(small.decoded(), 1u);
+        EXPECT_TRUE(small.get("t/framed", 64, 48));
+        EXPECT_EQ(small.decoded(), 2u);
+        EXPECT_EQ(small.rasterised(), 0u);
+    }
 
     // the art file changed: that picture is rasterised, the other still decoded
     write("t/halves", std::string(kHalves).replace(std::string(kHalves).find("#ff0000"), 7, "#00ff00"));
