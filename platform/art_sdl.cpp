@@ -141,13 +141,13 @@ uint64_t ArtCache::rasteriser() {
 
 ArtCache::~ArtCache() {
     for (auto& [n, s] : sources_)
-        for (auto& p : s.sizes) SDL_DestroyTexture(p.tex);
+        for (auto& p : s.sizes) p.release();
     for (auto& m : made1_) SDL_FreeSurface(m.pixels);
 }
 
 void ArtCache::setFolder(const std::string& dir, Trace* trace) {
     for (auto& [n, s] : sources_)
-        for (auto& p : s.sizes) SDL_DestroyTexture(p.tex);
+        for (auto& p : s.sizes) p.release();
     sources_.clear();
     bytes_ = 0;
     dir_ = dir;
@@ -253,37 +253,133 @@ bool analyse(const uint8_t* px, int pitch, int w, int h, SDL_Rect& core) {
     return true;
 }
 
+// A row's runs: transparent pixels skipped, opaque ones copied, the rest blended. Blending a
+// pixel that is wholly opaque or transparent gives it exactly, so short runs of either are
+// blended with their neighbours: fewer, longer runs.
+void addRuns(const uint32_t* row, int w, std::vector<Raster::Run>& out) {
+    enum Kind { Clear, Solid, Part };
+    auto kind = [](uint32_t px) { return px >> 24 == 0 ? Clear : px >> 24 == 255 ? Solid : Part; };
+    constexpr int kShortSolid = 8, kShortClear = 4;
+    struct Raw {
+        int x, n;
+        Kind k;
+    };
+    static thread_local std::vector<Raw> raw;
+    raw.clear();
+    for (int x = 0; x < w;) {
+        Kind k = kind(row[x]);
+        int e = x + 1;
+        while (e < w && kind(row[e]) == k) ++e;
+        raw.push_back({x, e - x, k});
+        x = e;
+    }
+    for (size_t i = 0; i < raw.size(); ++i) {
+        Raw& r = raw[i];
+        bool inside = i > 0 && i + 1 < raw.size();
+        if ((r.k == Solid && r.n < kShortSolid && raw.size() > 1) || (r.k == Clear && r.n < kShortClear && inside))
+            r.k = Part;
+    }
+    for (size_t i = 0; i < raw.size(); ++i) {
+        Raw r = raw[i];
+        while (i + 1 < raw.size() && raw[i + 1].k == r.k) r.n += raw[++i].n;
+        if (r.k == Clear) continue;
+        out.push_back({uint16_t(r.x), uint16_t(r.n), r.k == Solid});
+    }
+}
+
 }  // namespace
 
-SDL_Texture* ArtCache::fromStore(const std::string& name, const Source& s, int w, int h, SDL_Rect& core,
-                                 ArtStore::Entry& taken) {
+void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
+    w = width, h = height;
+    pixels.resize(size_t(w) * size_t(h));  // the same size when rgba is these pixels: nothing moves
+    // Premultiplied: a blend is then one multiply a pair of channels. Each pixel is read before
+    // it is written, and never after, so the pixels may be turned in place.
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* in = rgba + size_t(y) * size_t(pitch);
+        uint32_t* out = &pixels[size_t(y) * size_t(w)];
+        for (int x = 0; x < w; ++x, in += 4) {
+            uint32_t r = in[0], g = in[1], b = in[2], a = in[3];
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a == 255 ? 0xff000000u | r << 16 | g << 8 | b : a << 24 | pre(r) << 16 | pre(g) << 8 | pre(b);
+        }
+    }
+    runs.clear();
+    rows.resize(size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        rows[size_t(y)] = uint32_t(runs.size());
+        addRuns(&pixels[size_t(y) * size_t(w)], w, runs);
+    }
+    rows[size_t(h)] = uint32_t(runs.size());
+}
+
+SDL_Texture* Raster::texture(SDL_Renderer* r) {
+    if (tex) return tex;
+    // Straight alpha again, as SDL blends.
+    std::vector<uint32_t> straight(pixels.size());
+    for (size_t i = 0; i < straight.size(); ++i) {
+        uint32_t px = pixels[i], a = px >> 24;
+        if (a == 255 || a == 0) {
+            straight[i] = px;
+            continue;
+        }
+        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        straight[i] = a << 24 | un(px >> 16 & 255) << 16 | un(px >> 8 & 255) << 8 | un(px & 255);
+    }
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return nullptr;
+    tex = SDL_CreateTextureFromSurface(r, surf);
+    SDL_FreeSurface(surf);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+size_t Raster::bytes() const {
+    return pixels.capacity() * 4 + runs.capacity() * sizeof(Run) + rows.capacity() * 4 +
+           (tex ? size_t(w) * size_t(h) * 4 : 0);
+}
+
+void Raster::release() {
+    if (tex) SDL_DestroyTexture(tex);
+    tex = nullptr;
+    pixels = {};
+    runs = {};
+    rows = {};
+}
+
+
+bool ArtCache::fromStore(const std::string& name, const Source& s, Picture& p, ArtStore::Entry& taken) {
+    const int w = p.w, h = p.h;
     for (auto it = stored_.begin(); it != stored_.end(); ++it) {
         if (it->name != name || it->w != w || it->h != h) continue;
         ArtStore::Entry e = std::move(*it);
         stored_.erase(it);
-        if (e.source != s.hash) return nullptr;  // the art file changed since: drawn again
-        // unpacked straight into the texture's pixels: no picture in between to allocate and copy
-        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        void* px = nullptr;
-        int pitch = 0;
+        if (e.source != s.hash) return false;  // the art file changed since: drawn again
+        // unpacked straight into the picture's pixels and turned there: nothing in between to
+        // allocate and copy
+        p.pixels.resize(size_t(w) * size_t(h));
+        auto* rgba = reinterpret_cast<uint8_t*>(p.pixels.data());
         std::string why;
-        bool ok = tex && SDL_LockTexture(tex, nullptr, &px, &pitch) == 0;
-        if (ok) {
-            ok = pitch == w * 4 && ArtStore::unpack(e, static_cast<uint8_t*>(px), size_t(w) * size_t(h) * 4, why);
-            if (ok && !analyse(static_cast<const uint8_t*>(px), pitch, w, h, core))
-                why = "its picture " + name + " is empty", ok = false;  // the file's word is not taken for it
-            SDL_UnlockTexture(tex);
-        }
+        bool ok = ArtStore::unpack(e, rgba, p.pixels.size() * 4, why);
+        if (ok && !analyse(rgba, w * 4, w, h, p.core))
+            why = "its picture " + name + " is empty", ok = false;  // the file's word is not taken for it
         if (!ok) {
             if (!why.empty()) storeSays(why + "; it is rasterised again");
-            if (tex) SDL_DestroyTexture(tex);
-            return nullptr;
+            p.pixels = {};
+            return false;
         }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        p.fromRgba(rgba, w * 4, w, h);
         taken = std::move(e);
-        return tex;
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+SDL_Texture* ArtCache::texture(const Picture& pic) {
+    auto& p = const_cast<Picture&>(pic);  // every picture handed out is one of ours
+    if (p.tex) return p.tex;
+    if (!p.texture(r_)) return nullptr;
+    bytes_ += size_t(p.w) * size_t(p.h) * 4;
+    return p.tex;
 }
 
 const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
@@ -299,16 +395,18 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
         }
     if (s.svg.empty() && !load(name, s)) return nullptr;
     Made made;
-    SDL_Rect core{};
-    SDL_Texture* tex = storing_ ? fromStore(name, s, w, h, core, made.entry) : nullptr;
+    Picture p;
+    p.w = w, p.h = h;
     SDL_Surface* surf = nullptr;
-    if (tex) {
+    if (storing_ && fromStore(name, s, p, made.entry)) {
         ++decoded_;
     } else {
         storeChanged_ = storeChanged_ || storing_;
         if (!(surf = rasterise(name, s, w, h))) return nullptr;
         SDL_LockSurface(surf);
-        bool seen = analyse(static_cast<const uint8_t*>(surf->pixels), surf->pitch, w, h, core);
+        const auto* rgba = static_cast<const uint8_t*>(surf->pixels);
+        bool seen = analyse(rgba, surf->pitch, w, h, p.core);
+        if (seen) p.fromRgba(rgba, surf->pitch, w, h);
         SDL_UnlockSurface(surf);
         // A file nanosvg half understands gives a clear picture: as good as none.
         if (!seen) {
@@ -316,20 +414,19 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
             fail(name, s, art::fileOf(dir_, name) + " draws nothing");
             return nullptr;
         }
-        tex = SDL_CreateTextureFromSurface(r_, surf);
-        if (!tex) {
-            SDL_FreeSurface(surf);
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
-    return &keep(name, s, tex, w, h, core, frame_, std::move(made), surf);
+    return &keep(name, s, std::move(p), frame_, std::move(made), surf);
 }
 
-const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, SDL_Texture* tex, int w, int h,
-                                        const SDL_Rect& core, uint64_t used, Made made, SDL_Surface* pixels) {
-    bytes_ += size_t(w) * size_t(h) * 4;
-    s.sizes.push_back({tex, w, h, ++lastId_, used, core.w == w && core.h == h, core});
+const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made,
+                                        SDL_Surface* pixels) {
+    const int w = p.w, h = p.h;
+    p.runs.shrink_to_fit();
+    p.id = ++lastId_;
+    p.used = used;
+    p.opaque = p.core.w == w && p.core.h == h;
+    bytes_ += p.bytes();
+    s.sizes.push_back(std::move(p));
     if (storing_) {
         made.id = lastId_;
         if (pixels) {
@@ -357,14 +454,14 @@ void ArtCache::preload() {
         for (auto& p : s.sizes) have = have || (p.w == w && p.h == h);
         if (have || s.bad || (s.svg.empty() && !load(name, s))) continue;
         Made made;
-        SDL_Rect core{};
-        SDL_Texture* tex = fromStore(name, s, w, h, core, made.entry);
-        if (!tex) {
+        Picture p;
+        p.w = w, p.h = h;
+        if (!fromStore(name, s, p, made.entry)) {
             storeChanged_ = true;
             continue;
         }
         ++decoded_;
-        keep(name, s, tex, w, h, core, 0, std::move(made), nullptr);  // used by no frame yet
+        keep(name, s, std::move(p), 0, std::move(made), nullptr);  // used by no frame yet
     }
 }
 
@@ -416,9 +513,9 @@ void ArtCache::storeFirstScreen() {
 }
 
 void ArtCache::drop(Picture& p) {
-    SDL_DestroyTexture(p.tex);
-    p.tex = nullptr;
-    bytes_ -= size_t(p.w) * size_t(p.h) * 4;
+    bytes_ -= p.bytes();
+    p.release();
+    p.w = 0;  // gone
 }
 
 void ArtCache::endFrame() {
@@ -433,7 +530,7 @@ void ArtCache::endFrame() {
         if (bytes_ <= budget_ || used + 1 >= frame_) break;
         drop(*p);
     }
-    for (auto& [n, s] : sources_) s.sizes.remove_if([](const Picture& p) { return !p.tex; });
+    for (auto& [n, s] : sources_) s.sizes.remove_if([](const Picture& p) { return p.w == 0; });
 }
 
 }  // namespace esc::sdl

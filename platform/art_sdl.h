@@ -16,6 +16,29 @@
 
 namespace esc::sdl {
 
+// Pixels the window draws itself: premultiplied by their alpha, as 0xAARRGGBB, row after row,
+// with each row's runs, runs[rows[y]] up to runs[rows[y + 1]]: opaque stretches are copied, the
+// rest blended, and wholly transparent ones have none.
+struct Raster {
+    struct Run {
+        uint16_t x, n;
+        bool opaque;
+    };
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<Run> runs;
+    std::vector<uint32_t> rows;
+    SDL_Texture* tex = nullptr;  // the same for SDL to copy, straight alpha: made when asked for
+
+    // w x h RGBA pixels, rows `pitch` bytes apart; they may be this raster's own pixels, as
+    // many bytes as it has pixels, turned in place.
+    void fromRgba(const uint8_t* rgba, int pitch, int w, int h);
+    // The texture, made the first time; null when it cannot be made.
+    SDL_Texture* texture(SDL_Renderer* r);
+    size_t bytes() const;  // what it weighs, with its texture
+    void release();        // pixels and texture gone
+};
+
 // The file in the data folder that keeps the first screen's pictures (ArtCache::useStore).
 inline constexpr const char* kFirstScreenStore = "first-screen.pictures";
 
@@ -24,9 +47,7 @@ public:
     static constexpr size_t kBudget = 32u << 20;  // bytes of pictures kept for later frames
     static constexpr int kMaxSide = 8192;
 
-    struct Picture {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
+    struct Picture : Raster {
         uint64_t id = 0, used = 0;  // id: this rasterisation, for telling frames apart
         bool opaque = false;        // no pixel less than opaque: copied, not blended
         SDL_Rect core{};            // a rectangle of it with no pixel less than opaque (maybe empty)
@@ -45,6 +66,9 @@ public:
     // the file, a size out of range): the caller draws the look's shape. A name that fails says
     // so once in the trace and is not tried again.
     const Picture* get(const std::string& name, int w, int h);
+    // The picture as a texture, for renderers that copy it themselves; made the first time it is
+    // asked for. Null when it cannot be made.
+    SDL_Texture* texture(const Picture& p);
     // After a frame: what is kept shrinks to the budget, least recently used first; what this
     // frame used is kept whatever it weighs.
     void endFrame();
@@ -54,7 +78,7 @@ public:
     // the same rasteriser, is decoded instead of rasterised; a damaged one is rasterised.
     void useStore(const std::string& file);
     // Every picture the file holds (normally just what the first frame will ask for) unpacked into
-    // its texture now, before the stage is ready to be drawn.
+    // its pixels now, before the stage is ready to be drawn.
     void preload();
     // After the first frame: the pictures it drew go to the file, unless it holds just those
     // already; the file is not used again this run.
@@ -84,10 +108,8 @@ private:
     };
     bool load(const std::string& name, Source& s);
     SDL_Surface* rasterise(const std::string& name, Source& s, int w, int h);  // RGBA32, or null (said)
-    SDL_Texture* fromStore(const std::string& name, const Source& s, int w, int h, SDL_Rect& core,
-                           ArtStore::Entry& taken);
-    const Picture& keep(const std::string& name, Source& s, SDL_Texture* tex, int w, int h, const SDL_Rect& core,
-                        uint64_t used, Made made, SDL_Surface* pixels);
+    bool fromStore(const std::string& name, const Source& s, Picture& p, ArtStore::Entry& taken);
+    const Picture& keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made, SDL_Surface* pixels);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
     void storeSays(const std::string& why);

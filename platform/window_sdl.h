@@ -60,6 +60,7 @@ public:
     // Fills straight into the window's pixels where that is possible; tests compare both ways.
     void setDirect(bool on) { direct_ = on; }
     double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
+    uint64_t directPictures() const { return directPictures_; }  // pictures drawn straight into the window's pixels
     // Looks that name art are drawn from the files in `dir` ("": their shapes, as before).
     void useArt(const std::string& dir, Trace* trace) {
         art_.setFolder(dir, trace);
@@ -125,7 +126,8 @@ private:
         int ox = 0, oy = 0;            // Fill: where the spans sit
         const Spans* spans = nullptr;  // Fill
         uint64_t spansKey = 0;         // Fill: what the spans are (for comparing frames)
-        SDL_Texture* tex = nullptr;    // Copy: a caption's or a picture's
+        SDL_Texture* tex = nullptr;    // Copy: a caption's
+        const ArtCache::Picture* pic = nullptr;  // Copy: a picture's
         uint64_t textId = 0;           // Copy: which caption or picture (kArtId set for a picture)
         SDL_FRect dst{};
         SDL_Rect clip{}, box{};  // box: the pixels it may touch, inside clip
@@ -164,6 +166,7 @@ private:
     static constexpr size_t kBelowAll = ~size_t(0), kOccluders = 8;
     void uncovered(size_t above);
     void drawStep(const Step& s, size_t index, const SDL_Rect& area);
+    void drawPicture(const Step& s, size_t index, const SDL_Rect& area);  // into target_
     Text* text(const TextKeyView& key);
     TTF_Font* font(int px);
     void setClip(const SDL_Rect& r);
@@ -183,6 +186,7 @@ private:
     SDL_Rect full_{}, clip_{};
     bool keepsPixels_ = false, partialOk_ = false, direct_ = true, queued_ = false;
     SDL_Surface* target_ = nullptr;  // this frame's fills go straight into it (software renderer)
+    bool picturesDirect_ = false;    // and its pictures, its pixels being 0x??RRGGBB
     using TextMap = std::unordered_map<TextKey, Text, TextHash, TextEq>;
     TextMap texts_;
     std::vector<TextMap::node_type> spare_;  // nodes for new captions, made ahead
@@ -217,7 +221,7 @@ private:
     SDL_Rect lastFull_{};
     bool haveLast_ = false;
     double lastDamage_ = 0;
-    uint64_t frame_ = 0, presented_ = 0;
+    uint64_t frame_ = 0, presented_ = 0, directPictures_ = 0;
 };
 
 // A window on a stage: owns the SDL video subsystem, the window and its renderer.

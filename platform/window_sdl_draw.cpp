@@ -1,5 +1,8 @@
 #include <png.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +103,67 @@ void markFirstFrame() {
     }
 }
 
+// A picture's tint and opacity as factors out of 256 for blue, green, red and alpha (the order
+// of a 0xAARRGGBB pixel's bytes).
+struct Modulation {
+    uint16_t k[4];
+};
+
+inline uint32_t modulate(uint32_t s, const Modulation& m) {
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= ((s >> (8 * c) & 255) * m.k[c] + 128) >> 8 << (8 * c);
+    return out;
+}
+
+// A premultiplied pixel over another: its colour plus what its alpha leaves of the one below,
+// out of 256, rounded (exact where it is opaque or transparent, and never past 255).
+inline uint32_t blendPixel(uint32_t s, uint32_t d, uint32_t amask) {
+    const uint32_t a = s >> 24, keep = 256 - (a + (a >> 7));
+    const uint32_t rb = (((d & 0xff00ff) * keep + 0x800080) >> 8) & 0xff00ff,
+                   g = (((d & 0xff00) * keep + 0x8000) >> 8) & 0xff00;
+    return ((s & 0xffffff) + rb + g) | amask;
+}
+
+// A run of a picture over the window's pixels, modulated or not (m null); `over`: blended,
+// else its pixels are opaque after modulating and replace what is there. Four pixels at a time
+// where SSE2 is there, with the same bytes as one at a time: a run cut anywhere by the damage
+// gives the pixels it gives whole.
+template <bool Modulated, bool Over>
+void drawRunAs(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation& m) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256), half256 = _mm_set1_epi16(128),
+                  colour = _mm_set1_epi32(0xffffff), am = _mm_set1_epi32(int(amask));
+    const __m128i k = _mm_set_epi16(short(m.k[3]), short(m.k[2]), short(m.k[1]), short(m.k[0]), short(m.k[3]),
+                                    short(m.k[2]), short(m.k[1]), short(m.k[0]));
+    auto half = [&](__m128i s, __m128i d) {  // two pixels, a channel a 16-bit lane
+        if (Modulated) s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, k), half256), 8);
+        if (!Over) return s;
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        __m128i keep = _mm_sub_epi16(k256, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+        return _mm_add_epi16(s, _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), half256), 8));
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        __m128i d = Over ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x)) : zero;
+        __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i r = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(lo, hi), colour), am);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), r);
+    }
+#endif
+    for (; x < n; ++x) {
+        uint32_t s = Modulated ? modulate(src[x], m) : src[x];
+        out[x] = Over ? blendPixel(s, out[x], amask) : (s & 0xffffff) | amask;
+    }
+}
+
+void drawRun(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation* m, bool over) {
+    static constexpr Modulation kNone{{256, 256, 256, 256}};
+    if (!m) return over ? drawRunAs<false, true>(src, out, n, amask, kNone) : drawRunAs<false, false>(src, out, n, amask, kNone);
+    return over ? drawRunAs<true, true>(src, out, n, amask, *m) : drawRunAs<true, false>(src, out, n, amask, *m);
+}
+
 }  // namespace
 
 bool SdlRenderer::Step::sameAs(const Step& o) const {
@@ -187,6 +251,8 @@ bool SdlRenderer::render(Stage& stage) {
     long drawn = 0;
     if (!damage_.empty()) {
         target_ = directTarget();
+        picturesDirect_ = target_ && target_->format->Rshift == 16 && target_->format->Gshift == 8 &&
+                          target_->format->Bshift == 0;
         queued_ = false;
         if (target_ && SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
         for (const SDL_Rect& d : damage_) {
@@ -195,6 +261,7 @@ bool SdlRenderer::render(Stage& stage) {
         }
         if (target_ && SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
         target_ = nullptr;
+        picturesDirect_ = false;
         SDL_RenderSetClipRect(r_, nullptr);
         clip_ = full_;
     }
@@ -334,7 +401,7 @@ bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, dou
     st.kind = Step::Copy;
     st.color = SDL_Color{tint.r, tint.g, tint.b, uint8_t(std::lround(std::clamp(a, 0.0, 1.0) * 255))};
     if (st.color.a == 0) return true;
-    st.tex = p->tex;
+    st.pic = p;
     st.textId = p->id | kArtId;
     st.artCore = SDL_Rect{box.x + p->core.x, box.y + p->core.y, p->core.w, p->core.h};
     st.dst = SDL_FRect{float(box.x), float(box.y), float(box.w), float(box.h)};
@@ -732,16 +799,59 @@ void SdlRenderer::fill(SDL_Color c, const SDL_Rect& clip) {
     }
 }
 
+void SdlRenderer::drawPicture(const Step& s, size_t index, const SDL_Rect& area) {
+    // Straight into the window's pixels, run by run: opaque runs copied, the rest blended from
+    // premultiplied pixels; only what the damage holds and the occluders above leave uncovered
+    // (exact: every copy is one to one).
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    ++directPictures_;
+    const ArtCache::Picture& p = *s.pic;
+    const SDL_Rect dst{int(s.dst.x), int(s.dst.y), p.w, p.h};
+    moved_.assign(1, meet(dst, meet(s.clip, area)));
+    uncovered(index);
+    if (moved_.empty()) return;
+    const uint32_t amask = target_->format->Amask;
+    auto* base = static_cast<uint8_t*>(target_->pixels);
+    const size_t pitch = size_t(target_->pitch);
+    // Modulated (a fade, a pressed control's shade, a tint): each channel scaled, out of 256.
+    const bool plain = s.color.r == 255 && s.color.g == 255 && s.color.b == 255 && s.color.a == 255;
+    const uint32_t ka = s.color.a + (s.color.a >> 7);
+    auto scale = [ka](uint8_t m) { return uint16_t((uint32_t(m) * ka + 127) / 255); };
+    const Modulation mod{{scale(s.color.b), scale(s.color.g), scale(s.color.r), uint16_t(ka)}};
+    const Modulation* m = plain ? nullptr : &mod;
+    for (const SDL_Rect& piece : moved_) {
+        const int left = piece.x - dst.x, right = left + piece.w;
+        for (int y = piece.y; y < piece.y + piece.h; ++y) {
+            const int py = y - dst.y;
+            const uint32_t* src = &p.pixels[size_t(py) * size_t(p.w)];
+            uint32_t* out = reinterpret_cast<uint32_t*>(base + size_t(y) * pitch) + dst.x;
+            const Raster::Run* run = p.runs.data() + p.rows[size_t(py)];
+            const Raster::Run* end = p.runs.data() + p.rows[size_t(py) + 1];
+            for (; run != end && run->x < right; ++run) {
+                const int a = std::max(left, int(run->x)), b = std::min(right, int(run->x) + int(run->n));
+                if (a >= b) continue;
+                if (plain && run->opaque)
+                    std::memcpy(out + a, src + a, size_t(b - a) * 4);
+                else
+                    drawRun(src + a, out + a, b - a, amask, m, !run->opaque || ka < 256);
+            }
+        }
+    }
+}
+
 void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
     if (s.kind == Step::Copy) {
+        if (s.pic && picturesDirect_) return drawPicture(s, index, area);
+        SDL_Texture* tex = s.pic ? art_.texture(*s.pic) : s.tex;
+        if (!tex) return;
         setClip(meet(s.clip, area));
         queued_ = true;
-        SDL_SetTextureColorMod(s.tex, s.color.r, s.color.g, s.color.b);
-        SDL_SetTextureAlphaMod(s.tex, s.color.a);
+        SDL_SetTextureColorMod(tex, s.color.r, s.color.g, s.color.b);
+        SDL_SetTextureAlphaMod(tex, s.color.a);
         SDL_Rect core = s.core();
-        if (!(s.textId & kArtId) || empty(core)) {
-            if (s.textId & kArtId) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(r_, s.tex, nullptr, &s.dst);
+        if (!s.pic || empty(core)) {
+            if (s.pic) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(r_, tex, nullptr, &s.dst);
             return;
         }
         // A picture is copied one to one: its opaque core without blending (the software
@@ -755,8 +865,8 @@ void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
                 d = meet(d, piece);
                 if (empty(d)) return;
                 SDL_Rect src{d.x - dst.x, d.y - dst.y, d.w, d.h};
-                SDL_SetTextureBlendMode(s.tex, mode);
-                SDL_RenderCopy(r_, s.tex, &src, &d);
+                SDL_SetTextureBlendMode(tex, mode);
+                SDL_RenderCopy(r_, tex, &src, &d);
             };
             part(core, SDL_BLENDMODE_NONE);
             part({dst.x, dst.y, dst.w, core.y - dst.y}, SDL_BLENDMODE_BLEND);

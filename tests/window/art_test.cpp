@@ -45,12 +45,12 @@ protected:
         return n;
     }
     // The picture drawn alone at the top left of a cleared window, read back.
-    std::vector<uint8_t> drawn(const sdl::ArtCache::Picture& p) {
+    std::vector<uint8_t> drawn(sdl::ArtCache& cache, const sdl::ArtCache::Picture& p) {
         SDL_Renderer* r = SDL_GetRenderer(win->sdlWindow());
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
         SDL_RenderClear(r);
         SDL_Rect dst{0, 0, p.w, p.h};
-        SDL_RenderCopy(r, p.tex, nullptr, &dst);
+        SDL_RenderCopy(r, cache.texture(p), nullptr, &dst);
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         EXPECT_TRUE(win->renderer().readPixels(rgba, w, h));
@@ -68,10 +68,10 @@ TEST_F(ArtTest, RasterisedAtTheSizeAskedStretchedOverIt) {
     EXPECT_EQ(p->w, 300);
     EXPECT_EQ(p->h, 40);
     int tw = 0, th = 0;
-    SDL_QueryTexture(p->tex, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(cache.texture(*p), nullptr, nullptr, &tw, &th);
     EXPECT_EQ(tw, 300);
     EXPECT_EQ(th, 40);
-    auto rgba = drawn(*p);
+    auto rgba = drawn(cache, *p);
     int stride = int(Stage::kWidth) * 4;
     auto px = [&](int x, int y) { return Color{rgba[y * stride + x * 4], rgba[y * stride + x * 4 + 1], rgba[y * stride + x * 4 + 2], 255}; };
     EXPECT_TRUE(near(px(10, 20), Color::rgb(0xff0000), 2)) << str(px(10, 20));
@@ -87,7 +87,10 @@ TEST_F(ArtTest, RasterisedAtTheSizeAskedStretchedOverIt) {
     ASSERT_TRUE(q);
     EXPECT_NE(q->id, p->id);
     EXPECT_EQ(cache.rasterised(), 2u);
-    EXPECT_EQ(cache.bytes(), size_t(300 * 40 + 30 * 60) * 4);
+    // the pixels of both, the texture made of the first, and a few bytes a row for their runs
+    size_t weighed = size_t(300 * 40 * 2 + 30 * 60) * 4;
+    EXPECT_GE(cache.bytes(), weighed);
+    EXPECT_LE(cache.bytes(), weighed + size_t(40 + 60) * 16);
     EXPECT_TRUE(trace.lines().empty());
 }
 
@@ -110,14 +113,14 @@ TEST_F(ArtTest, GradientsInTheirElementsBoxSpanIt) {
     };
     const sdl::ArtCache::Picture* lin = cache.get("t/linear", 200, 20);
     ASSERT_TRUE(lin);
-    auto a = drawn(*lin);
+    auto a = drawn(cache, *lin);
     EXPECT_GT(px(a, 4, 10).r, 220) << str(px(a, 4, 10));
     EXPECT_GT(px(a, 195, 10).b, 220) << str(px(a, 195, 10));
     Color mid = px(a, 100, 10);
     EXPECT_TRUE(mid.r > 80 && mid.b > 80) << "half way, half of each: " << str(mid);
     const sdl::ArtCache::Picture* rad = cache.get("t/radial", 100, 100);
     ASSERT_TRUE(rad);
-    auto b = drawn(*rad);
+    auto b = drawn(cache, *rad);
     EXPECT_GT(px(b, 50, 50).r, 220) << str(px(b, 50, 50));
     EXPECT_GT(px(b, 50, 2).b, 180) << str(px(b, 50, 2));
     // in user space the numbers are already what they say
@@ -192,6 +195,153 @@ TEST_F(ArtTest, APicturesOpaqueCoreHoldsOnlyOpaquePixels) {
                 holed->core.x + holed->core.w <= 40 || holed->core.y + holed->core.h <= 40);
 }
 
+// Pictures are drawn straight into the window's pixels run by run (transparent runs skipped,
+// opaque ones copied, the rest blended). Wherever a picture is cut (the window's edges, a mask,
+// an opaque shape above, the damage), faded, tinted or shaded, it must give the exact blend of
+// its pixels over what lies below within a rounding, look as SDL's own blended copy of it, and
+// a frame drawn in part must hold the pixels of one drawn whole.
+TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
+    // transparent round it, an opaque square, a half-opaque disc, a gradient fading out, a
+    // slanting opaque edge
+    write("t/runs", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\">"
+                    "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
+                    "<stop offset=\"0\" stop-color=\"#f0c020\" stop-opacity=\"1\"/>"
+                    "<stop offset=\"1\" stop-color=\"#f0c020\" stop-opacity=\"0\"/></linearGradient></defs>"
+                    "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#2050c0\"/>"
+                    "<circle cx=\"26\" cy=\"10\" r=\"7\" fill=\"#e03020\" fill-opacity=\"0.6\"/>"
+                    "<rect x=\"31\" y=\"0\" width=\"9\" height=\"20\" fill=\"url(#g)\"/>"
+                    "<path d=\"M0 20 L12 13 L21 20Z\" fill=\"#20a040\"/></svg>");
+    win->renderer().useArt(dir.string(), &trace);
+    const Color back = Color::rgb(0x336699), lower = Color::rgb(0xf0e0a0);
+    add("back", shape(Shape::Rect, 0x336699), {0, 0, 800, 480});
+    add("lower", shape(Shape::Rect, 0xf0e0a0), {0, 240, 800, 240});
+    auto picture = [&](const std::string& name, Rect r, uint32_t tint = 0) -> Clip& {
+        Look l = shape(Shape::Rect, tint ? tint : 0x808080);
+        l.art = "t/runs";
+        l.tint = tint != 0;
+        return add(name, l, r);
+    };
+    struct Alone {  // a picture over one colour, nothing above it
+        Rect at;
+        Color under;
+        uint32_t tint;
+        double alpha;
+    };
+    const Alone alone[] = {
+        {{560, -50, 200, 100}, back, 0, 1},      // cut by the window's top
+        {{100, 330, 200, 100}, lower, 0, 0.45},  // faded
+        {{560, 130, 200, 100}, back, 0xd09040, 1},
+        {{580, 300, 200, 100}, lower, 0xb8b8b8, 1},  // shaded, as a pressed control's
+    };
+    for (const Alone& a : alone) picture("alone", a.at, a.tint).setAlpha(a.alpha);
+    Clip& inside = picture("inside", {100, 60, 200, 100});
+    picture("over it", {180, 130, 200, 100});
+    picture("off the left", {-60, 200, 200, 100});
+    picture("off the bottom right", {700, 420, 200, 100});
+    picture("covered", {330, 300, 200, 100});
+    add("cover", shape(Shape::Rect, 0x101010), {400, 280, 60, 150});
+    Clip& holder = add("holder", Look{}, {0, 0, 800, 480});
+    Clip& mask = add("mask", shape(Shape::Rect, 0xffffff), {20, 20, 70, 50});
+    add(holder, "masked", [] {
+        Look l;
+        l.art = "t/runs";
+        return l;
+    }(), {10, 10, 160, 80});
+    holder.setMask(&mask);
+
+    auto frame = [&](bool direct, bool whole) {
+        win->renderer().setDirect(direct);
+        if (whole) win->renderer().forget();
+        win->renderer().render(stage);
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(win->renderer().readPixels(px, w, h));
+        win->renderer().setDirect(true);
+        return px;
+    };
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1000, 700}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        resize(w, h);
+        sdl::Fit f{double(w), double(h)};
+        uint64_t before = win->renderer().directPictures();
+        std::vector<uint8_t> direct = frame(true, true);
+        EXPECT_EQ(win->renderer().directPictures() - before, 10u) << "every picture by the direct path";
+        auto at = [&](const std::vector<uint8_t>& px, int x, int y) {
+            const uint8_t* c = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            return Color{c[0], c[1], c[2], 255};
+        };
+        auto atStage = [&](const std::vector<uint8_t>& px, Point p) {
+            Point q = f.fromStage(p);
+            return at(px, int(q.x), int(q.y));
+        };
+
+        // Each pixel of a picture alone: its premultiplied colour, tinted and faded, plus what
+        // its alpha leaves of the colour under it.
+        for (const Alone& a : alone) {
+            int x0 = int(std::lround(a.at.x * f.sx())), y0 = int(std::lround(a.at.y * f.sy()));
+            int pw = int(std::lround((a.at.x + a.at.w) * f.sx())) - x0, ph = int(std::lround((a.at.y + a.at.h) * f.sy())) - y0;
+            const sdl::ArtCache::Picture* p = win->renderer().art().get("t/runs", pw, ph);
+            ASSERT_TRUE(p);
+            Color tint = a.tint ? Color::rgb(a.tint) : kWhite;
+            double fa = std::lround(a.alpha * 255) / 255.0;
+            int worst = 0, blended = 0;
+            for (int y = std::max(0, y0); y < std::min(h, y0 + ph); ++y)
+                for (int x = std::max(0, x0); x < std::min(w, x0 + pw); ++x) {
+                    uint32_t v = p->pixels[size_t(y - y0) * size_t(pw) + size_t(x - x0)];
+                    double alpha = (v >> 24) / 255.0 * fa;
+                    blended += alpha > 0 && alpha < 1;
+                    Color got = at(direct, x, y);
+                    const uint8_t gc[3] = {got.r, got.g, got.b}, tc[3] = {tint.r, tint.g, tint.b},
+                                  uc[3] = {a.under.r, a.under.g, a.under.b};
+                    for (int c = 0; c < 3; ++c) {
+                        double pc = (v >> (16 - 8 * c) & 255) * tc[c] / 255.0 * fa;
+                        double want = pc + uc[c] * (1 - alpha);
+                        worst = std::max(worst, int(std::ceil(std::abs(gc[c] - want) - 1e-9)));
+                    }
+                }
+            // a tint or a fade is one more rounding
+            EXPECT_LE(worst, a.tint || a.alpha < 1 ? 2 : 1) << "a picture at " << a.at.x << ", " << a.at.y;
+            EXPECT_GT(blended, pw * ph / 10) << "soft parts enough to test";
+        }
+        EXPECT_TRUE(near(atStage(direct, {150, 110}), Color::rgb(0x2050c0), 0)) << "opaque";
+        EXPECT_TRUE(near(atStage(direct, {192, 65}), back, 0)) << "clear";
+        EXPECT_TRUE(near(atStage(direct, {430, 350}), Color::rgb(0x101010), 0)) << "under the cover";
+        EXPECT_TRUE(near(atStage(direct, {15, 40}), back, 0)) << "outside the mask";
+        EXPECT_FALSE(near(atStage(direct, {30, 40}), back, 20)) << "inside the mask";
+
+        // SDL's own copy of the same pictures: SDL blends with straight alpha and divides by 256
+        // where 255 is meant, so each blend of it may be off by up to three; twice where one
+        // picture's soft parts lie over another's.
+        std::vector<uint8_t> bySdl = frame(false, true);
+        ASSERT_EQ(direct.size(), bySdl.size());
+        Point o0 = f.fromStage({180, 130}), o1 = f.fromStage({300, 160});
+        int worst = 0, worstStacked = 0;
+        for (size_t i = 0; i < direct.size(); ++i) {
+            int d = std::abs(int(direct[i]) - int(bySdl[i]));
+            size_t x = i / 4 % size_t(w), y = i / 4 / size_t(w);
+            bool stacked = x + 1 >= size_t(o0.x) && x <= size_t(o1.x) && y + 1 >= size_t(o0.y) && y <= size_t(o1.y);
+            int& bound = stacked ? worstStacked : worst;
+            bound = std::max(bound, d);
+        }
+        EXPECT_LE(worst, 3);
+        EXPECT_LE(worstStacked, 6);
+
+        // Changed in part: the damage drawn again holds what a whole frame holds, byte for byte.
+        frame(true, true);
+        inside.setPos(103.3, 61.7);
+        holder.setX(7.4);
+        std::vector<uint8_t> part = frame(true, false);
+        EXPECT_LT(win->renderer().lastDamage(), 0.5);
+        std::vector<uint8_t> again = frame(true, true);
+        size_t changed = 0;
+        for (size_t i = 0; i < part.size(); ++i) changed += part[i] != again[i];
+        EXPECT_EQ(changed, 0u);
+        inside.setPos(100, 60);
+        holder.setX(0);
+    }
+    EXPECT_TRUE(trace.lines().empty()) << trace.lines().front();
+}
+
 TEST_F(ArtTest, ArtThatCannotBeDrawnSaysSoOnceAndGivesNothing) {
     write("t/empty", "");
     write("t/garbage", "this is not a picture");
@@ -257,7 +407,9 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
                 ADD_FAILURE() << x.name << " not drawn";
                 continue;
             }
-            EXPECT_TRUE(drawn(*p) == drawn(*q)) << x.name << " is not drawn as rasterised";
+            EXPECT_TRUE(drawn(cache, *p) == drawn(plain, *q)) << x.name << " is not drawn as rasterised";
+            EXPECT_TRUE(p->pixels == q->pixels && p->rows == q->rows && p->runs.size() == q->runs.size())
+                << x.name << ": not the pixels the window draws itself";
             EXPECT_EQ(p->opaque, q->opaque) << x.name;
             EXPECT_TRUE(p->core.x == q->core.x && p->core.y == q->core.y && p->core.w == q->core.w &&
                         p->core.h == q->core.h)

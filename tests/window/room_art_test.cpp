@@ -114,7 +114,7 @@ protected:
         SDL_SetRenderDrawColor(r, 40, 40, 40, 255);
         SDL_RenderClear(r);
         SDL_Rect dst{0, 0, w, h};
-        SDL_RenderCopy(r, pic->tex, nullptr, &dst);
+        SDL_RenderCopy(r, cache.texture(*pic), nullptr, &dst);
         std::vector<uint8_t> all, out;
         int ww = 0, hh = 0;
         EXPECT_TRUE(win->renderer().readPixels(all, ww, hh));
