@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -121,14 +122,25 @@ void ConnectivityMonitor::run(std::stop_token st) {
         bool ok = h && probe(*c, h, url_, timeoutMs_, st);  // no libcurl: no connection to be had
         std::unique_lock lk(m_);
         if (st.stop_requested()) break;
-        if (last != ok) reports_.push_back(ok);
+        bool queued = last != ok;
+        if (queued) reports_.push_back(ok);
         last = ok;
+        if (queued && onQueued) {
+            lk.unlock();
+            onQueued();
+            lk.lock();
+        }
         if (pollMs_ <= 0) break;
         cv_.wait_for(lk, st, std::chrono::milliseconds(pollMs_), [] { return false; });
     }
     if (h) c->easy_cleanup(h);
     std::lock_guard lk(m_);
     finished_ = true;
+}
+
+bool ConnectivityMonitor::reportWaiting() const {
+    std::lock_guard lk(m_);
+    return !reports_.empty();
 }
 
 int ConnectivityMonitor::poll() {
@@ -230,6 +242,7 @@ void Connectivity::monitorConnection() {
     monitor_ = std::make_unique<ConnectivityMonitor>(settings_.str("probeAddress"), options_.pollMs,
                                                      options_.timeoutMs);
     monitor_->onStatus = [this](ConnectivityMonitor&) { announceStatus(); };
+    monitor_->onQueued = onReport;
     monitor_->start();
     ++started_;
 }
@@ -253,6 +266,11 @@ void Connectivity::poll() {
     // Stopped monitors end without being waited for; joining one that has ended is instant.
     std::erase_if(stopping_, [](const std::unique_ptr<ConnectivityMonitor>& m) { return m->finished(); });
     if (monitor_) monitor_->poll();
+}
+
+double Connectivity::nextPoll(double lastPollMs) const {
+    if (monitor_ && monitor_->reportWaiting()) return lastPollMs;
+    return changes_.open() ? lastPollMs + kChangesEveryMs : std::numeric_limits<double>::infinity();
 }
 
 size_t Connectivity::runningThreads() const {

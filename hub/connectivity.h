@@ -35,11 +35,14 @@ public:
     // Main thread: takes each queued report in turn, sets available() from it and calls
     // onStatus. Returns the number of reports delivered.
     int poll();
+    bool reportWaiting() const;  // a report is queued for poll()
     // As of the last report delivered by poll(); none before the first.
     std::optional<bool> available() const { return available_; }
     const std::string& url() const { return url_; }
 
     std::function<void(ConnectivityMonitor&)> onStatus;
+    // Called on the monitor's thread once it has queued a report; set before start().
+    std::function<void()> onQueued;
 
 private:
     void run(std::stop_token st);
@@ -98,6 +101,13 @@ public:
     // Main thread, every frame or from a stage timer: network changes first, then the
     // newest monitor's reports, each followed by announceStatus.
     void poll();
+    // When poll next has work, on the clock of lastPollMs (the time of the last poll): at once
+    // (lastPollMs) while a report waits; a second after the last poll while network changes are
+    // watched (nothing wakes anyone when the socket has news); else never (infinity).
+    double nextPoll(double lastPollMs) const;
+    static constexpr double kChangesEveryMs = 1000;
+    // Any thread: a monitor queued a report for poll. Set before the first monitorConnection.
+    std::function<void()> onReport;
 
     const ConnectivityMonitor* monitor() const { return monitor_.get(); }  // the newest
     uint64_t monitorsStarted() const { return started_; }

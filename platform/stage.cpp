@@ -37,6 +37,7 @@ Stage::Stage(Trace& trace, double fps) : trace_(trace), fps_(fps > 0 ? fps : 30)
 }
 
 Stage::~Stage() {
+    setWaker(nullptr);
     // Clips first: their destructors report to the stage.
     root_->markDead();
     root_.reset();
@@ -55,11 +56,78 @@ ClipPtr Stage::create(const ClipDef& def, const std::string& name, ScopeId scope
     return c;
 }
 
-double Stage::nextTickTime() const { return double(ticks_ + 1) * 1000.0 / fps_; }
+double Stage::nextTickTime() const { return tickTime(ticks_ + 1); }
+
+// ---- scheduling ----
+
+uint64_t Stage::firstTickAt(double ms) const {
+    if (!(ms > 0)) return 0;
+    double k = std::ceil(ms * fps_ / 1000.0);
+    if (!(k < 1e18)) return UINT64_MAX;
+    auto t = uint64_t(k);
+    // the same arithmetic as the tick's clock, whatever ceil made of the rounding
+    while (t > 0 && tickTime(t - 1) >= ms) --t;
+    while (tickTime(t) < ms) ++t;
+    return t;
+}
+
+bool Stage::playsOnStage() const {
+    for (const Clip* c : playing_) {
+        const Clip* at = c;
+        while (at->parent_) at = at->parent_;
+        if (at == root_.get()) return true;
+    }
+    return false;
+}
+
+bool Stage::askedFromOutside() const { return !inputs_.empty() || (dirty_ && renderer_) || feedbackDue_; }
+
+uint64_t Stage::nextWakeTick(bool fromOutside) const {
+    const uint64_t next = ticks_ + 1;
+    if (fromOutside && askedFromOutside()) return next;
+    if (followUp_ || !deferred_.empty() || !tweens_.empty() || playsOnStage()) return next;
+    double due = kNever;
+    for (auto& [id, t] : timers_) due = std::min(due, t.due);
+    for (auto& b : stageBindings_)
+        if (b.type == EventType::EnterFrame) {
+            if (!b.due) return next;
+            due = std::min(due, b.due());
+        }
+    if (due == kNever) return UINT64_MAX;
+    return std::max(next, firstTickAt(due));
+}
+
+double Stage::nextWake() const {
+    uint64_t k = nextWakeTick(true);
+    return k == UINT64_MAX ? kNever : tickTime(k);
+}
+
+uint64_t Stage::skipIdle(double ms) {
+    bool outside = askedFromOutside();
+    // Input and redraws asked for from outside since the last tick came after the last call, at
+    // ms at the latest: the ticks before ms have no work and the first at or after it takes them.
+    // Seen at the last call already, they came before it: no tick may be passed over now.
+    bool seen = outside && outsideSeen_;
+    outsideSeen_ = outside;
+    if (seen || !(ms >= 0)) return 0;
+    uint64_t last = firstTickAt(ms);
+    if (last == UINT64_MAX) return 0;
+    // the last tick at or before ms (tick 0 is at 0), or before it for what came from outside
+    if (tickTime(last) > ms || (outside && last > 0)) --last;
+    uint64_t wake = nextWakeTick(false);
+    if (wake != UINT64_MAX) last = std::min(last, wake - 1);
+    if (last <= ticks_) return 0;
+    uint64_t n = last - ticks_;
+    ticks_ = last;
+    now_ = tickTime(ticks_);
+    advanceEpoch_ += n;  // as the ticks passed over would have
+    return n;
+}
 
 void Stage::tick() {
     ++ticks_;
-    now_ = double(ticks_) * 1000.0 / fps_;
+    now_ = tickTime(ticks_);
+    followUp_ = outsideSeen_ = false;
     std::vector<Input> ins;
     ins.swap(inputs_);
     for (auto& in : ins) dispatchInput(in);
@@ -503,7 +571,13 @@ void Stage::advanceClips() {
 void Stage::on(EventType type, const std::string& key, Handler h, ScopeId scope) {
     for (auto& b : stageBindings_)
         if (b.type == type && b.key == key) return;
-    stageBindings_.push_back({type, key, std::make_shared<Handler>(std::move(h)), scope});
+    stageBindings_.push_back({type, key, std::make_shared<Handler>(std::move(h)), scope, {}});
+}
+
+void Stage::onFrame(const std::string& key, Handler h, ScopeId scope, std::function<double()> due) {
+    for (auto& b : stageBindings_)
+        if (b.type == EventType::EnterFrame && b.key == key) return;
+    stageBindings_.push_back({EventType::EnterFrame, key, std::make_shared<Handler>(std::move(h)), scope, std::move(due)});
 }
 
 void Stage::off(EventType type, const std::string& key) {
@@ -571,6 +645,7 @@ void Stage::cancelScope(ScopeId s) {
 void Stage::defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
 
 void Stage::runDeferred() {
+    if (!deferred_.empty()) followUp_ = true;
     while (!deferred_.empty()) {
         std::vector<std::function<void()>> work;
         work.swap(deferred_);

@@ -2,8 +2,10 @@
 // The stage: the root of the clip tree, the clock, timers, tweens, input and the tick.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <queue>
 #include <string>
 #include <vector>
@@ -57,6 +59,32 @@ public:
     uint64_t tickCount() const { return ticks_; }
     void tick();  // one frame: input, timers, tweens, playing clips, every-frame listeners, draw
 
+    // Scheduling, for a loop that waits for input between ticks (the window's).
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // The time of the next tick that has work: nextTickTime() while input waits, a redraw or
+    // deferred work is due, the last tick ran deferred work (listeners see its effects), a tween
+    // runs, a clip on the stage plays, or an every-frame listener with no due time is bound;
+    // else the first tick at or after the earliest timer and listener due time; else kNever
+    // (only input can give a tick work). The ticks before it would change nothing.
+    double nextWake() const;
+    // Moves the clock over the ticks at or before ms (the real time now, on the stage's clock)
+    // that have no work, as though they had run. Input and redraws asked for from outside since
+    // the last call count as come at ms: the first tick at or after it takes them. The loop calls
+    // it whenever it wakes. Returns how many ticks it passed over.
+    uint64_t skipIdle(double ms);
+    // Any thread, even once the stage is gone: wakes the loop waiting for input, so that it asks
+    // nextWake again (a report from a worker thread).
+    std::function<void()> waker() const {
+        return [w = waker_] {
+            std::lock_guard lk(w->m);
+            if (w->fn) w->fn();
+        };
+    }
+    void setWaker(std::function<void()> fn) {
+        std::lock_guard lk(waker_->m);
+        waker_->fn = std::move(fn);
+    }
+
     // input, queued until the next tick
     void pointerDown(double x, double y, int finger = 0);
     void pointerMove(double x, double y, int finger = 0);
@@ -96,6 +124,11 @@ public:
 
     // stage handlers, by key, in a scope
     void on(EventType type, const std::string& key, Handler h, ScopeId scope);
+    // An every-frame listener that follows state rather than animating: due() tells when it
+    // next has work of its own, on the stage's clock (now or earlier: the next tick; kNever:
+    // none until input, a timer or a clip changes something). It still runs on every tick that
+    // runs. A listener bound with on() needs every tick.
+    void onFrame(const std::string& key, Handler h, ScopeId scope, std::function<double()> due);
     void off(EventType type, const std::string& key);
     bool hasHandler(EventType type, const std::string& key) const;
 
@@ -165,6 +198,11 @@ private:
         std::string key;
         std::shared_ptr<Handler> fn;
         ScopeId scope;
+        std::function<double()> due;  // every-frame listeners: empty needs every tick
+    };
+    struct Waker {
+        std::mutex m;
+        std::function<void()> fn;
     };
     struct Input {
         enum Kind { Down, Move, Up, Leave, KeyPress } kind;
@@ -186,6 +224,11 @@ private:
     Clip* hitIn(Clip& c, Point p);
     bool reachesScreen(const Clip& c) const;
     Clip* findIn(Clip& c, const std::vector<std::string>& path);
+    double tickTime(uint64_t k) const { return double(k) * 1000.0 / fps_; }
+    uint64_t firstTickAt(double ms) const;  // the first tick whose time is at or after ms
+    bool askedFromOutside() const;  // input waits, or a redraw (between ticks: the window asked)
+    uint64_t nextWakeTick(bool fromOutside) const;  // UINT64_MAX: never; fromOutside: count those
+    bool playsOnStage() const;
 
     Trace& trace_;
     double fps_;
@@ -225,6 +268,9 @@ private:
     std::vector<ClipRef> order_;
     uint64_t advanceEpoch_ = 0;
     uint64_t draws_ = 0;
+    bool followUp_ = true;  // the next tick has work: the first, or one after deferred work
+    bool outsideSeen_ = false;  // input or a redraw from outside was pending at the last skipIdle
+    std::shared_ptr<Waker> waker_ = std::make_shared<Waker>();
 };
 
 }  // namespace esc

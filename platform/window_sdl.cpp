@@ -5,6 +5,7 @@
 #include <future>
 #include <iostream>
 
+#include "platform/loop.h"
 #include "platform/window.h"
 #include "platform/window_sdl_sound.h"
 
@@ -197,6 +198,16 @@ bool Window::wait(double ms, Input mode) {
     }
 }
 
+bool Window::waitInput(double ms, Input mode) {
+    int timeout = ms == Stage::kNever ? -1 : ms > 0 ? int(std::ceil(std::min(ms, 1e9))) : 0;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, timeout)) return true;
+    if (!handle(e, mode)) return false;
+    while (SDL_PollEvent(&e))
+        if (!handle(e, mode)) return false;
+    return true;
+}
+
 void Window::refreshCursor() {
     Point p = stage_.pointer();
     // Nothing under the pointer changes without a redraw, so most frames skip the hit test.
@@ -217,9 +228,13 @@ namespace {
 
 struct WindowClosed {};
 
-// Between ticks: the sound device rests while nothing sounds.
-void settle(Platform& p) {
-    if (auto* s = dynamic_cast<sdl::SdlSound*>(p.sound.get())) s->rest();
+// Between ticks: the sound device rests while nothing sounds. Returns the real ms until it may
+// rest, if it sounds.
+double settle(Platform& p) {
+    auto* s = dynamic_cast<sdl::SdlSound*>(p.sound.get());
+    if (!s) return Stage::kNever;
+    s->rest();
+    return s->restDueMs();
 }
 
 // The level's host for the script, with the window's frame work after every tick.
@@ -245,18 +260,23 @@ private:
     double base_ = sdl::realMs() - stage_.now();
 };
 
+// The game played live: the window waits for input while no tick has work.
+class WindowFrontEnd : public FrontEnd {
+public:
+    WindowFrontEnd(sdl::Window& win, Platform& p) : win_(win), p_(p) {}
+    double realMs() override { return sdl::realMs(); }
+    bool waitInput(double ms) override { return win_.waitInput(ms, sdl::Window::Input::Game); }
+    double settle() override { return esc::settle(p_); }
+    void afterTick() override { win_.refreshCursor(); }
+
+private:
+    sdl::Window& win_;
+    Platform& p_;
+};
+
 int playUntilClosed(sdl::Window& win, Platform& p, ScriptHost& host) {
-    Stage& stage = p.stage;
-    double base = sdl::realMs() - stage.now();
-    while (!host.exited()) {
-        settle(p);
-        double due = base + stage.nextTickTime();
-        if (!win.wait(std::max(0.0, due - sdl::realMs()), sdl::Window::Input::Game)) return 0;
-        // After a stall (a suspended machine, a debugger) carry on rather than race to catch up.
-        if (double now = sdl::realMs(); now - due > 250) base = now - stage.nextTickTime();
-        stage.tick();
-        win.refreshCursor();
-    }
+    WindowFrontEnd fe(win, p);
+    runRealTime(p.stage, fe, [&host] { return host.exited(); });
     return 0;
 }
 
@@ -286,7 +306,10 @@ int runWindow(WindowRun& run) {
     win->onDeactivate = run.onDeactivate ? run.onDeactivate : [&p] { p.sound->stopAll(); };
     struct Attach {
         Stage& s;
-        ~Attach() { s.setRenderer(nullptr); }
+        ~Attach() {
+            s.setRenderer(nullptr);
+            s.setWaker(nullptr);
+        }
     } attach{p.stage};
     win->renderer().useArt(p.artDir, &trace);
     // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
@@ -299,6 +322,14 @@ int runWindow(WindowRun& run) {
         for (const std::string& l : opening.lines()) p.trace(l);
         win->renderer().art().setTrace(&p.trace);
     }
+    // A worker thread's report ends the wait for input, so the loop asks the stage again.
+    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != Uint32(-1))
+        p.stage.setWaker([] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
     p.stage.setRenderer(&win->renderer());
     // The first frame goes up at once rather than with the first tick, a frame period later.
     p.stage.invalidate();

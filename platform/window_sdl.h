@@ -242,6 +242,9 @@ public:
     enum class Input { Game, WindowOnly };
     bool handle(const SDL_Event& e, Input mode = Input::Game);  // false: the window was closed
     bool wait(double ms, Input mode);  // handles events for up to ms; false: closed
+    // Waits up to ms (Stage::kNever: without end) for an event, then handles every event queued
+    // and returns; false: closed.
+    bool waitInput(double ms, Input mode);
     void refreshCursor();  // a hand over anything in button mode
     bool handCursor() const { return hand_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace esc::sdl {
 
@@ -124,6 +125,15 @@ void Mixer::stop(uint64_t id) {
                   voices_.end());
 }
 
+double Mixer::msLeft() const {
+    double samples = 0;
+    for (auto& v : voices_) {
+        double left = double(v.pcm->size() - v.pos) + double(std::max(0, v.loopsLeft - 1)) * double(v.pcm->size() - v.from);
+        samples = std::max(samples, left);
+    }
+    return samples * 1000.0 / rate_;
+}
+
 void Mixer::mix(float* out, int frames) {
     std::fill(out, out + frames, 0.f);
     for (auto& v : voices_) {
@@ -184,6 +194,15 @@ void SdlSound::rest() {
     if (!dev_ || paused_ || voices() != 0) return;
     SDL_PauseAudioDevice(dev_, 1);
     paused_ = true;
+}
+
+double SdlSound::restDueMs() {
+    if (!dev_ || paused_) return std::numeric_limits<double>::infinity();
+    SDL_LockAudioDevice(dev_);
+    double ms = mixer_.msLeft();
+    SDL_UnlockAudioDevice(dev_);
+    // The callback mixes a buffer ahead; a little past the end, the voices are gone.
+    return ms + 50;
 }
 
 void SdlSound::startVoice(uint64_t id, const std::string& name, double startMs, int loops) {

@@ -34,6 +34,7 @@ public:
     void stop(uint64_t id);
     void mix(float* out, int frames);
     size_t voices() const { return voices_.size(); }
+    double msLeft() const;  // until the last voice ends (voices that loop for hours count so)
 
 private:
     struct Voice {
@@ -58,6 +59,8 @@ public:
     // Pauses the device while nothing sounds, so that SDL's audio thread does not mix silence;
     // the next sound starts it again.
     void rest();
+    // Real ms until rest() may have work: the mixer's voices end; kNever while the device rests.
+    double restDueMs();
     bool deviceRuns() const { return dev_ && SDL_GetAudioDeviceStatus(dev_) == SDL_AUDIO_PLAYING; }
 
 protected:

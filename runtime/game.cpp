@@ -139,7 +139,12 @@ void Game::Main() {
     st.on(EventType::StagePress, kStagePress, [this](const Event&) { stag_press_fun(); }, rt.scope);
     st.on(EventType::StageRelease, kStageRelease, [this](const Event&) { reles_fun(); }, rt.scope);
     st.on(EventType::StageLeave, kStageLeave, [this](const Event&) { leave_fun(); }, rt.scope);
-    st.on(EventType::EnterFrame, kStageFrame, [this](const Event&) { eve_fun(); }, rt.scope);
+    // The strip eases while an arrow is held or until it rests where it is sent.
+    st.onFrame(kStageFrame, [this](const Event&) { eve_fun(); }, rt.scope, [this] {
+        Clip* strip = invMc1.get();
+        bool rests = gameEnd || !strip || (!moved && strip->x() == strip->num("vx"));
+        return rests ? Stage::kNever : 0;
+    });
     showArrows();
 }
 

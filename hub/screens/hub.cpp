@@ -190,9 +190,19 @@ void Hub::start() {
                 n->setVisible(visible);
             }
         };
-        p.stage.on(EventType::EnterFrame, kPoll, [this](const Event&) { connectivity->poll(); }, 0);
+        connectivity->onReport = p.stage.waker();
+        p.stage.onFrame(
+            kPoll,
+            [this](const Event&) {
+                connectivity->poll();
+                netPolled_ = p.stage.now();
+            },
+            0, [this] { return connectivity->nextPoll(netPolled_); });
     }
-    p.stage.on(EventType::EnterFrame, kAds, [this](const Event&) { showAds(); }, 0);
+    // The ads change with the ad service's timers and the player's input; a video's countdown
+    // changes with the clock.
+    p.stage.onFrame(kAds, [this](const Event&) { showAds(); }, 0,
+                    [this] { return ads.videoShowing() ? 0 : Stage::kNever; });
     cycle.ad_fun = [this] {
         if (Clip* a = find("ad_load")) {
             a->setPos(140, 110);

@@ -193,6 +193,7 @@ private:
         double startPoint = 0, startPos = 0;
         ClipRef strip;
     } map_;
+    double netPolled_ = 0;  // when connectivity was last polled
     struct HostState {  // level_host.cpp: the level loading or loaded, and the watch
         uint64_t ticket = 0;
         std::shared_ptr<LoadedPackage> pkg;

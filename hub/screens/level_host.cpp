@@ -104,7 +104,8 @@ void Hub::gameEntry() {
             completeHandler(pkg);
     });
     host_.watching = true;
-    p.stage.on(EventType::EnterFrame, kWatch, [this](const Event&) { checkLastFrame(); }, 0);
+    // It follows what input, timers and the level's clips do on the ticks that run.
+    p.stage.onFrame(kWatch, [this](const Event&) { checkLastFrame(); }, 0, [] { return Stage::kNever; });
 }
 
 void Hub::completeHandler(std::shared_ptr<LoadedPackage> pkg) {
