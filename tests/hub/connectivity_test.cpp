@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 #include "http_stub.h"
@@ -122,6 +124,34 @@ TEST_F(ConnectivityTest, NetworkChangesStartANewMonitor) {
     EXPECT_EQ(lines("network change"), 1u);
     EXPECT_EQ(c->monitorsStarted(), 2u);
     ASSERT_TRUE(pump(*c, [&] { return lines(kUp) == 2; }));  // the new monitor reports anew
+    close(fds[1]);
+}
+
+// A loop that sleeps between ticks: a report wakes it from the monitor's thread and asks for a
+// poll at once; network changes, which wake nobody, are looked for once a second.
+TEST_F(ConnectivityTest, AReportWakesTheLoopAndAsksForAPoll) {
+    HttpStub server;
+    const double never = std::numeric_limits<double>::infinity();
+    auto c = make(server.url());
+    EXPECT_EQ(c->nextPoll(500), never) << "nothing to wait for";
+    std::atomic<int> woken{0};
+    c->onReport = [&woken] { ++woken; };
+    c->monitorConnection();
+    auto end = std::chrono::steady_clock::now() + 5s;
+    while (woken == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(woken, 1) << "the report woke nobody";
+    EXPECT_EQ(c->nextPoll(500), 500) << "a report waits: poll at once";
+    EXPECT_TRUE(lines(kUp) == 0);
+    c->poll();
+    EXPECT_EQ(lines(kUp), 1u);
+    EXPECT_EQ(c->nextPoll(500), never);
+    std::this_thread::sleep_for(100ms);  // some probe periods, the same answer: no report
+    EXPECT_EQ(woken, 1);
+
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, fds), 0);
+    auto watching = make(server.url(), NetworkChanges(fds[0]));
+    EXPECT_EQ(watching->nextPoll(500), 500 + Connectivity::kChangesEveryMs);
     close(fds[1]);
 }
 

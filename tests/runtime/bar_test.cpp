@@ -202,6 +202,26 @@ TEST(Bar, StripMovesBackOneSlotAfterARemoval) {
     EXPECT_EQ(hover(r, "Rbtn", 1)[1], 0);
 }
 
+// The strip's every-frame easing asks for frames only while it moves: a loop that waits for
+// input may sleep once it rests.
+TEST(Bar, TheStripAsksForFramesOnlyWhileItMoves) {
+    Room r(manyItems());
+    r.toP1();
+    pickUp(r, 9);
+    Stage& st = r.p.stage;
+    auto everyFrame = [&] { return st.nextWake() == st.nextTickTime(); };
+    r.wait(2000);
+    EXPECT_FALSE(everyFrame()) << "a resting room asks for every frame";
+    hover(r, "Lbtn", 5);
+    EXPECT_TRUE(everyFrame()) << "the strip would stop while its arrow is held";
+    ASSERT_EQ(r.run("move @400,200"), "");
+    ASSERT_NE(r.strip()->x(), r.strip()->num("vx"));
+    int frames = 0;
+    while (everyFrame() && frames < 300) r.tick(), ++frames;
+    EXPECT_EQ(r.strip()->x(), r.strip()->num("vx")) << "it rested before the strip did";
+    EXPECT_GT(frames, 5);
+}
+
 TEST(Bar, TwoQuickTapsPickUpOnce) {
     Room r;
     r.toP1();

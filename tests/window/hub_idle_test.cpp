@@ -8,6 +8,7 @@
 #include "app/hosts.h"
 #include "hub/screens/hub.h"
 #include "platform/script.h"
+#include "tests/platform/fake_front_end.h"
 #include "tests/window/window_helpers.h"
 
 namespace esc::testing {
@@ -79,6 +80,39 @@ TEST(HubIdle, AnIdleLevelRedrawsOnlyForItsClock) {
     EXPECT_GE(h.redrawsOver(90), 2u) << "the steps are not seen to play";
     h.run("tap videopanel.close_bt\nwait 1000");
     EXPECT_LE(h.redrawsOver(300), 10u) << "a put-away panel goes on costing redraws";
+}
+
+// The window's own loop, on a clock of its own: an idle level wakes it for its clock's second.
+TEST(HubIdle, TheLoopSleepsThroughAnIdleLevelButForItsClock) {
+    HubInWindow h;
+    ASSERT_TRUE(h.win);
+    h.run("wait 3500\ntap play_btnm\ntap S1\nframes 3\ntap playbtn\ntap nextbtn\nexpect label p1\nwait 1000");
+    ASSERT_TRUE(h.hub.package() && h.hub.package()->root);
+    Clip* clock = h.hub.package()->root->find("gameMc.time_txt");
+    ASSERT_TRUE(clock);
+    test::FakeFrontEnd fe(h.p.stage);
+    auto play = [&](double ms) {
+        size_t ticks = fe.tickedAt.size();
+        uint64_t drawn = h.win->renderer().framesDrawn();
+        fe.runUntil(fe.clock + ms);
+        return std::pair{fe.tickedAt.size() - ticks, h.win->renderer().framesDrawn() - drawn};
+    };
+    std::string before = clock->text();
+    auto [ticks, drawn] = play(10000);
+    EXPECT_LE(ticks, 11u) << "it ticks when nothing has work";
+    EXPECT_GE(drawn, 9u) << "the clock stopped showing";
+    EXPECT_LE(drawn, 10u);
+    EXPECT_NE(clock->text(), before) << "the clock did not move on";
+
+    // the video solution's steps play while its panel is open: every frame ticks
+    h.progress.coinPoint = 500;
+    h.run("tap mv2\nexpect label p9\nexpect visible video_mc\ntap video_mc\ntap videobox.opt.btnok\n"
+          "expect visible videopanel.ss.steps");
+    std::tie(ticks, drawn) = play(2000);
+    EXPECT_GE(ticks, 58u);
+    h.run("tap videopanel.close_bt\nwait 1000");
+    std::tie(ticks, drawn) = play(10000);
+    EXPECT_LE(ticks, 11u) << "a put-away panel goes on waking the loop";
 }
 
 TEST(HubArtDrawn, TheMapIsDrawnFromItsPicturesLockedTilesVeiled) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/window_sdl_sound.h"
 
@@ -75,6 +76,24 @@ TEST(MixerTest, PlaysFromTheOffsetAsManyTimesAsAsked) {
     EXPECT_EQ(m.voices(), 0u) << "an offset past the end plays nothing";
 }
 
+// The loop sleeps until the voices end, then rests the device: how long they have left.
+TEST(MixerTest, KnowsHowLongItsVoicesHaveLeft) {
+    sdl::Mixer m;
+    EXPECT_EQ(m.msLeft(), 0);
+    const auto* pcm = m.load("catch");
+    ASSERT_NE(pcm, nullptr);
+    const double whole = pcm->size() * 1000.0 / kRate;
+    m.start(1, pcm, 40, 3);  // the first time from 40 ms, and twice more from 40 ms
+    EXPECT_NEAR(m.msLeft(), 3 * (whole - 40), 0.1);
+    float buf[441];  // 10 ms
+    m.mix(buf, 441);
+    EXPECT_NEAR(m.msLeft(), 3 * (whole - 40) - 10, 0.1);
+    m.start(2, pcm, 0, 1);
+    EXPECT_NEAR(m.msLeft(), 3 * (whole - 40) - 10, 0.1) << "the longest voice counts";
+    drain(m, 100 * pcm->size());
+    EXPECT_EQ(m.msLeft(), 0);
+}
+
 TEST(MixerTest, StoppedVoicesFallSilentAndOthersPlayOn) {
     sdl::Mixer m;
     const auto* music = m.load("bgsnd");
@@ -134,10 +153,14 @@ TEST_F(SdlSoundTest, TheDeviceRestsWhileNothingSounds) {
     sdl::SdlSound s(trace);
     ASSERT_TRUE(s.hasDevice());
     EXPECT_FALSE(s.deviceRuns()) << "no sound yet: nothing to mix";
+    EXPECT_EQ(s.restDueMs(), std::numeric_limits<double>::infinity()) << "resting: nothing to wait for";
     s.play("click", 0, 1, 1);
     EXPECT_TRUE(s.deviceRuns());
     s.rest();
     EXPECT_TRUE(s.deviceRuns()) << "a sound still plays";
+    double clickMs = sdl::synthesize("click").size() * 1000.0 / kRate;
+    EXPECT_GT(s.restDueMs(), 0);
+    EXPECT_LE(s.restDueMs(), clickMs + 60) << "the loop would sleep past the click's end";
     // the device mixes the click to its end
     for (int i = 0; i < 200 && s.voices() > 0; ++i) SDL_Delay(10);
     EXPECT_EQ(s.voices(), 0u);
