@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "tests/platform/fake_front_end.h"
@@ -124,10 +125,10 @@ void scenario(Stage& st, Journal& j, CountingRenderer& r, const std::vector<Clip
     st.onFrame("watch", [&j, ar, x](const Event&) mutable {
         if (Clip* k = ar.get(); k && k->x() != x) x = k->x(), j("x " + std::to_string(x));
     }, 0, [] { return Stage::kNever; });
-    bool told = false;
-    st.onFrame("at9", [&j, &st, told](const Event&) mutable {
-        if (!told && st.now() >= 9000) told = true, j("nine");
-    }, 0, [&st, &told] { return told ? Stage::kNever : 9000.0; });
+    auto told = std::make_shared<bool>(false);
+    st.onFrame("at9", [&j, &st, told](const Event&) {
+        if (!*told && st.now() >= 9000) *told = true, j("nine");
+    }, 0, [told] { return *told ? Stage::kNever : 9000.0; });
     a.on(EventType::Press, "press", [&j](const Event&) { j("press"); });
 }
 
@@ -148,37 +149,39 @@ TEST(RealTimeLoop, SkippingIdleTicksChangesNothingOnTheStagesClock) {
     auto defs = scenarioDefs(current);
     const double end = 12000, pressAt = 3210;
 
-    Trace ta;
-    Stage every(ta);
-    Journal ja(every);
-    CountingRenderer ra;
-    current = &ja;
-    scenario(every, ja, ra, defs);
+    // one stage with the scenario on it, journalled
+    struct Played {
+        Trace trace;
+        Stage st{trace};
+        Journal j{st};
+        CountingRenderer r;
+        Played(Journal*& current, const std::vector<ClipDef>& defs) {
+            current = &j;
+            scenario(st, j, r, defs);
+        }
+        ~Played() { st.setRenderer(nullptr); }
+    };
+    Played a(current, defs);
+    Stage& every = a.st;
     for (int k = 1; k <= 360; ++k) {
         if (tickAt(k) >= pressAt && tickAt(k - 1) < pressAt) every.pointerDown(125, 125), every.pointerUp(125, 125);
         every.tick();
     }
-    every.setRenderer(nullptr);
 
-    Trace tb;
-    Stage idle(tb);
-    Journal jb(idle);
-    CountingRenderer rb;
-    current = &jb;
-    scenario(idle, jb, rb, defs);
-    FakeFrontEnd fe(idle);
+    Played b(current, defs);
+    FakeFrontEnd fe(b.st);
     fe.tickMs = 0;  // a tick takes no time: inputs land on the frames they would every frame
     fe.inputs = {{pressAt - 1e-9, FakeFrontEnd::Input::Down, 125, 125}, {pressAt - 1e-9, FakeFrontEnd::Input::Up, 125, 125}};
     fe.runUntil(end + 1);
-    idle.setRenderer(nullptr);
     current = nullptr;
 
-    EXPECT_EQ(jb.out.str(), ja.out.str());
-    EXPECT_GE(idle.now(), end);
-    EXPECT_EQ(rb.draws, ra.draws);
+    const std::string& ja = a.j.out.str();
+    EXPECT_EQ(b.j.out.str(), ja);
+    EXPECT_GE(b.st.now(), end);
+    EXPECT_EQ(b.r.draws, a.r.draws);
     EXPECT_LT(fe.tickedAt.size(), 60u) << "it ticked when nothing had work";
-    EXPECT_NE(ja.out.str().find("press@3233"), std::string::npos) << ja.out.str();
-    EXPECT_NE(ja.out.str().find("frame 3@2500#75"), std::string::npos) << "the clip sent to a frame moves on when played";
+    EXPECT_NE(ja.find("press@3233"), std::string::npos) << ja;
+    EXPECT_NE(ja.find("frame 3@2500#75"), std::string::npos) << "the clip sent to a frame moves on when played";
 }
 
 TEST(RealTimeLoop, AnIdleRoomSleepsAndStillRedrawsItsClockEverySecond) {

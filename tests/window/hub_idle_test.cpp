@@ -87,8 +87,8 @@ TEST(HubIdle, TheLoopSleepsThroughAnIdleLevelButForItsClock) {
     HubInWindow h;
     ASSERT_TRUE(h.win);
     h.run("wait 3500\ntap play_btnm\ntap S1\nframes 3\ntap playbtn\ntap nextbtn\nexpect label p1\nwait 1000");
-    ASSERT_TRUE(h.hub.package() && h.hub.package()->root);
-    Clip* clock = h.hub.package()->root->find("gameMc.time_txt");
+    ASSERT_TRUE(h.hub().package() && h.hub().package()->root);
+    Clip* clock = h.hub().package()->root->find("gameMc.time_txt");
     ASSERT_TRUE(clock);
     test::FakeFrontEnd fe(h.p.stage);
     auto play = [&](double ms) {
@@ -105,7 +105,7 @@ TEST(HubIdle, TheLoopSleepsThroughAnIdleLevelButForItsClock) {
     EXPECT_NE(clock->text(), before) << "the clock did not move on";
 
     // the video solution's steps play while its panel is open: every frame ticks
-    h.progress.coinPoint = 500;
+    h.hub().progress.coinPoint = 500;
     h.run("tap mv2\nexpect label p9\nexpect visible video_mc\ntap video_mc\ntap videobox.opt.btnok\n"
           "expect visible videopanel.ss.steps");
     std::tie(ticks, drawn) = play(2000);
