@@ -46,10 +46,12 @@ sleep 2
 [ -n "${IDLE_WAKES_XWD:-}" ] && xwd -id "$win" -out "$IDLE_WAKES_XWD"
 
 sw() { awk '/^voluntary_ctxt_switches/ {print $2}' "$1"; }
-# "TID NAME SWITCHES" for every thread
+# "TID NAME SWITCHES CPU-TICKS" for every thread
 per_thread() {
   local f
-  for f in /proc/$pid/task/*; do echo "${f##*/} $(cat "$f/comm" | tr ' ' _) $(sw "$f/status")"; done
+  for f in /proc/$pid/task/*; do
+    echo "${f##*/} $(tr ' ' _ <"$f/comm") $(sw "$f/status") $(awk '{print $14 + $15}' "$f/stat")"
+  done
 }
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 per_thread >"$tmp/t0"; c0=$(cpu)
@@ -58,6 +60,7 @@ per_thread >"$tmp/t1"; c1=$(cpu)
 printf 'level 1 inside the hub, idle at %s for %d s: %s of a core\n' "$size" "$seconds" \
   "$(awk -v c=$((c1 - c0)) -v s="$seconds" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f%%", c / hz / s * 100}')"
 # threads that lived through the whole count; the main thread's id is the process's
-awk -v s="$seconds" -v main="$pid" 'NR == FNR {n0[$1] = $3; next} ($1 in n0) {
-  printf "  %-16s %6.1f wakes a second%s\n", $2, ($3 - n0[$1]) / s, $1 == main ? " (the main thread)" : ""
+awk -v s="$seconds" -v main="$pid" -v hz="$(getconf CLK_TCK)" 'NR == FNR {n0[$1] = $3; c0[$1] = $4; next} ($1 in n0) {
+  printf "  %-16s %6.1f wakes a second, %.1f%% of a core%s\n", $2, ($3 - n0[$1]) / s, ($4 - c0[$1]) / hz / s * 100,
+         $1 == main ? " (the main thread)" : ""
 }' "$tmp/t0" "$tmp/t1"

@@ -3,7 +3,8 @@
 #   1. the first frame, from the start of the process, under SDL's dummy video driver: the hub's
 #      first start (its pictures rasterised) and a later one (decoded from the picture store);
 #   2. a level idling inside the hub under Xvfb, at 800 x 480 and 2400 x 1080: the share of a
-#      core the process takes, beside the bare program idling;
+#      core the process takes, under a script and played live (tools/idle_wakes.sh, with the
+#      wakes a second of each thread), beside the bare program idling;
 #   3. the in-process figures of bench/hub_window_bench.cpp (software renderer, virtual clock, the
 #      installed art): an idle level's redraws, every level view drawn from nothing, a map-scroll
 #      frame, our allocations while drawing, the text cache over ten levels, a busy view of 30
@@ -60,9 +61,12 @@ SCRIPT
   sleep 7
   xdotool search --sync --name '^Escape$' windowsize --sync "$w" "$h" >/dev/null 2>&1 || true
   sleep 2
-  printf '  escape, level 1 inside the hub, idle: %s of a core\n' "$(core_pct "$pid" 10)"
+  printf '  escape, level 1 inside the hub, idle, under a script: %s of a core\n' "$(core_pct "$pid" 10)"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # a script ticks every frame of its virtual clock; played live, the loop sleeps while idle
+  printf '  escape played live: '
+  bash tools/idle_wakes.sh "$build" 10 "${w}x${h}" | sed '2,$s/^/  /'
   "$bin/bare_sdl" idle 14 "$w" "$h" &
   pid=$!
   sleep 2
