@@ -297,34 +297,28 @@ void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
     for (int y = 0; y < h; ++y) {
         const uint8_t* in = rgba + size_t(y) * size_t(pitch);
         uint32_t* out = &pixels[size_t(y) * size_t(w)];
-        for (int x = 0; x < w; ++x, in += 4) {
-            uint32_t r = in[0], g = in[1], b = in[2], a = in[3];
-            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
-            out[x] = a == 255 ? 0xff000000u | r << 16 | g << 8 | b : a << 24 | pre(r) << 16 | pre(g) << 8 | pre(b);
-        }
+        for (int x = 0; x < w; ++x, in += 4)
+            out[x] = premultiplied(uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2]);
     }
-    runs.clear();
+    // gathered where they were last time, then kept in one allocation of their size
+    static thread_local std::vector<Run> found;
+    found.clear();
     rows.resize(size_t(h) + 1);
     for (int y = 0; y < h; ++y) {
-        rows[size_t(y)] = uint32_t(runs.size());
-        addRuns(&pixels[size_t(y) * size_t(w)], w, runs);
+        rows[size_t(y)] = uint32_t(found.size());
+        addRuns(&pixels[size_t(y) * size_t(w)], w, found);
     }
-    rows[size_t(h)] = uint32_t(runs.size());
+    rows[size_t(h)] = uint32_t(found.size());
+    runs.clear();
+    runs.shrink_to_fit();
+    runs.assign(found.begin(), found.end());
 }
 
 SDL_Texture* Raster::texture(SDL_Renderer* r) {
     if (tex) return tex;
     // Straight alpha again, as SDL blends.
     std::vector<uint32_t> straight(pixels.size());
-    for (size_t i = 0; i < straight.size(); ++i) {
-        uint32_t px = pixels[i], a = px >> 24;
-        if (a == 255 || a == 0) {
-            straight[i] = px;
-            continue;
-        }
-        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        straight[i] = a << 24 | un(px >> 16 & 255) << 16 | un(px >> 8 & 255) << 8 | un(px & 255);
-    }
+    for (size_t i = 0; i < straight.size(); ++i) straight[i] = unpremultiplied(pixels[i]);
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     tex = SDL_CreateTextureFromSurface(r, surf);
@@ -421,7 +415,6 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
 const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made,
                                         SDL_Surface* pixels) {
     const int w = p.w, h = p.h;
-    p.runs.shrink_to_fit();
     p.id = ++lastId_;
     p.used = used;
     p.opaque = p.core.w == w && p.core.h == h;

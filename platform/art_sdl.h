@@ -16,6 +16,20 @@
 
 namespace esc::sdl {
 
+// 0xAARRGGBB with its colour multiplied by its alpha, and back as near as 8 bits keep it.
+inline uint32_t premultiplied(uint32_t px) {
+    uint32_t a = px >> 24;
+    if (a == 255) return px;
+    auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | pre(px >> 16 & 255) << 16 | pre(px >> 8 & 255) << 8 | pre(px & 255);
+}
+inline uint32_t unpremultiplied(uint32_t px) {
+    uint32_t a = px >> 24;
+    if (a == 255 || a == 0) return px;
+    auto un = [a](uint32_t c) { return c * 255 + a / 2 >= 255 * a ? 255u : (c * 255 + a / 2) / a; };
+    return a << 24 | un(px >> 16 & 255) << 16 | un(px >> 8 & 255) << 8 | un(px & 255);
+}
+
 // Pixels the window draws itself: premultiplied by their alpha, as 0xAARRGGBB, row after row,
 // with each row's runs, runs[rows[y]] up to runs[rows[y + 1]]: opaque stretches are copied, the
 // rest blended, and wholly transparent ones have none.

@@ -60,7 +60,7 @@ public:
     // Fills straight into the window's pixels where that is possible; tests compare both ways.
     void setDirect(bool on) { direct_ = on; }
     double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
-    uint64_t directPictures() const { return directPictures_; }  // pictures drawn straight into the window's pixels
+    uint64_t directCopies() const { return directCopies_; }  // pictures and captions drawn straight into the window's pixels
     // Looks that name art are drawn from the files in `dir` ("": their shapes, as before).
     void useArt(const std::string& dir, Trace* trace) {
         art_.setFolder(dir, trace);
@@ -72,7 +72,10 @@ public:
     static constexpr size_t kTextCount = 256;
 
 private:
+    // A caption's pixels as SDL_ttf set them, premultiplied in place (the window draws them
+    // itself); a texture of them is made only for renderers that copy them themselves.
     struct Text {
+        SDL_Surface* surf = nullptr;  // 0xAARRGGBB
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t used = 0, id = 0;
@@ -126,7 +129,7 @@ private:
         int ox = 0, oy = 0;            // Fill: where the spans sit
         const Spans* spans = nullptr;  // Fill
         uint64_t spansKey = 0;         // Fill: what the spans are (for comparing frames)
-        SDL_Texture* tex = nullptr;    // Copy: a caption's
+        Text* text = nullptr;                    // Copy: a caption's
         const ArtCache::Picture* pic = nullptr;  // Copy: a picture's
         uint64_t textId = 0;           // Copy: which caption or picture (kArtId set for a picture)
         SDL_FRect dst{};
@@ -166,7 +169,16 @@ private:
     static constexpr size_t kBelowAll = ~size_t(0), kOccluders = 8;
     void uncovered(size_t above);
     void drawStep(const Step& s, size_t index, const SDL_Rect& area);
-    void drawPicture(const Step& s, size_t index, const SDL_Rect& area);  // into target_
+    // Pixels drawn straight into target_: a picture's or a caption's.
+    struct Pixmap {
+        const uint32_t* pixels;
+        size_t stride;  // in pixels
+        int w, h;
+        const Raster::Run* runs;  // null: each row one run to blend
+        const uint32_t* rows;
+    };
+    void drawPixmap(const Step& s, const Pixmap& p, size_t index, const SDL_Rect& area);
+    SDL_Texture* texture(Text& t);  // made when first asked for
     Text* text(const TextKeyView& key);
     TTF_Font* font(int px);
     void setClip(const SDL_Rect& r);
@@ -186,7 +198,7 @@ private:
     SDL_Rect full_{}, clip_{};
     bool keepsPixels_ = false, partialOk_ = false, direct_ = true, queued_ = false;
     SDL_Surface* target_ = nullptr;  // this frame's fills go straight into it (software renderer)
-    bool picturesDirect_ = false;    // and its pictures, its pixels being 0x??RRGGBB
+    bool copiesDirect_ = false;      // and its pictures and captions, its pixels being 0x??RRGGBB
     using TextMap = std::unordered_map<TextKey, Text, TextHash, TextEq>;
     TextMap texts_;
     std::vector<TextMap::node_type> spare_;  // nodes for new captions, made ahead
@@ -221,7 +233,7 @@ private:
     SDL_Rect lastFull_{};
     bool haveLast_ = false;
     double lastDamage_ = 0;
-    uint64_t frame_ = 0, presented_ = 0, directPictures_ = 0;
+    uint64_t frame_ = 0, presented_ = 0, directCopies_ = 0;
 };
 
 // A window on a stage: owns the SDL video subsystem, the window and its renderer.

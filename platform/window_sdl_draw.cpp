@@ -199,7 +199,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), 
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : texts_) {
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        SDL_FreeSurface(t.surf);
+    }
     for (auto& [px, f] : fonts_) TTF_CloseFont(f.first);
     if (ok()) TTF_Quit();
 }
@@ -251,7 +254,7 @@ bool SdlRenderer::render(Stage& stage) {
     long drawn = 0;
     if (!damage_.empty()) {
         target_ = directTarget();
-        picturesDirect_ = target_ && target_->format->Rshift == 16 && target_->format->Gshift == 8 &&
+        copiesDirect_ = target_ && target_->format->Rshift == 16 && target_->format->Gshift == 8 &&
                           target_->format->Bshift == 0;
         queued_ = false;
         if (target_ && SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
@@ -261,7 +264,7 @@ bool SdlRenderer::render(Stage& stage) {
         }
         if (target_ && SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
         target_ = nullptr;
-        picturesDirect_ = false;
+        copiesDirect_ = false;
         SDL_RenderSetClipRect(r_, nullptr);
         clip_ = full_;
     }
@@ -435,7 +438,7 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
     st.kind = Step::Copy;
     Color mod = shaded(Color::rgb(0xffffff));  // darker inside a pressed control, the same texture
     st.color = SDL_Color{mod.r, mod.g, mod.b, tc.a};
-    st.tex = t->tex;
+    st.text = t;
     st.textId = t->id;
     int tx = int(std::lround(x + (w - t->w) / 2)), ty = int(std::lround(y + (h - t->h) / 2));
     st.dst = SDL_FRect{float(tx), float(ty), float(t->w), float(t->h)};
@@ -799,13 +802,12 @@ void SdlRenderer::fill(SDL_Color c, const SDL_Rect& clip) {
     }
 }
 
-void SdlRenderer::drawPicture(const Step& s, size_t index, const SDL_Rect& area) {
+void SdlRenderer::drawPixmap(const Step& s, const Pixmap& p, size_t index, const SDL_Rect& area) {
     // Straight into the window's pixels, run by run: opaque runs copied, the rest blended from
     // premultiplied pixels; only what the damage holds and the occluders above leave uncovered
     // (exact: every copy is one to one).
     if (queued_) SDL_RenderFlush(r_), queued_ = false;
-    ++directPictures_;
-    const ArtCache::Picture& p = *s.pic;
+    ++directCopies_;
     const SDL_Rect dst{int(s.dst.x), int(s.dst.y), p.w, p.h};
     moved_.assign(1, meet(dst, meet(s.clip, area)));
     uncovered(index);
@@ -823,10 +825,11 @@ void SdlRenderer::drawPicture(const Step& s, size_t index, const SDL_Rect& area)
         const int left = piece.x - dst.x, right = left + piece.w;
         for (int y = piece.y; y < piece.y + piece.h; ++y) {
             const int py = y - dst.y;
-            const uint32_t* src = &p.pixels[size_t(py) * size_t(p.w)];
+            const uint32_t* src = p.pixels + size_t(py) * p.stride;
             uint32_t* out = reinterpret_cast<uint32_t*>(base + size_t(y) * pitch) + dst.x;
-            const Raster::Run* run = p.runs.data() + p.rows[size_t(py)];
-            const Raster::Run* end = p.runs.data() + p.rows[size_t(py) + 1];
+            const Raster::Run whole{0, uint16_t(p.w), false};
+            const Raster::Run* run = p.runs ? p.runs + p.rows[py] : &whole;
+            const Raster::Run* end = p.runs ? p.runs + p.rows[py + 1] : &whole + 1;
             for (; run != end && run->x < right; ++run) {
                 const int a = std::max(left, int(run->x)), b = std::min(right, int(run->x) + int(run->n));
                 if (a >= b) continue;
@@ -841,8 +844,17 @@ void SdlRenderer::drawPicture(const Step& s, size_t index, const SDL_Rect& area)
 
 void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
     if (s.kind == Step::Copy) {
-        if (s.pic && picturesDirect_) return drawPicture(s, index, area);
-        SDL_Texture* tex = s.pic ? art_.texture(*s.pic) : s.tex;
+        if (copiesDirect_) {
+            Pixmap px{};
+            if (s.pic) {
+                px = {s.pic->pixels.data(), size_t(s.pic->w), s.pic->w, s.pic->h, s.pic->runs.data(), s.pic->rows.data()};
+            } else {
+                const SDL_Surface& t = *s.text->surf;
+                px = {static_cast<const uint32_t*>(t.pixels), size_t(t.pitch) / 4, t.w, t.h, nullptr, nullptr};
+            }
+            return drawPixmap(s, px, index, area);
+        }
+        SDL_Texture* tex = s.pic ? art_.texture(*s.pic) : texture(*s.text);
         if (!tex) return;
         setClip(meet(s.clip, area));
         queued_ = true;
@@ -933,18 +945,46 @@ SdlRenderer::Text* SdlRenderer::text(const TextKeyView& key) {
             SDL_FreeSurface(wide);
         }
     }
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+        if (!(surf = argb)) return giveBack(), nullptr;
+    }
+    // Premultiplied in place, as pictures are: the window blends them alike.
+    SDL_LockSurface(surf);
+    for (int y = 0; y < surf->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch));
+        for (int x = 0; x < surf->w; ++x) row[x] = premultiplied(row[x]);
+    }
+    SDL_UnlockSurface(surf);
     Text t;
-    t.tex = SDL_CreateTextureFromSurface(r_, surf);
+    t.surf = surf;
     t.w = surf->w;
     t.h = surf->h;
     t.used = frame_;
     t.id = ++lastTextId_;
-    SDL_FreeSurface(surf);
-    if (!t.tex) return giveBack(), nullptr;
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += size_t(t.w) * size_t(t.h) * 4;
     node.mapped() = t;
     return &texts_.insert(std::move(node)).position->second;
+}
+
+SDL_Texture* SdlRenderer::texture(Text& t) {
+    if (t.tex) return t.tex;
+    // Straight alpha again, as SDL blends.
+    SDL_Surface* straight = SDL_ConvertSurfaceFormat(t.surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!straight) return nullptr;
+    SDL_LockSurface(straight);
+    for (int y = 0; y < straight->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(straight->pixels) + size_t(y) * size_t(straight->pitch));
+        for (int x = 0; x < straight->w; ++x) row[x] = unpremultiplied(row[x]);
+    }
+    SDL_UnlockSurface(straight);
+    t.tex = SDL_CreateTextureFromSurface(r_, straight);
+    SDL_FreeSurface(straight);
+    if (!t.tex) return nullptr;
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    textBytes_ += size_t(t.w) * size_t(t.h) * 4;
+    return t.tex;
 }
 
 SdlRenderer::TextMap::node_type SdlRenderer::makeNode() {
@@ -981,8 +1021,10 @@ void SdlRenderer::evict() {
         for (auto& [used, key] : evictOrder_) {
             if (!over()) break;
             auto it = texts_.find(TextEq::v(*key));
-            textBytes_ -= size_t(it->second.w) * size_t(it->second.h) * 4;
-            SDL_DestroyTexture(it->second.tex);
+            Text& t = it->second;
+            textBytes_ -= size_t(t.w) * size_t(t.h) * 4 * (t.tex ? 2 : 1);
+            if (t.tex) SDL_DestroyTexture(t.tex);
+            SDL_FreeSurface(t.surf);
             auto node = texts_.extract(it);
             if (spare_.size() < spare_.capacity()) spare_.push_back(std::move(node));
         }

@@ -196,11 +196,11 @@ TEST_F(ArtTest, APicturesOpaqueCoreHoldsOnlyOpaquePixels) {
 }
 
 // Pictures are drawn straight into the window's pixels run by run (transparent runs skipped,
-// opaque ones copied, the rest blended). Wherever a picture is cut (the window's edges, a mask,
-// an opaque shape above, the damage), faded, tinted or shaded, it must give the exact blend of
-// its pixels over what lies below within a rounding, look as SDL's own blended copy of it, and
-// a frame drawn in part must hold the pixels of one drawn whole.
-TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
+// opaque ones copied, the rest blended), and captions alike. Wherever a picture is cut (the
+// window's edges, a mask, an opaque shape above, the damage), faded, tinted or shaded, it must
+// give the exact blend of its pixels over what lies below within a rounding, look as SDL's own
+// blended copy of it, and a frame drawn in part must hold the pixels of one drawn whole.
+TEST_F(ArtTest, PicturesAndCaptionsDrawnStraightIntoTheWindowBlendAsTheyShould) {
     // transparent round it, an opaque square, a half-opaque disc, a gradient fading out, a
     // slanting opaque edge
     write("t/runs", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 20\">"
@@ -248,6 +248,13 @@ TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
         return l;
     }(), {10, 10, 160, 80});
     holder.setMask(&mask);
+    Look caption;
+    caption.caption = "WM";
+    caption.fontSize = 30;
+    caption.textColor = Color::rgb(0xffee00);
+    Clip& said = add("caption", caption, {110, 80, 80, 50});  // over the opaque square of "inside"
+    add("caption off the right", caption, {760, 240, 80, 50});
+    add("faded caption", caption, {330, 240, 200, 50}).setAlpha(0.5);
 
     auto frame = [&](bool direct, bool whole) {
         win->renderer().setDirect(direct);
@@ -263,9 +270,9 @@ TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         resize(w, h);
         sdl::Fit f{double(w), double(h)};
-        uint64_t before = win->renderer().directPictures();
+        uint64_t before = win->renderer().directCopies();
         std::vector<uint8_t> direct = frame(true, true);
-        EXPECT_EQ(win->renderer().directPictures() - before, 10u) << "every picture by the direct path";
+        EXPECT_EQ(win->renderer().directCopies() - before, 13u) << "every picture and caption by the direct path";
         auto at = [&](const std::vector<uint8_t>& px, int x, int y) {
             const uint8_t* c = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
             return Color{c[0], c[1], c[2], 255};
@@ -303,7 +310,11 @@ TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
             EXPECT_LE(worst, a.tint || a.alpha < 1 ? 2 : 1) << "a picture at " << a.at.x << ", " << a.at.y;
             EXPECT_GT(blended, pw * ph / 10) << "soft parts enough to test";
         }
-        EXPECT_TRUE(near(atStage(direct, {150, 110}), Color::rgb(0x2050c0), 0)) << "opaque";
+        EXPECT_TRUE(near(atStage(direct, {120, 140}), Color::rgb(0x2050c0), 0)) << "opaque";
+        int ink = 0;
+        for (double y = 80; y < 130; y += 0.5)
+            for (double x = 110; x < 190; x += 0.5) ink += near(atStage(direct, {x, y}), Color::rgb(0xffee00), 8);
+        EXPECT_GT(ink, 200) << "the caption over the picture";
         EXPECT_TRUE(near(atStage(direct, {192, 65}), back, 0)) << "clear";
         EXPECT_TRUE(near(atStage(direct, {430, 350}), Color::rgb(0x101010), 0)) << "under the cover";
         EXPECT_TRUE(near(atStage(direct, {15, 40}), back, 0)) << "outside the mask";
@@ -330,6 +341,7 @@ TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
         frame(true, true);
         inside.setPos(103.3, 61.7);
         holder.setX(7.4);
+        said.setText("MW");
         std::vector<uint8_t> part = frame(true, false);
         EXPECT_LT(win->renderer().lastDamage(), 0.5);
         std::vector<uint8_t> again = frame(true, true);
@@ -338,6 +350,7 @@ TEST_F(ArtTest, PicturesDrawnStraightIntoTheWindowBlendAsTheyShould) {
         EXPECT_EQ(changed, 0u);
         inside.setPos(100, 60);
         holder.setX(0);
+        said.setText("WM");
     }
     EXPECT_TRUE(trace.lines().empty()) << trace.lines().front();
 }
