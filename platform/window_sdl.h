@@ -68,7 +68,7 @@ public:
     }
     ArtCache& art() { return art_; }
 
-    static constexpr size_t kTextBudget = 6u << 20;  // bytes of text textures kept for later frames
+    static constexpr size_t kTextBudget = 6u << 20;  // bytes of captions kept for later frames
     static constexpr size_t kTextCount = 256;
 
 private:

@@ -1008,7 +1008,7 @@ TTF_Font* SdlRenderer::font(int px) {
 }
 
 void SdlRenderer::evict() {
-    // Text textures are bounded by their bytes (and their number), least recently used first;
+    // Captions are bounded by their bytes (and their number), least recently used first;
     // what this frame drew stays, however large. Fonts are few: what this frame did not use goes past eight.
     overflowUsed_ = 0;
     auto over = [&] { return textBytes_ > kTextBudget || texts_.size() > kTextCount; };
