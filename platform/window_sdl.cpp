@@ -296,6 +296,11 @@ int runWindow(WindowRun& run) {
     if (run.makeHost) made = std::async(std::launch::async, run.makeHost);
     Trace opening;
     Trace& trace = made.valid() ? opening : p.trace;
+    // The pictures an earlier start stored are unpacked on a third thread: they need no renderer.
+    const std::string store = p.dataDir.empty() ? "" : p.dataDir + "/" + sdl::kFirstScreenStore;
+    std::future<sdl::ArtCache::Unpacked> unpacking;
+    if (!store.empty())
+        unpacking = std::async(std::launch::async, sdl::ArtCache::unpackStore, store, sdl::ArtCache::kBudget);
     std::string error;
     auto win = sdl::Window::open(p.stage, error);
     if (!win) {
@@ -313,8 +318,11 @@ int runWindow(WindowRun& run) {
     } attach{p.stage};
     win->renderer().useArt(p.artDir, &trace);
     // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
-    if (!p.dataDir.empty()) {
-        win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
+    if (!store.empty()) {
+        if (unpacking.valid())
+            win->renderer().art().useStore(store, unpacking.get());
+        else
+            win->renderer().art().useStore(store);
         win->renderer().art().preload();
     }
     if (made.valid()) {
