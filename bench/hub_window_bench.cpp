@@ -193,7 +193,9 @@ void BM_LevelViewFromNothing(benchmark::State& st) {
 }
 BENCHMARK(BM_LevelViewFromNothing)->Args({800, 480})->Args({2400, 1080})->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// One frame of the level map scrolling: the strip moved, the tick run, the frame drawn.
+// One frame of the level map scrolling: the strip moved, the tick run, the frame drawn. The
+// first pass down the strip (untimed) draws every picture for the first time, which allocates
+// (allocs_first_pass, a frame); the timed frames scroll the same way again.
 void BM_MapScrollFrame(benchmark::State& st) {
     HubWindow a(int(st.range(0)), int(st.range(1)));
     if (!a.win) return st.SkipWithError("no dummy window");
@@ -202,12 +204,25 @@ void BM_MapScrollFrame(benchmark::State& st) {
     if (!strip) return st.SkipWithError("no map strip");
     double lowest = -(strip->height() - Stage::kHeight);
     int i = 0;
-    long allocs = 0;
-    for (auto _ : st) {
-        strip->setY(-double(i++ % 200) * 3.7 * (lowest < 0 ? 1 : 0));
-        allocs += allocationsIn([&] { a.p.stage.tick(); });
+    auto scroll = [&] { strip->setY(-double(i++ % 200) * 3.7 * (lowest < 0 ? 1 : 0)); };
+    long first = 0;
+    for (int k = 0; k < 200; ++k) {
+        scroll();
+        first += allocationsIn([&] { a.p.stage.tick(); });
     }
+    sdl::SdlRenderer& r = a.win->renderer();
+    uint64_t tiles = r.layerTilesDrawn();
+    long allocs = 0;
+    size_t layer = 0;
+    for (auto _ : st) {
+        scroll();
+        allocs += allocationsIn([&] { a.p.stage.tick(); });
+        layer = std::max(layer, r.layerBytes());
+    }
+    st.counters["allocs_first_pass"] = double(first) / 200;
     st.counters["allocs_per_frame"] = double(allocs) / double(st.iterations());
+    st.counters["tiles_per_frame"] = double(r.layerTilesDrawn() - tiles) / double(st.iterations());
+    st.counters["layer_MiB"] = double(layer) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MapScrollFrame)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMicrosecond);
 

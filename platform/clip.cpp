@@ -186,6 +186,7 @@ void Clip::setWidth(double v) { ESC_CHANGE(v != w_, w_ = v) }
 void Clip::setHeight(double v) { ESC_CHANGE(v != h_, h_ = v) }
 void Clip::setAlpha(double v) { ESC_CHANGE(v != alpha_, alpha_ = v) }
 void Clip::setVisible(bool v) { ESC_CHANGE(v != visible_, visible_ = v) }
+void Clip::setCacheAsBitmap(bool v) { ESC_CHANGE(v != cacheAsBitmap_, cacheAsBitmap_ = v) }
 
 Point Clip::localToStage(Point p) const {
     Point q{x_ + p.x * scaleX(), y_ + p.y * scaleY()};

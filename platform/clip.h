@@ -193,6 +193,10 @@ public:
     Clip* mask() const { return mask_.get(); }
     void setMask(Clip* m);
     bool isMask() const { return isMask_; }  // a mask is neither drawn nor hit
+    // A hint to the window: this clip and everything in it are kept as one picture, drawn again
+    // only where its own content changes, so that moving the clip costs a copy (a scrolled strip).
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool v);
 
     // timeline
     int currentFrame() const { return frame_; }
@@ -246,7 +250,7 @@ private:
     double x_ = 0, y_ = 0, w_ = 0, h_ = 0, w0_ = 0, h0_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false;
-    bool dead_ = false, playing_ = false, isMask_ = false;
+    bool dead_ = false, playing_ = false, isMask_ = false, cacheAsBitmap_ = false;
     int frame_ = 1;
     Look look_;
     std::vector<Glow> filters_;

@@ -61,6 +61,10 @@ public:
     void setDirect(bool on) { direct_ = on; }
     double lastDamage() const { return lastDamage_; }  // the share of the output last drawn
     uint64_t directCopies() const { return directCopies_; }  // pictures and captions drawn straight into the window's pixels
+    // A clip cached as a picture (cacheAsBitmap): the bytes of its tiles and of the pixels kept
+    // under it, and how many of its tiles were drawn since the start.
+    size_t layerBytes() const;
+    uint64_t layerTilesDrawn() const { return tilesDrawn_; }
     // Looks that name art are drawn from the files in `dir` ("": their shapes, as before).
     void useArt(const std::string& dir, Trace* trace) {
         art_.setFolder(dir, trace);
@@ -124,9 +128,9 @@ private:
     };
     // One drawing step of a frame.
     struct Step {
-        enum Kind : uint8_t { Fill, Copy } kind = Fill;
+        enum Kind : uint8_t { Fill, Copy, Layer } kind = Fill;
         SDL_Color color{};
-        int ox = 0, oy = 0;            // Fill: where the spans sit
+        int ox = 0, oy = 0;            // Fill: where the spans sit; Layer: where its pixel 0, 0 goes
         const Spans* spans = nullptr;  // Fill
         uint64_t spansKey = 0;         // Fill: what the spans are (for comparing frames)
         Text* text = nullptr;                    // Copy: a caption's
@@ -145,6 +149,7 @@ private:
         size_t step;
     };
     void layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* halo);
+    void layoutLayer(Clip& c, double alpha, const SDL_Rect& clip);
     void layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo);
     void layoutHover(Clip& c, double alpha, const SDL_Rect& clip);
     Color shaded(Color c) const;  // darkened inside a pressed control
@@ -159,13 +164,22 @@ private:
                        const SDL_Rect& clip);
     const Spans& spansFor(Shape s, int w, int h, double radius, double tx, double ty, bool ring, uint64_t& key);
     void cutSpans(Spans& sp);
-    void cull();
+    void cull(std::vector<Step>& steps, std::vector<Occluder>& occluders);
     void findDamage();
+    template <class F> static void diffSteps(const std::vector<Step>& now, const std::vector<Step>& before, F&& differs);
     void addDamage(SDL_Rect r);
     void present();
     SDL_Surface* directTarget() const;
     void fill(SDL_Color c, const SDL_Rect& clip);  // moved_, clipped
     void paint(const SDL_Rect& area);
+    void paintDamage(const SDL_Rect& d);
+    void paintOverBelow(const SDL_Rect& area);
+    void drawLayer(const Step& s, size_t index, const SDL_Rect& area);
+    void composite(const Step& s, const SDL_Rect& r, const uint32_t* below, size_t belowPitch);
+    void prepareTiles();
+    void drawTiles(int row, int from, int to);
+    void resetLayer(bool release);
+    void markBelow(const SDL_Rect& r, bool valid);
     static constexpr size_t kBelowAll = ~size_t(0), kOccluders = 8;
     void uncovered(size_t above);
     void drawStep(const Step& s, size_t index, const SDL_Rect& area);
@@ -233,6 +247,38 @@ private:
     SDL_Rect lastFull_{};
     bool haveLast_ = false;
     double lastDamage_ = 0;
+    // The clip cached as a picture (one a frame, the first in drawing order), with the software
+    // renderer only: its content laid out in its own pixels, from its top-left, and kept
+    // premultiplied in tiles, only those of it on the output; its step in the frame copies them.
+    // What lies below it is kept too where it was drawn, by blocks, so that a frame in which only
+    // it moved draws it over that and what lies above, and nothing below.
+    static constexpr int kTile = 64, kBlock = 32;
+    static constexpr size_t kNoLayer = ~size_t(0);
+    struct Tile {
+        int tx = 0, ty = 0;
+        bool used = false, valid = false;
+        std::vector<uint32_t> px;  // kTile x kTile, premultiplied ARGB
+    };
+    bool layering_ = false, layerFailed_ = false;
+    Clip* layerClip_ = nullptr;
+    Clip* layerRoot_ = nullptr;  // while its content is laid out
+    static constexpr SDL_Rect kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+    SDL_Rect cull_ = kEverywhere;  // what is laid out at all
+    Rect boundsOf(const Clip& c) const;  // on the stage, or inside a layer from its top-left
+    size_t layerIndex_ = kNoLayer, lastLayerIndex_ = kNoLayer;
+    std::vector<Step> layerSteps_, layerLast_;
+    std::vector<Occluder> layerOccluders_, saved_;
+    std::vector<SDL_Rect> layerDamage_, cut_;
+    SDL_Rect window_{}, lastWindow_{};  // the layer's tiles on the output, its own pixels
+    void diffLayer();
+    std::vector<Tile> tiles_;
+    std::vector<int> grid_;  // the window's tiles, row by row: their index in tiles_, or -1
+    SDL_Texture* band_ = nullptr;  // a row of tiles is drawn here and read back
+    int bandW_ = 0;
+    uint64_t tilesDrawn_ = 0;
+    std::vector<uint32_t> below_;     // the output's pixels below the layer, where kept
+    std::vector<uint8_t> belowValid_;  // by kBlock x kBlock blocks
+    int blocksX_ = 0, blocksY_ = 0;
     uint64_t frame_ = 0, presented_ = 0, directCopies_ = 0;
 };
 

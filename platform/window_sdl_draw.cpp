@@ -164,6 +164,47 @@ void drawRun(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Mo
     return over ? drawRunAs<true, true>(src, out, n, amask, *m) : drawRunAs<true, false>(src, out, n, amask, *m);
 }
 
+// Premultiplied pixels over what is below them, every byte alike: src + below x (255 - alpha) / 255,
+// rounded, at most 255. Opaque and clear runs of four are the same sum, only quicker.
+inline uint32_t overOne(uint32_t p, uint32_t d) {
+    uint32_t k = 255 - (p >> 24), out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        uint32_t t = ((d >> sh) & 255) * k + 128;
+        out |= std::min(((p >> sh) & 255) + ((t + (t >> 8)) >> 8), 255u) << sh;
+    }
+    return out;
+}
+
+void overBelow(uint32_t* out, const uint32_t* src, const uint32_t* below, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xff000000u)), full = _mm_set1_epi32(255),
+                  half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(l, alpha), alpha)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), l);
+            continue;
+        }
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(l, zero)) == 0xffff) {
+            if (out + i != below + i) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), b);
+            continue;
+        }
+        __m128i k = _mm_sub_epi32(full, _mm_srli_epi32(l, 24));
+        k = _mm_or_si128(k, _mm_slli_epi32(k, 16));
+        auto scale = [&](__m128i bytes, __m128i kk) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(bytes, kk), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i lo = scale(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi32(k, k));
+        __m128i hi = scale(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi32(k, k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_adds_epu8(l, _mm_packus_epi16(lo, hi)));
+    }
+#endif
+    for (; i < n; ++i) out[i] = overOne(src[i], below[i]);
+}
+
 }  // namespace
 
 bool SdlRenderer::Step::sameAs(const Step& o) const {
@@ -171,6 +212,7 @@ bool SdlRenderer::Step::sameAs(const Step& o) const {
         color.g != o.color.g || color.b != o.color.b || color.a != o.color.a)
         return false;
     if (kind == Fill) return spansKey == o.spansKey && ox == o.ox && oy == o.oy;
+    if (kind == Layer) return ox == o.ox && oy == o.oy;  // its content is compared by its own steps
     return textId == o.textId && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h;
 }
 
@@ -199,6 +241,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), 
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (band_) SDL_DestroyTexture(band_);
     for (auto& [k, t] : texts_) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         SDL_FreeSurface(t.surf);
@@ -246,11 +289,30 @@ bool SdlRenderer::render(Stage& stage) {
     steps_.clear();
     hover_ = stage.hovered();
     press_ = stage.pressed();
+    // A clip is cached as a layer only where its pixels can be copied straight into the window's.
+    SDL_Surface* direct = directTarget();
+    layering_ = !layerFailed_ && direct && (direct->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           direct->format->format == SDL_PIXELFORMAT_ARGB8888);
+    layerClip_ = nullptr;
+    layerIndex_ = kNoLayer;
+    layerSteps_.clear();
+    lastWindow_ = lastLayerIndex_ == kNoLayer ? SDL_Rect{0, 0, 0, 0} : window_;
     layoutClip(stage.root(), 1, full_, nullptr);
-    cull();
+    if (layerIndex_ == kNoLayer) layerClip_ = nullptr;  // nothing of it on the output
+    if (!haveLast_ || !sameRect(lastFull_, full_) || !layerClip_) resetLayer(!layerClip_);
+    cull(steps_, occluders_);
+    if (layerClip_) cull(layerSteps_, layerOccluders_);
     findDamage();
+    if (layerClip_) prepareTiles();
+    if (layerFailed_ && layerClip_) {
+        // no offscreen tiles here: this frame again, drawn whole without them
+        haveLast_ = false;
+        return render(stage);
+    }
     lastFull_ = full_;
     std::swap(steps_, last_);  // last_ is this frame's now
+    std::swap(layerSteps_, layerLast_);
+    lastLayerIndex_ = layerIndex_;
     long drawn = 0;
     if (!damage_.empty()) {
         target_ = directTarget();
@@ -259,7 +321,7 @@ bool SdlRenderer::render(Stage& stage) {
         queued_ = false;
         if (target_ && SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
         for (const SDL_Rect& d : damage_) {
-            paint(d);
+            paintDamage(d);
             drawn += area(d);
         }
         if (target_ && SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
@@ -281,7 +343,7 @@ void SdlRenderer::layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* h
     alpha *= std::clamp(c.alpha(), 0.0, 1.0);
     if (alpha <= 0) return;
     if (Clip* m = c.mask()) {
-        SDL_Rect mr = pixelRect(m->stageBounds(), fit_);
+        SDL_Rect mr = pixelRect(boundsOf(*m), fit_);
         if (!SDL_IntersectRect(&clip, &mr, &clip)) return;
     }
     // A glow lies under the whole subtree, so it goes down before anything of it.
@@ -300,7 +362,7 @@ void SdlRenderer::layoutClip(Clip& c, double alpha, SDL_Rect clip, const Glow* h
 
 void SdlRenderer::layoutHover(Clip& c, double alpha, const SDL_Rect& clip) {
     // A warm light line just outside the control, and a fainter one outside that.
-    Rect b = c.stageBounds();
+    Rect b = boundsOf(c);
     double tx = std::max(1.0, std::round(2 * fit_.sx())), ty = std::max(1.0, std::round(2 * fit_.sy()));
     double x = b.x * fit_.sx(), y = b.y * fit_.sy() + nudge_, w = b.w * fit_.sx(), h = b.h * fit_.sy();
     Shape s = c.look().shape == Shape::None || c.look().shape == Shape::Rect ? Shape::RoundRect : c.look().shape;
@@ -316,8 +378,9 @@ Color SdlRenderer::shaded(Color c) const {
 }
 
 void SdlRenderer::layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const Glow* halo) {
+    if (!halo && c.cacheAsBitmap() && layering_ && !layerClip_) return layoutLayer(c, alpha, clip);
     const Look& look = c.look();
-    Rect b = c.stageBounds();
+    Rect b = boundsOf(c);
     double x = b.x * fit_.sx(), y = b.y * fit_.sy() + nudge_, w = b.w * fit_.sx(), h = b.h * fit_.sy();
     bool pictured = !halo && layoutArt(look, c.currentFrame(), x, y, w, h, alpha, clip);
     if (!pictured && look.shape != Shape::None && (look.fill.visible() || look.outline.visible())) {
@@ -332,6 +395,62 @@ void SdlRenderer::layoutBody(Clip& c, double alpha, const SDL_Rect& clip, const 
         if (!t.empty()) layoutCaption(t, look, x, y, w, h, alpha, clip);
     }
     for (size_t i = 0; i < c.numChildren(); ++i) layoutClip(*c.childAt(i), alpha, clip, halo);
+}
+
+Rect SdlRenderer::boundsOf(const Clip& c) const {
+    // Inside a layer: from the clip's own position up to the layer's top-left, never through
+    // the stage, so that the layer's own position takes no part (not even in rounding).
+    if (!layerRoot_) return c.stageBounds();
+    if (&c == layerRoot_) return Rect{0, 0, c.width(), c.height()};
+    Point a{c.x(), c.y()}, b{c.x() + c.width(), c.y() + c.height()};
+    for (const Clip* k = c.parent(); k; k = k->parent()) {
+        if (k == layerRoot_) {
+            a = {a.x * k->scaleX(), a.y * k->scaleY()}, b = {b.x * k->scaleX(), b.y * k->scaleY()};
+            return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        }
+        a = {k->x() + a.x * k->scaleX(), k->y() + a.y * k->scaleY()};
+        b = {k->x() + b.x * k->scaleX(), k->y() + b.y * k->scaleY()};
+    }
+    // outside the layer (a mask elsewhere): where it is from the layer's top-left
+    Rect s = c.stageBounds(), l = layerRoot_->stageBounds();
+    return {s.x - l.x, s.y - l.y, s.w, s.h};
+}
+
+void SdlRenderer::layoutLayer(Clip& c, double alpha, const SDL_Rect& clip) {
+    // Its content is laid out in its own pixels, from its top-left at whole pixels: moving it
+    // changes none of its steps. Only what can reach the output is laid out, out to whole tiles.
+    Rect b = c.stageBounds();
+    if (std::abs(b.x) > 1e7 || std::abs(b.y) > 1e7) return;
+    int ox = int(std::lround(b.x * fit_.sx())), oy = int(std::lround(b.y * fit_.sy() + nudge_));
+    auto down = [](int v) { return v >= 0 ? v / kTile * kTile : -((-v + kTile - 1) / kTile) * kTile; };
+    int x0 = down(clip.x - ox), y0 = down(clip.y - oy);
+    int x1 = down(clip.x + clip.w - ox + kTile - 1), y1 = down(clip.y + clip.h - oy + kTile - 1);
+    window_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    if (empty(window_) || empty(clip)) return;
+    layerClip_ = layerRoot_ = &c;
+    double nudge = nudge_;
+    nudge_ = 0;
+    // Its steps are clipped by nothing of the frame's (else moving the window would change them
+    // all), only left out where they miss the window.
+    cull_ = window_;
+    std::swap(steps_, layerSteps_);  // what is laid out now goes into the layer
+    layoutBody(c, alpha, kEverywhere, nullptr);
+    std::swap(steps_, layerSteps_);
+    cull_ = kEverywhere;
+    nudge_ = nudge;
+    layerRoot_ = nullptr;
+    SDL_Rect bounds{0, 0, 0, 0};
+    for (const Step& s : layerSteps_) bounds = empty(bounds) ? s.box : join(bounds, s.box);
+    if (empty(bounds)) return;
+    Step st;
+    st.kind = Step::Layer;
+    st.ox = ox;
+    st.oy = oy;
+    st.clip = clip;
+    st.box = meet(SDL_Rect{bounds.x + ox, bounds.y + oy, bounds.w, bounds.h}, clip);
+    if (empty(st.box)) return;
+    layerIndex_ = steps_.size();
+    steps_.push_back(st);
 }
 
 void SdlRenderer::layoutShape(Shape s, double x, double y, double w, double h, Color fill, Color outline,
@@ -360,7 +479,7 @@ void SdlRenderer::addFill(Shape s, double x, double y, double w, double h, doubl
     st.ox = x0;
     st.oy = y0;
     st.clip = clip;
-    if (empty(meet(SDL_Rect{x0, y0, bw, bh}, clip))) return;  // nothing of it on the screen
+    if (empty(meet(SDL_Rect{x0, y0, bw, bh}, meet(clip, cull_)))) return;  // nothing of it on the screen
     st.spans = &spansFor(s, bw, bh, radius, tx, ty, ring, st.spansKey);
     if (empty(st.spans->box)) return;
     SDL_Rect bx = st.spans->box;
@@ -394,7 +513,7 @@ bool SdlRenderer::layoutArt(const Look& look, int frame, double x, double y, dou
     if (name.empty() || art_.folder().empty()) return false;
     int x0 = int(std::lround(x)), y0 = int(std::lround(y));
     SDL_Rect box{x0, y0, int(std::lround(x + w)) - x0, int(std::lround(y + h)) - y0};
-    if (box.w < 1 || box.h < 1 || empty(meet(box, clip))) return true;  // nothing of it shows
+    if (box.w < 1 || box.h < 1 || empty(meet(box, meet(clip, cull_)))) return true;  // nothing of it shows
     const ArtCache::Picture* p = art_.get(name, box.w, box.h);
     if (!p) return false;
     // Its opacity is the fill's (a faint look is a faint picture), its colour the fill's if tinted.
@@ -426,7 +545,7 @@ void SdlRenderer::layoutCaption(const std::string& s, const Look& look, double x
     SDL_Rect reach{int(std::floor(x - over.x * fit_.sx())) - 2, int(std::floor(y - over.y * fit_.sy())) - 2, 0, 0};
     reach.w = int(std::ceil(x + w + over.x * fit_.sx())) + 2 - reach.x;
     reach.h = int(std::ceil(y + h + over.y * fit_.sy())) + 2 - reach.y;
-    if (!SDL_HasIntersection(&reach, &clip)) return;
+    if (empty(meet(reach, meet(clip, cull_)))) return;
     // Set in its colour and stretched once, the caption is copied one to one at whole pixels:
     // the software renderer's fastest copy, the same however it is clipped.
     SDL_Color tc = withAlpha(look.textColor, alpha);
@@ -600,14 +719,14 @@ void SdlRenderer::cutSpans(Spans& sp) {
 
 // ---- what to draw ----
 
-void SdlRenderer::cull() {
+void SdlRenderer::cull(std::vector<Step>& steps, std::vector<Occluder>& found) {
     // A step wholly under a later opaque rectangle (inside its clip) leaves no pixel: skipped.
     // The largest few such rectangles, from the top down, are enough for screens and panels;
     // what they cover of the steps below them is not drawn either (paint).
-    occluders_.clear();
-    for (size_t i = steps_.size(); i-- > 0;) {
-        Step& s = steps_[i];
-        for (const Occluder& o : occluders_)
+    found.clear();
+    for (size_t i = steps.size(); i-- > 0;) {
+        Step& s = steps[i];
+        for (const Occluder& o : found)
             if (contains(o.rect, s.box)) {
                 s.culled = true;
                 break;
@@ -615,10 +734,10 @@ void SdlRenderer::cull() {
         if (s.culled) continue;
         Occluder cover{s.core(), i};  // inside its clip, every pixel of it painted opaque
         if (area(cover.rect) < 64) continue;
-        if (occluders_.size() < kOccluders) {
-            occluders_.push_back(cover);
+        if (found.size() < kOccluders) {
+            found.push_back(cover);
         } else {
-            auto least = std::min_element(occluders_.begin(), occluders_.end(), [](const Occluder& a, const Occluder& b) {
+            auto least = std::min_element(found.begin(), found.end(), [](const Occluder& a, const Occluder& b) {
                 return area(a.rect) < area(b.rect);
             });
             if (area(least->rect) < area(cover.rect)) *least = cover;
@@ -626,31 +745,100 @@ void SdlRenderer::cull() {
     }
 }
 
+template <class F>
+void SdlRenderer::diffSteps(const std::vector<Step>& now, const std::vector<Step>& before, F&& differs) {
+    // Steps that differ: differs(box, index, of this frame). Steps alike in both frames, in the
+    // same order, leave every pixel outside those boxes as it was.
+    size_t n = now.size(), m = before.size(), head = 0, tail = 0;
+    while (head < n && head < m && now[head].sameAs(before[head])) ++head;
+    if (n == m) {
+        for (size_t i = head; i < n; ++i)
+            if (!now[i].sameAs(before[i])) differs(now[i].box, i, true), differs(before[i].box, i, false);
+        return;
+    }
+    while (tail < n - head && tail < m - head && now[n - 1 - tail].sameAs(before[m - 1 - tail])) ++tail;
+    for (size_t i = head; i < n - tail; ++i) differs(now[i].box, i, true);
+    for (size_t i = head; i < m - tail; ++i) differs(before[i].box, i, false);
+}
+
+void SdlRenderer::diffLayer() {
+    // As the layer scrolls, steps come into its window and go out of it, in the middle of its
+    // list. One that misses the last frame's window touches no tile kept from it, and one that
+    // misses this frame's touches no tile now kept: both are passed over. The others are
+    // paired in order; a pair that differs is damage where either drew.
+    const std::vector<Step>& now = layerSteps_;
+    const std::vector<Step>& before = layerLast_;
+    size_t i = 0, j = 0;
+    auto add = [&](const SDL_Rect& r) {
+        if (!empty(r)) layerDamage_.push_back(r);
+    };
+    while (i < now.size() && j < before.size()) {
+        if (now[i].sameAs(before[j])) {
+            ++i, ++j;
+        } else if (!SDL_HasIntersection(&now[i].box, &lastWindow_)) {
+            ++i;
+        } else if (!SDL_HasIntersection(&before[j].box, &window_)) {
+            ++j;
+        } else {
+            add(now[i++].box), add(before[j++].box);
+        }
+    }
+    for (; i < now.size(); ++i)
+        if (SDL_HasIntersection(&now[i].box, &lastWindow_)) add(now[i].box);
+    for (; j < before.size(); ++j)
+        if (SDL_HasIntersection(&before[j].box, &window_)) add(before[j].box);
+}
+
 void SdlRenderer::findDamage() {
     damage_.clear();
+    layerDamage_.clear();
     if (!haveLast_ || !sameRect(lastFull_, full_)) {
         damage_.push_back(full_);
         haveLast_ = true;
         return;
     }
+    // The layer's own steps that differ: its tiles there are drawn again, and so is the output
+    // where they show, if the layer stayed where it was (else the whole of it is damage below).
+    if (layerClip_) diffLayer();
     if (!partialOk_) {
         // the whole output, unless nothing at all changed
-        bool same = last_.size() == steps_.size();
+        bool same = last_.size() == steps_.size() && layerDamage_.empty();
         for (size_t i = 0; same && i < steps_.size(); ++i) same = steps_[i].sameAs(last_[i]);
         if (!same) damage_.push_back(full_);
         return;
     }
-    // Steps that differ: where either frame drew them. Steps alike in both frames, in the same
-    // order, leave every pixel outside that as it was.
-    size_t n = steps_.size(), m = last_.size(), head = 0, tail = 0;
-    while (head < n && head < m && steps_[head].sameAs(last_[head])) ++head;
-    if (n == m) {
-        for (size_t i = head; i < n; ++i)
-            if (!steps_[i].sameAs(last_[i])) addDamage(steps_[i].box), addDamage(last_[i].box);
-    } else {
-        while (tail < n - head && tail < m - head && steps_[n - 1 - tail].sameAs(last_[m - 1 - tail])) ++tail;
-        for (size_t i = head; i < n - tail; ++i) addDamage(steps_[i].box);
-        for (size_t i = head; i < m - tail; ++i) addDamage(last_[i].box);
+    const bool aligned = steps_.size() == last_.size();
+    diffSteps(steps_, last_, [&](const SDL_Rect& r, size_t i, bool now) {
+        if (empty(r)) return;
+        // What lies below the layer is no longer known there: a step below it changed, or one
+        // above it, which may have hidden what was below it when it was kept.
+        if (layerClip_ && (now ? steps_[i] : last_[i]).kind != Step::Layer) markBelow(r, false);
+        // Nothing changes under an opaque step above it that is the same in both frames (the
+        // header a scrolled strip passes under): cut out of the damage.
+        cut_.assign(1, r);
+        if (aligned)
+            for (const Occluder& o : occluders_) {
+                if (o.step <= i || !steps_[o.step].sameAs(last_[o.step])) continue;
+                pieces_.clear();
+                for (const SDL_Rect& c : cut_) {
+                    SDL_Rect m = meet(c, o.rect);
+                    if (empty(m)) {
+                        pieces_.push_back(c);
+                        continue;
+                    }
+                    if (m.y > c.y) pieces_.push_back({c.x, c.y, c.w, m.y - c.y});
+                    if (m.y + m.h < c.y + c.h) pieces_.push_back({c.x, m.y + m.h, c.w, c.y + c.h - m.y - m.h});
+                    if (m.x > c.x) pieces_.push_back({c.x, m.y, m.x - c.x, m.h});
+                    if (m.x + m.w < c.x + c.w) pieces_.push_back({m.x + m.w, m.y, c.x + c.w - m.x - m.w, m.h});
+                }
+                cut_.swap(pieces_);
+            }
+        for (const SDL_Rect& c : cut_) addDamage(c);
+    });
+    if (layerClip_ && lastLayerIndex_ != kNoLayer && steps_[layerIndex_].sameAs(last_[lastLayerIndex_]) &&
+        sameRect(steps_[layerIndex_].box, last_[lastLayerIndex_].box)) {
+        const Step& l = steps_[layerIndex_];
+        for (const SDL_Rect& r : layerDamage_) addDamage(meet(SDL_Rect{r.x + l.ox, r.y + l.oy, r.w, r.h}, l.box));
     }
     if (damage_.empty()) return;
     // Every copy is one to one at whole pixels, so a copy cut by the damage gives the pixels of a
@@ -673,7 +861,8 @@ void SdlRenderer::findDamage() {
     std::erase_if(damage_, [](const SDL_Rect& d) { return empty(d); });
     long total = 0;
     for (auto& d : damage_) total += area(d);
-    if (total * 10 > area(full_) * 7) damage_.assign(1, full_);  // most of it: one pass is cheaper
+    // most of it in several areas: one pass is cheaper
+    if (damage_.size() > 1 && total * 10 > area(full_) * 7) damage_.assign(1, full_);
 }
 
 void SdlRenderer::addDamage(SDL_Rect r) {
@@ -706,6 +895,7 @@ void SdlRenderer::setClip(const SDL_Rect& r) {
 }
 
 SDL_Rect SdlRenderer::Step::core() const {
+    if (kind == Layer) return SDL_Rect{0, 0, 0, 0};  // its pixels are not known here
     if (kind == Copy) return (textId & kArtId) && color.a == 255 ? meet(artCore, box) : SDL_Rect{0, 0, 0, 0};
     if (color.a != 255) return SDL_Rect{0, 0, 0, 0};
     SDL_Rect c = spans->core;
@@ -745,7 +935,150 @@ void SdlRenderer::paint(const SDL_Rect& area) {
     }
     for (size_t i = 0; i < last_.size(); ++i) {
         const Step& s = last_[i];
+        if (s.culled || !SDL_HasIntersection(&s.box, &area)) continue;
+        if (s.kind == Step::Layer)
+            drawLayer(s, i, area);
+        else
+            drawStep(s, i, area);
+    }
+}
+
+void SdlRenderer::paintDamage(const SDL_Rect& d) {
+    // Where the layer lies and what was below it is kept, only the layer and what lies above
+    // it are drawn; elsewhere everything.
+    if (lastLayerIndex_ == kNoLayer || last_[lastLayerIndex_].culled || !target_ || below_.empty()) return paint(d);
+    const SDL_Rect in = meet(d, last_[lastLayerIndex_].box);
+    if (empty(in)) return paint(d);
+    if (in.y > d.y) paint({d.x, d.y, d.w, in.y - d.y});
+    if (in.y + in.h < d.y + d.h) paint({d.x, in.y + in.h, d.w, d.y + d.h - in.y - in.h});
+    if (in.x > d.x) paint({d.x, in.y, in.x - d.x, in.h});
+    if (in.x + in.w < d.x + d.w) paint({in.x + in.w, in.y, d.x + d.w - in.x - in.w, in.h});
+    // block rows: runs of kept blocks and of the others, each run grown down while the rows
+    // below repeat it
+    SDL_Rect open[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};  // the run being grown: kept, not kept
+    auto flush = [&](int k) {
+        if (empty(open[k])) return;
+        if (k == 0)
+            paintOverBelow(open[k]);
+        else
+            paint(open[k]);
+        open[k] = SDL_Rect{0, 0, 0, 0};
+    };
+    for (int by = in.y / kBlock; by * kBlock < in.y + in.h; ++by) {
+        int y0 = std::max(in.y, by * kBlock), y1 = std::min(in.y + in.h, (by + 1) * kBlock);
+        int bx = in.x / kBlock, last = (in.x + in.w - 1) / kBlock;
+        // a row of one kind only (the usual case) grows the run above it
+        bool kept = belowValid_[size_t(by) * size_t(blocksX_) + size_t(bx)] != 0, uniform = true;
+        for (int x = bx; x <= last && uniform; ++x) uniform = (belowValid_[size_t(by) * size_t(blocksX_) + size_t(x)] != 0) == kept;
+        if (uniform) {
+            int k = kept ? 0 : 1;
+            flush(1 - k);
+            SDL_Rect row{in.x, y0, in.w, y1 - y0};
+            if (!empty(open[k]) && open[k].x == row.x && open[k].w == row.w && open[k].y + open[k].h == y0)
+                open[k].h += row.h;
+            else
+                flush(k), open[k] = row;
+            continue;
+        }
+        flush(0), flush(1);
+        for (int x = bx; x <= last;) {
+            bool k = belowValid_[size_t(by) * size_t(blocksX_) + size_t(x)] != 0;
+            int e = x;
+            while (e <= last && (belowValid_[size_t(by) * size_t(blocksX_) + size_t(e)] != 0) == k) ++e;
+            int x0 = std::max(in.x, x * kBlock), x1 = std::min(in.x + in.w, e * kBlock);
+            SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+            if (k)
+                paintOverBelow(r);
+            else
+                paint(r);
+            x = e;
+        }
+    }
+    flush(0), flush(1);
+}
+
+void SdlRenderer::paintOverBelow(const SDL_Rect& area) {
+    // What lies below the layer is kept here: the layer over it, then what lies above.
+    const Step& l = last_[lastLayerIndex_];
+    moved_.assign(1, meet(area, l.box));
+    uncovered(lastLayerIndex_);
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    for (const SDL_Rect& piece : moved_)
+        composite(l, piece, below_.data() + size_t(piece.y) * size_t(full_.w) + size_t(piece.x), size_t(full_.w));
+    for (size_t i = lastLayerIndex_ + 1; i < last_.size(); ++i) {
+        const Step& s = last_[i];
         if (!s.culled && SDL_HasIntersection(&s.box, &area)) drawStep(s, i, area);
+    }
+}
+
+void SdlRenderer::drawLayer(const Step& s, size_t index, const SDL_Rect& area) {
+    if (!target_) return;
+    // What is below it is all drawn here: kept for the frames in which only the layer moves
+    // (not what opaque steps above it cover, as nothing below is drawn there).
+    moved_.assign(1, meet(area, s.box));
+    uncovered(index);
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    auto* base = static_cast<uint8_t*>(target_->pixels);
+    const size_t pitch = size_t(target_->pitch) / 4;
+    for (const SDL_Rect& piece : moved_) {
+        uint32_t* at = reinterpret_cast<uint32_t*>(base) + size_t(piece.y) * pitch + size_t(piece.x);
+        if (!below_.empty()) {
+            for (int y = 0; y < piece.h; ++y)
+                std::memcpy(&below_[size_t(piece.y + y) * size_t(full_.w) + size_t(piece.x)], at + size_t(y) * pitch,
+                            size_t(piece.w) * 4);
+            markBelow(piece, true);
+        }
+        composite(s, piece, at, pitch);
+    }
+}
+
+void SdlRenderer::markBelow(const SDL_Rect& r, bool valid) {
+    // valid: the blocks wholly inside r; not valid: every block r touches
+    if (belowValid_.empty()) return;
+    SDL_Rect m = meet(r, full_);
+    if (empty(m)) return;
+    int bx0 = m.x / kBlock, by0 = m.y / kBlock, bx1 = (m.x + m.w - 1) / kBlock, by1 = (m.y + m.h - 1) / kBlock;
+    for (int by = by0; by <= by1; ++by)
+        for (int bx = bx0; bx <= bx1; ++bx) {
+            if (valid) {
+                SDL_Rect b = meet(SDL_Rect{bx * kBlock, by * kBlock, kBlock, kBlock}, full_);
+                if (!contains(m, b)) continue;
+            }
+            belowValid_[size_t(by) * size_t(blocksX_) + size_t(bx)] = valid;
+        }
+}
+
+void SdlRenderer::composite(const Step& s, const SDL_Rect& r, const uint32_t* below, size_t belowPitch) {
+    // The layer's premultiplied pixels over what is below them: opaque ones copied, clear ones
+    // leave what is below, the others blended. Tiles not kept are clear.
+    auto* base = static_cast<uint8_t*>(target_->pixels);
+    const size_t pitch = size_t(target_->pitch) / 4;
+    const int cols = window_.w / kTile;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(base) + size_t(y) * pitch;
+        const uint32_t* under = below + size_t(y - r.y) * belowPitch - r.x;  // indexed by output x
+        int ly = y - s.oy, row = (ly - window_.y) / kTile;
+        if (ly < window_.y || row >= window_.h / kTile) {
+            if (under != out) std::memcpy(out + r.x, under + r.x, size_t(r.w) * 4);
+            continue;
+        }
+        for (int x = r.x; x < r.x + r.w;) {
+            int lx = x - s.ox;
+            int col = lx < window_.x ? -1 : (lx - window_.x) / kTile;
+            int end = col < 0 ? std::min(r.x + r.w, window_.x + s.ox)
+                              : std::min(r.x + r.w, window_.x + (col + 1) * kTile + s.ox);
+            int t = col >= 0 && col < cols ? grid_[size_t(row) * size_t(cols) + size_t(col)] : -1;
+            if (col >= cols) end = r.x + r.w;
+            if (t < 0 || !tiles_[size_t(t)].valid) {
+                if (under != out) std::memcpy(out + x, under + x, size_t(end - x) * 4);
+                x = end;
+                continue;
+            }
+            const uint32_t* src = tiles_[size_t(t)].px.data() + size_t(ly - window_.y - row * kTile) * kTile +
+                                  size_t(lx - window_.x - col * kTile);
+            overBelow(out + x, src, under + x, end - x);
+            x = end;
+        }
     }
 }
 
@@ -904,6 +1237,143 @@ void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
         if (a == 0) continue;
         fill(SDL_Color{s.color.r, s.color.g, s.color.b, a}, meet(s.clip, area));
     }
+}
+
+// ---- the cached layer ----
+
+void SdlRenderer::resetLayer(bool release) {
+    for (Tile& t : tiles_) t.valid = false;
+    std::fill(belowValid_.begin(), belowValid_.end(), uint8_t(0));
+    if (!release || (tiles_.empty() && below_.empty() && !band_)) return;
+    // no layer on the output: its memory goes
+    tiles_.clear();
+    tiles_.shrink_to_fit();
+    grid_.clear();
+    grid_.shrink_to_fit();
+    below_.clear();
+    below_.shrink_to_fit();
+    belowValid_.clear();
+    belowValid_.shrink_to_fit();
+    if (band_) SDL_DestroyTexture(band_);
+    band_ = nullptr;
+    bandW_ = 0;
+}
+
+size_t SdlRenderer::layerBytes() const {
+    size_t tiles = 0;
+    for (const Tile& t : tiles_) tiles += t.px.capacity() * 4;
+    return tiles + below_.capacity() * 4 + belowValid_.capacity() + size_t(bandW_) * kTile * 4;
+}
+
+void SdlRenderer::prepareTiles() {
+    const size_t n = size_t(full_.w) * size_t(full_.h);
+    if (below_.size() != n) {
+        below_.assign(n, 0);
+        blocksX_ = (full_.w + kBlock - 1) / kBlock;
+        blocksY_ = (full_.h + kBlock - 1) / kBlock;
+        belowValid_.assign(size_t(blocksX_) * size_t(blocksY_), 0);
+    }
+    // Tiles out of the window are let go (their memory serves new ones); those that the layer's
+    // changes touch are drawn again, and so are new ones, a row of tiles at a time.
+    const int cols = window_.w / kTile, rows = window_.h / kTile;
+    grid_.assign(size_t(cols) * size_t(rows), -1);
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+        Tile& t = tiles_[i];
+        if (!t.used) continue;
+        if (t.tx < window_.x || t.ty < window_.y || t.tx >= window_.x + window_.w || t.ty >= window_.y + window_.h) {
+            t.used = t.valid = false;
+            continue;
+        }
+        SDL_Rect tr{t.tx, t.ty, kTile, kTile};
+        for (const SDL_Rect& d : layerDamage_)
+            if (SDL_HasIntersection(&d, &tr)) {
+                t.valid = false;
+                break;
+            }
+        grid_[size_t((t.ty - window_.y) / kTile) * size_t(cols) + size_t((t.tx - window_.x) / kTile)] = int(i);
+    }
+    tiles_.reserve(grid_.size());
+    size_t spare = 0;
+    for (int r = 0; r < rows && !layerFailed_; ++r) {
+        int from = -1, to = -1;
+        for (int c = 0; c < cols; ++c) {
+            int& g = grid_[size_t(r) * size_t(cols) + size_t(c)];
+            if (g < 0) {
+                while (spare < tiles_.size() && tiles_[spare].used) ++spare;
+                if (spare == tiles_.size()) tiles_.emplace_back().px.resize(size_t(kTile) * kTile);
+                Tile& t = tiles_[spare];
+                t.used = true;
+                t.valid = false;
+                t.tx = window_.x + c * kTile;
+                t.ty = window_.y + r * kTile;
+                g = int(spare);
+            }
+            if (!tiles_[size_t(g)].valid) {
+                if (from < 0) from = c;
+                to = c;
+            }
+        }
+        if (from >= 0) drawTiles(r, from, to);
+    }
+}
+
+void SdlRenderer::drawTiles(int row, int from, int to) {
+    // The layer's steps drawn into a texture a row of tiles wide, from nothing (clear), and read
+    // back premultiplied: SDL blends onto a clear target as colour times alpha.
+    const SDL_Rect band{window_.x + from * kTile, window_.y + row * kTile, (to - from + 1) * kTile, kTile};
+    if (!band_ || bandW_ < band.w) {
+        if (band_) SDL_DestroyTexture(band_);
+        bandW_ = std::max(band.w, window_.w);
+        band_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bandW_, kTile);
+        if (!band_) {
+            bandW_ = 0;
+            layerFailed_ = true;
+            return;
+        }
+    }
+    if (SDL_SetRenderTarget(r_, band_) != 0) {
+        layerFailed_ = true;
+        return;
+    }
+    const SDL_Rect local{0, 0, band.w, band.h};
+    SDL_RenderSetClipRect(r_, &local);
+    clip_ = local;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderFillRect(r_, &local);
+    // the layer's own opaque rectangles, moved with its steps, stand for the frame's
+    saved_.swap(occluders_);
+    occluders_.clear();
+    for (const Occluder& o : layerOccluders_)
+        occluders_.push_back({SDL_Rect{o.rect.x - band.x, o.rect.y - band.y, o.rect.w, o.rect.h}, o.step});
+    SDL_Surface* target = target_;
+    target_ = nullptr;
+    auto shift = [&](SDL_Rect& r) { r.x -= band.x, r.y -= band.y; };
+    for (size_t i = 0; i < layerSteps_.size(); ++i) {
+        const Step& s = layerSteps_[i];
+        if (s.culled || !SDL_HasIntersection(&s.box, &band)) continue;
+        Step t = s;
+        t.ox -= band.x, t.oy -= band.y;
+        t.dst.x -= float(band.x), t.dst.y -= float(band.y);
+        shift(t.box), shift(t.clip), shift(t.artCore);
+        drawStep(t, i, local);
+    }
+    target_ = target;
+    occluders_.swap(saved_);
+    for (int c = from; c <= to; ++c) {
+        Tile& t = tiles_[size_t(grid_[size_t(row) * size_t(window_.w / kTile) + size_t(c)])];
+        SDL_Rect src{(c - from) * kTile, 0, kTile, kTile};
+        t.valid = SDL_RenderReadPixels(r_, &src, SDL_PIXELFORMAT_ARGB8888, t.px.data(), kTile * 4) == 0;
+        if (!t.valid) layerFailed_ = true;
+        // SDL's blend loses a level of alpha now and then (a shift for a division): what is
+        // within two levels of opaque is opaque, so that it is copied, not blended
+        for (uint32_t& p : t.px)
+            if (p >= 0xfd000000u) p |= 0xff000000u;
+        ++tilesDrawn_;
+    }
+    queued_ = false;
+    SDL_SetRenderTarget(r_, nullptr);
+    clip_ = SDL_Rect{-1, -1, -1, -1};  // the window's own clip is back
 }
 
 // ---- text and fonts ----

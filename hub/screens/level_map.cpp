@@ -89,6 +89,8 @@ void Hub::buildMapDefs(Kit& k, ClipDef& m) {
         Hub* h = hubOf(c);
         Clip* s = c.child("commonlevel1");
         if (!h || !s) return;
+        // the strip only moves while it scrolls: the window keeps it as one picture
+        s->setCacheAsBitmap(true);
         s->on(EventType::Press, "onTouchBegin", [h](const Event& e) {
             if (Clip* strip = e.currentTarget.get()) h->mapTouchBegin(*strip);
         });

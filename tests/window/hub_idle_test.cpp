@@ -22,13 +22,13 @@ struct HubInWindow {
     std::unique_ptr<sdl::Window> win;
     std::unique_ptr<HubSession> session;  // started once the window draws
 
-    explicit HubInWindow(bool withArt = false) {
+    explicit HubInWindow(bool withArt = false, int w = int(Stage::kWidth), int h = int(Stage::kHeight)) {
         useDummyDrivers();
         std::filesystem::remove_all(data);
         p.packagesDir = PACKAGES_DIR;
         p.dataDir = data.string();
         std::string err;
-        win = sdl::Window::open(p.stage, err);
+        win = sdl::Window::open(p.stage, err, w, h);
         if (!win) ADD_FAILURE() << err;
         if (win) p.stage.setRenderer(&win->renderer());
         if (win && withArt) win->renderer().useArt(ART_DIR, &p.trace);
@@ -187,6 +187,81 @@ TEST(HubFirstScreen, DrawnTheSameFromThePictureStore) {
     EXPECT_TRUE(warm.rgba == plain.rgba) << "the first screen drawn from the store differs";
     std::filesystem::remove(store);
 }
+
+// The map's strip is cached as one picture. Drawn frame after frame as it scrolls (a tile opened
+// meanwhile, a badge shown, a tile hovered and pressed), every frame holds the pixels of the same
+// frame drawn whole from nothing by a second window, and the cache stays within a few screens.
+class MapScroll : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MapScroll, ScrolledFramesMatchWholeOnes) {
+    auto [w, ht] = GetParam();
+    HubInWindow h(true, w, ht);
+    ASSERT_TRUE(h.win);
+    std::string err;
+    auto fresh = sdl::Window::open(h.p.stage, err, w, ht);
+    ASSERT_TRUE(fresh) << err;
+    fresh->renderer().useArt(ART_DIR, &h.p.trace);
+    h.run("wait 3500\ntap play_btnm\nframes 2");
+    Clip* strip = h.hub().find("comm1.commonlevel1");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->cacheAsBitmap());
+    sdl::SdlRenderer& r = h.win->renderer();
+    h.p.stage.setRenderer(nullptr);  // the frames are drawn here, one by one
+    auto tile = [&](int n) { return h.hub().find("comm1.commonlevel1.S" + std::to_string(n)); };
+    auto at = [&](int n, void (Stage::*fn)(double, double, int)) {
+        Rect b = tile(n)->stageBounds();
+        (h.p.stage.*fn)(b.x + b.w / 2, b.y + b.h / 2, 0);
+    };
+    std::vector<uint8_t> part, whole;
+    int pw = 0, ph = 0, fw = 0, fh = 0, partial = 0;
+    size_t most = 0;
+    uint64_t tiles0 = 0;
+    for (int k = 0; k < 64; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        // down by fractions of a pixel and more, a jump back as a fling's end, then still
+        strip->setY(k == 40 ? -35.0 : k >= 48 ? -300.0 : -k * 7.3);
+        if (k == 8) tile(6)->gotoAndStop(2);  // a tile's state changes while it scrolls
+        if (k == 12) tile(7)->child("completed")->setVisible(true);
+        if (k == 16) at(9, &Stage::pointerMove);  // hovered, then it scrolls under the resting mouse
+        if (k == 24) at(9, &Stage::pointerDown);
+        if (k == 30) at(10, &Stage::pointerMove);  // off the pressed tile: released elsewhere, no tap
+        if (k == 34) at(10, &Stage::pointerUp);
+        if (k == 52) at(11, &Stage::pointerMove);  // the strip still: only the layer's content changes
+        if (k == 56) tile(11)->child("completed")->setVisible(true);
+        if (k == 60) at(11, &Stage::pointerDown);
+        h.p.stage.tick();
+        if (k == 20) EXPECT_TRUE(h.p.stage.hovered()) << "no tile hovered";
+        if (k == 26) EXPECT_TRUE(h.p.stage.pressed()) << "no tile pressed";
+        if (k == 1) tiles0 = r.layerTilesDrawn();
+        r.render(h.p.stage);
+        partial += r.lastDamage() < 0.9;
+        most = std::max(most, r.layerBytes());
+        ASSERT_TRUE(r.readPixels(part, pw, ph));
+        fresh->renderer().forget();
+        fresh->renderer().render(h.p.stage);
+        ASSERT_TRUE(fresh->renderer().readPixels(whole, fw, fh));
+        ASSERT_EQ(part.size(), whole.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < part.size(); ++i) differ += part[i] != whole[i];
+        ASSERT_EQ(differ, 0u);
+    }
+    EXPECT_GT(partial, 48) << "the scroll was drawn whole";
+    // tiles drawn after the first frame: those that came into view and those whose content changed
+    EXPECT_LT(r.layerTilesDrawn() - tiles0, uint64_t(12 * (w / 64 + 2) * (ht / 64 + 2)));
+    double screen = double(w) * ht * 4;
+    EXPECT_GT(most, 0u) << "the strip was not cached";
+    EXPECT_LT(double(most), 2.6 * screen) << "the cache grew past its window";
+    // the strip's whole height would be more
+    EXPECT_LT(double(most), strip->height() / Stage::kHeight * screen + screen);
+    // left behind (another screen): its memory goes
+    h.hub().main()->gotoAndStop("mainpage");
+    h.p.stage.tick();
+    r.render(h.p.stage);
+    EXPECT_EQ(r.layerBytes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapScroll,
+                         ::testing::Values(std::pair{800, 480}, std::pair{1000, 700}, std::pair{2400, 1080}));
 
 }  // namespace
 }  // namespace esc::testing
