@@ -95,6 +95,22 @@ SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
 }
 long area(const SDL_Rect& r) { return empty(r) ? 0 : long(r.w) * long(r.h); }
 
+// The rectangles `from` less `hole`, into `out`: each cut into at most four.
+void cutOut(const std::vector<SDL_Rect>& from, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    out.clear();
+    for (const SDL_Rect& r : from) {
+        SDL_Rect m = meet(r, hole);
+        if (empty(m)) {
+            out.push_back(r);
+            continue;
+        }
+        if (m.y > r.y) out.push_back({r.x, r.y, r.w, m.y - r.y});
+        if (m.y + m.h < r.y + r.h) out.push_back({r.x, m.y + m.h, r.w, r.y + r.h - m.y - m.h});
+        if (m.x > r.x) out.push_back({r.x, m.y, m.x - r.x, m.h});
+        if (m.x + m.w < r.x + r.w) out.push_back({m.x + m.w, m.y, r.x + r.w - m.x - m.w, m.h});
+    }
+}
+
 // For tools/perf_figures.sh: one byte to ESCAPE_FRAME_FD when the first frame is on screen.
 void markFirstFrame() {
     if (const char* fd = std::getenv("ESCAPE_FRAME_FD")) {
@@ -819,18 +835,7 @@ void SdlRenderer::findDamage() {
         if (aligned)
             for (const Occluder& o : occluders_) {
                 if (o.step <= i || !steps_[o.step].sameAs(last_[o.step])) continue;
-                pieces_.clear();
-                for (const SDL_Rect& c : cut_) {
-                    SDL_Rect m = meet(c, o.rect);
-                    if (empty(m)) {
-                        pieces_.push_back(c);
-                        continue;
-                    }
-                    if (m.y > c.y) pieces_.push_back({c.x, c.y, c.w, m.y - c.y});
-                    if (m.y + m.h < c.y + c.h) pieces_.push_back({c.x, m.y + m.h, c.w, c.y + c.h - m.y - m.h});
-                    if (m.x > c.x) pieces_.push_back({c.x, m.y, m.x - c.x, m.h});
-                    if (m.x + m.w < c.x + c.w) pieces_.push_back({m.x + m.w, m.y, c.x + c.w - m.x - m.w, m.h});
-                }
+                cutOut(cut_, o.rect, pieces_);
                 cut_.swap(pieces_);
             }
         for (const SDL_Rect& c : cut_) addDamage(c);
@@ -908,18 +913,7 @@ void SdlRenderer::uncovered(size_t above) {
     // moved_ less what the occluders of steps after `above` paint over
     for (const Occluder& o : occluders_) {
         if (o.step <= above && above != kBelowAll) continue;
-        pieces_.clear();
-        for (const SDL_Rect& r : moved_) {
-            SDL_Rect m = meet(r, o.rect);
-            if (empty(m)) {
-                pieces_.push_back(r);
-                continue;
-            }
-            if (m.y > r.y) pieces_.push_back({r.x, r.y, r.w, m.y - r.y});
-            if (m.y + m.h < r.y + r.h) pieces_.push_back({r.x, m.y + m.h, r.w, r.y + r.h - m.y - m.h});
-            if (m.x > r.x) pieces_.push_back({r.x, m.y, m.x - r.x, m.h});
-            if (m.x + m.w < r.x + r.w) pieces_.push_back({m.x + m.w, m.y, r.x + r.w - m.x - m.w, m.h});
-        }
+        cutOut(moved_, o.rect, pieces_);
         moved_.swap(pieces_);
         if (moved_.empty()) return;
     }
