@@ -309,9 +309,12 @@ void PartialTest::steps(bool cached) {
         for (size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(int(bySdl[i]) - int(whole[i])));
         // (a cached clip's content is set at whole pixels from its own top-left: where the
         // output's scale is not whole, a child may stand a pixel off from where it stands uncached)
-        if (!cached || GetParam().first == 800)
+        if (!cached || GetParam().first == 800) {
             EXPECT_LE(worst, 6) << "each blend may round one way or the other, and glow rings stack eight";
-        if (cached && inner.visible()) EXPECT_GT(win->renderer().layerBytes(), 0u) << "the holder was not cached";
+        }
+        if (cached && inner.visible()) {
+            EXPECT_GT(win->renderer().layerBytes(), 0u) << "the holder was not cached";
+        }
         if (s.small) {
             EXPECT_LT(share, 0.5);
         }

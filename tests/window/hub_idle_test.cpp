@@ -230,8 +230,12 @@ TEST_P(MapScroll, ScrolledFramesMatchWholeOnes) {
         if (k == 56) tile(11)->child("completed")->setVisible(true);
         if (k == 60) at(11, &Stage::pointerDown);
         h.p.stage.tick();
-        if (k == 20) EXPECT_TRUE(h.p.stage.hovered()) << "no tile hovered";
-        if (k == 26) EXPECT_TRUE(h.p.stage.pressed()) << "no tile pressed";
+        if (k == 20) {
+            EXPECT_TRUE(h.p.stage.hovered()) << "no tile hovered";
+        }
+        if (k == 26) {
+            EXPECT_TRUE(h.p.stage.pressed()) << "no tile pressed";
+        }
         if (k == 1) tiles0 = r.layerTilesDrawn();
         r.render(h.p.stage);
         partial += r.lastDamage() < 0.9;
