@@ -273,8 +273,8 @@ private:
     void diffLayer();
     std::vector<Tile> tiles_;
     std::vector<int> grid_;  // the window's tiles, row by row: their index in tiles_, or -1
-    SDL_Texture* band_ = nullptr;  // a row of tiles is drawn here and read back
-    int bandW_ = 0;
+    SDL_Surface* band_ = nullptr;  // a row of tiles is drawn here, then cut into them
+    bool keepAlpha_ = false;       // drawing into it
     uint64_t tilesDrawn_ = 0;
     std::vector<uint32_t> below_;     // the output's pixels below the layer, where kept
     std::vector<uint8_t> belowValid_;  // by kBlock x kBlock blocks

@@ -140,16 +140,23 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, uint32_t amask) {
     return ((s & 0xffffff) + rb + g) | amask;
 }
 
+// The same over premultiplied pixels that keep their alpha (a cached layer's): the alpha too is
+// its own plus what it leaves of the one below.
+inline uint32_t blendKeepingAlpha(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24, keep = 256 - (a + (a >> 7));
+    return blendPixel(s, d, 0) | std::min(255u, a + (((d >> 24) * keep + 128) >> 8)) << 24;
+}
+
 // A run of a picture over the window's pixels, modulated or not (m null); `over`: blended,
 // else its pixels are opaque after modulating and replace what is there. Four pixels at a time
 // where SSE2 is there, with the same bytes as one at a time: a run cut anywhere by the damage
 // gives the pixels it gives whole.
 template <bool Modulated, bool Over>
-void drawRunAs(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation& m) {
+void drawRunAs(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation& m, bool alpha) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256), half256 = _mm_set1_epi16(128),
-                  colour = _mm_set1_epi32(0xffffff), am = _mm_set1_epi32(int(amask));
+                  colour = _mm_set1_epi32(alpha ? int(0xffffffffu) : 0xffffff), am = _mm_set1_epi32(alpha ? 0 : int(amask));
     const __m128i k = _mm_set_epi16(short(m.k[3]), short(m.k[2]), short(m.k[1]), short(m.k[0]), short(m.k[3]),
                                     short(m.k[2]), short(m.k[1]), short(m.k[0]));
     auto half = [&](__m128i s, __m128i d) {  // two pixels, a channel a 16-bit lane
@@ -170,14 +177,20 @@ void drawRunAs(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const 
 #endif
     for (; x < n; ++x) {
         uint32_t s = Modulated ? modulate(src[x], m) : src[x];
-        out[x] = Over ? blendPixel(s, out[x], amask) : (s & 0xffffff) | amask;
+        if (alpha)
+            out[x] = Over ? blendKeepingAlpha(s, out[x]) : s;
+        else
+            out[x] = Over ? blendPixel(s, out[x], amask) : (s & 0xffffff) | amask;
     }
 }
 
-void drawRun(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation* m, bool over) {
+// alpha: the target keeps premultiplied alpha (a cached layer's tiles), amask unused
+void drawRun(const uint32_t* src, uint32_t* out, int n, uint32_t amask, const Modulation* m, bool over, bool alpha) {
     static constexpr Modulation kNone{{256, 256, 256, 256}};
-    if (!m) return over ? drawRunAs<false, true>(src, out, n, amask, kNone) : drawRunAs<false, false>(src, out, n, amask, kNone);
-    return over ? drawRunAs<true, true>(src, out, n, amask, *m) : drawRunAs<true, false>(src, out, n, amask, *m);
+    if (!m)
+        return over ? drawRunAs<false, true>(src, out, n, amask, kNone, alpha)
+                    : drawRunAs<false, false>(src, out, n, amask, kNone, alpha);
+    return over ? drawRunAs<true, true>(src, out, n, amask, *m, alpha) : drawRunAs<true, false>(src, out, n, amask, *m, alpha);
 }
 
 // Premultiplied pixels over what is below them, every byte alike: src + below x (255 - alpha) / 255,
@@ -257,7 +270,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::string& fontPath) : r_(r), 
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (band_) SDL_DestroyTexture(band_);
+    if (band_) SDL_FreeSurface(band_);
     for (auto& [k, t] : texts_) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         SDL_FreeSurface(t.surf);
@@ -1113,7 +1126,8 @@ void SdlRenderer::fill(SDL_Color c, const SDL_Rect& clip) {
                     uint32_t d = row[x];
                     uint32_t rb = (((d & 0xff00ff) * keep256 + srb) >> 8) & 0xff00ff;
                     uint32_t g = (((d & 0x00ff00) * keep256 + sgg) >> 8) & 0x00ff00;
-                    row[x] = rb | g | f.Amask;
+                    // a layer's tiles keep their alpha: its own plus what it leaves of the one below
+                    row[x] = rb | g | (keepAlpha_ ? std::min(255u, a + (((d >> 24) * keep256 + 128) >> 8)) << 24 : f.Amask);
                 }
                 continue;
             }
@@ -1163,7 +1177,7 @@ void SdlRenderer::drawPixmap(const Step& s, const Pixmap& p, size_t index, const
                 if (plain && run->opaque)
                     std::memcpy(out + a, src + a, size_t(b - a) * 4);
                 else
-                    drawRun(src + a, out + a, b - a, amask, m, !run->opaque || ka < 256);
+                    drawRun(src + a, out + a, b - a, amask, m, !run->opaque || ka < 256, keepAlpha_);
             }
         }
     }
@@ -1248,15 +1262,14 @@ void SdlRenderer::resetLayer(bool release) {
     below_.shrink_to_fit();
     belowValid_.clear();
     belowValid_.shrink_to_fit();
-    if (band_) SDL_DestroyTexture(band_);
+    if (band_) SDL_FreeSurface(band_);
     band_ = nullptr;
-    bandW_ = 0;
 }
 
 size_t SdlRenderer::layerBytes() const {
     size_t tiles = 0;
     for (const Tile& t : tiles_) tiles += t.px.capacity() * 4;
-    return tiles + below_.capacity() * 4 + belowValid_.capacity() + size_t(bandW_) * kTile * 4;
+    return tiles + below_.capacity() * 4 + belowValid_.capacity() + (band_ ? size_t(band_->pitch) * kTile : 0);
 }
 
 void SdlRenderer::prepareTiles() {
@@ -1312,36 +1325,28 @@ void SdlRenderer::prepareTiles() {
 }
 
 void SdlRenderer::drawTiles(int row, int from, int to) {
-    // The layer's steps drawn into a texture a row of tiles wide, from nothing (clear), and read
-    // back premultiplied: SDL blends onto a clear target as colour times alpha.
+    // The layer's steps drawn into a row of tiles of our own, from nothing (clear), as they are
+    // drawn into the window but keeping premultiplied alpha; then cut into the tiles.
     const SDL_Rect band{window_.x + from * kTile, window_.y + row * kTile, (to - from + 1) * kTile, kTile};
-    if (!band_ || bandW_ < band.w) {
-        if (band_) SDL_DestroyTexture(band_);
-        bandW_ = std::max(band.w, window_.w);
-        band_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bandW_, kTile);
+    if (!band_ || band_->w < band.w) {
+        if (band_) SDL_FreeSurface(band_);
+        band_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(band.w, window_.w), kTile, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!band_) {
-            bandW_ = 0;
             layerFailed_ = true;
             return;
         }
     }
-    if (SDL_SetRenderTarget(r_, band_) != 0) {
-        layerFailed_ = true;
-        return;
-    }
     const SDL_Rect local{0, 0, band.w, band.h};
-    SDL_RenderSetClipRect(r_, &local);
-    clip_ = local;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderFillRect(r_, &local);
+    auto* base = static_cast<uint8_t*>(band_->pixels);
+    for (int y = 0; y < kTile; ++y) std::memset(base + size_t(y) * size_t(band_->pitch), 0, size_t(band.w) * 4);
     // the layer's own opaque rectangles, moved with its steps, stand for the frame's
     saved_.swap(occluders_);
     occluders_.clear();
     for (const Occluder& o : layerOccluders_)
         occluders_.push_back({SDL_Rect{o.rect.x - band.x, o.rect.y - band.y, o.rect.w, o.rect.h}, o.step});
     SDL_Surface* target = target_;
-    target_ = nullptr;
+    const bool direct = copiesDirect_;
+    target_ = band_, copiesDirect_ = true, keepAlpha_ = true;
     auto shift = [&](SDL_Rect& r) { r.x -= band.x, r.y -= band.y; };
     for (size_t i = 0; i < layerSteps_.size(); ++i) {
         const Step& s = layerSteps_[i];
@@ -1352,22 +1357,19 @@ void SdlRenderer::drawTiles(int row, int from, int to) {
         shift(t.box), shift(t.clip), shift(t.artCore);
         drawStep(t, i, local);
     }
-    target_ = target;
+    target_ = target, copiesDirect_ = direct, keepAlpha_ = false;
     occluders_.swap(saved_);
     for (int c = from; c <= to; ++c) {
         Tile& t = tiles_[size_t(grid_[size_t(row) * size_t(window_.w / kTile) + size_t(c)])];
-        SDL_Rect src{(c - from) * kTile, 0, kTile, kTile};
-        t.valid = SDL_RenderReadPixels(r_, &src, SDL_PIXELFORMAT_ARGB8888, t.px.data(), kTile * 4) == 0;
-        if (!t.valid) layerFailed_ = true;
-        // SDL's blend loses a level of alpha now and then (a shift for a division): what is
-        // within two levels of opaque is opaque, so that it is copied, not blended
+        for (int y = 0; y < kTile; ++y)
+            std::memcpy(&t.px[size_t(y) * kTile], base + size_t(y) * size_t(band_->pitch) + size_t(c - from) * kTile * 4,
+                        kTile * 4);
+        // what rounding left a level or two short of opaque is opaque, so that it is copied
         for (uint32_t& p : t.px)
             if (p >= 0xfd000000u) p |= 0xff000000u;
+        t.valid = true;
         ++tilesDrawn_;
     }
-    queued_ = false;
-    SDL_SetRenderTarget(r_, nullptr);
-    clip_ = SDL_Rect{-1, -1, -1, -1};  // the window's own clip is back
 }
 
 // ---- text and fonts ----
