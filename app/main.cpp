@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -52,12 +51,10 @@ int runHeadless(Platform& p, ScriptHost& host, const Script& script) {
     return rc;
 }
 
-int runInWindow(Platform& p, ScriptHost* host, const std::optional<Script>& script, const std::string& file,
-                std::function<ScriptHost*()> makeHost = {}) {
+int runInWindow(Platform& p, ScriptHost& host, const std::optional<Script>& script, const std::string& file) {
     WindowRun run;
     run.platform = &p;
-    run.host = host;
-    if (makeHost) run.makeHost = [&run, makeHost] { run.host = makeHost(); };
+    run.host = &host;
     run.script = script ? &*script : nullptr;
     run.scriptFile = file;
     return runWindow(run);
@@ -158,21 +155,15 @@ int main(int argc, char** argv) {
             std::cerr << "escape: " << host.error << "\n";
             return 1;
         }
-        rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, &host, script, o.script);
+        rc = o.headless ? runHeadless(p, host, *script) : runInWindow(p, host, script, o.script);
         loader.unload(host.pkg);
     } else {
         hub::Connectivity net(p.settings, p.trace);
-        std::unique_ptr<HubSession> session;
-        auto start = [&]() -> ScriptHost* {
-            session = std::make_unique<HubSession>(p, loader, &net);
-            if (!session->progress.savesHeldBack().empty())
-                std::cerr << "escape: warning: progress is not saved this session: "
-                          << session->progress.savesHeldBack() << "\n";
-            return &session->host;
-        };
-        // In a window the hub is built while the window opens (runWindow), the first frame's
-        // longest wait otherwise.
-        rc = o.headless ? runHeadless(p, *start(), *script) : runInWindow(p, nullptr, script, o.script, start);
+        HubSession session(p, loader, &net);
+        if (!session.progress.savesHeldBack().empty())
+            std::cerr << "escape: warning: progress is not saved this session: " << session.progress.savesHeldBack()
+                      << "\n";
+        rc = o.headless ? runHeadless(p, session.host, *script) : runInWindow(p, session.host, script, o.script);
     }
     p.stage.runDeferred();
     return rc;

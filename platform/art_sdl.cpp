@@ -348,59 +348,24 @@ bool ArtCache::fromStore(const std::string& name, const Source& s, Picture& p, A
         ArtStore::Entry e = std::move(*it);
         stored_.erase(it);
         if (e.source != s.hash) return false;  // the art file changed since: drawn again
+        // unpacked straight into the picture's pixels and turned there: nothing in between to
+        // allocate and copy
+        p.pixels.resize(size_t(w) * size_t(h));
+        auto* rgba = reinterpret_cast<uint8_t*>(p.pixels.data());
         std::string why;
-        // unpacked on another thread from this very entry (the file has one of a name and size)
-        auto u = std::find_if(unpacked_.begin(), unpacked_.end(), [&](const auto& x) {
-            return x.first == name && x.second.w == w && x.second.h == h;
-        });
-        bool ok = u != unpacked_.end();
-        if (ok) {
-            p = std::move(u->second);
-            unpacked_.erase(u);
-        } else {
-            ok = unpackInto(e, p, why);
-        }
+        bool ok = ArtStore::unpack(e, rgba, p.pixels.size() * 4, why);
+        if (ok && !analyse(rgba, w * 4, w, h, p.core))
+            why = "its picture " + name + " is empty", ok = false;  // the file's word is not taken for it
         if (!ok) {
             if (!why.empty()) storeSays(why + "; it is rasterised again");
+            p.pixels = {};
             return false;
         }
+        p.fromRgba(rgba, w * 4, w, h);
         taken = std::move(e);
         return true;
     }
     return false;
-}
-
-bool ArtCache::unpackInto(const ArtStore::Entry& e, Picture& p, std::string& why) {
-    const int w = e.w, h = e.h;
-    p.w = w, p.h = h;
-    // unpacked straight into the picture's pixels and turned there: nothing in between to
-    // allocate and copy
-    p.pixels.resize(size_t(w) * size_t(h));
-    auto* rgba = reinterpret_cast<uint8_t*>(p.pixels.data());
-    bool ok = ArtStore::unpack(e, rgba, p.pixels.size() * 4, why);
-    if (ok && !analyse(rgba, w * 4, w, h, p.core))
-        why = "its picture " + e.name + " is empty", ok = false;  // the file's word is not taken for it
-    if (!ok) {
-        p.pixels = {};
-        return false;
-    }
-    p.fromRgba(rgba, w * 4, w, h);
-    return true;
-}
-
-ArtCache::Unpacked ArtCache::unpackStore(const std::string& file, size_t budget) {
-    Unpacked u;
-    u.entries = ArtStore::read(file, rasteriser(), u.why);
-    size_t bytes = 0;
-    for (const ArtStore::Entry& e : u.entries) {
-        if ((bytes += size_t(e.w) * size_t(e.h) * 4) > budget) break;
-        bool twice = false;
-        for (const ArtStore::Entry& o : u.entries) twice = twice || (&o != &e && o.name == e.name && o.w == e.w && o.h == e.h);
-        Picture p;
-        std::string why;  // said again on the main thread, when the picture is unpacked once more
-        if (!twice && unpackInto(e, p, why)) u.pictures.emplace_back(e.name, std::move(p));
-    }
-    return u;
 }
 
 SDL_Texture* ArtCache::texture(const Picture& pic) {
@@ -494,19 +459,15 @@ void ArtCache::preload() {
 }
 
 void ArtCache::useStore(const std::string& file) {
-    Unpacked u;
-    if (!file.empty()) u.entries = ArtStore::read(file, rasteriser(), u.why);
-    useStore(file, std::move(u));
-}
-
-void ArtCache::useStore(const std::string& file, Unpacked u) {
     storeFile_ = file;
+    stored_.clear();
     storing_ = !file.empty();
-    stored_ = storing_ ? std::move(u.entries) : std::vector<ArtStore::Entry>{};
-    unpacked_ = storing_ ? std::move(u.pictures) : std::vector<std::pair<std::string, Picture>>{};
     storeChanged_ = false;
-    if (storing_ && !u.why.empty()) {
-        storeSays(u.why + "; the first screen is rasterised again");
+    if (!storing_) return;
+    std::string why;
+    stored_ = ArtStore::read(file, rasteriser(), why);
+    if (!why.empty()) {
+        storeSays(why + "; the first screen is rasterised again");
         storeChanged_ = true;
     }
 }
@@ -537,7 +498,6 @@ void ArtCache::storeFirstScreen() {
     made1_.clear();
     bool unused = !stored_.empty();  // pictures of another first screen
     stored_.clear();
-    unpacked_.clear();
     if (!storeChanged_ && !unused) return;
     std::error_code ec;
     if (keep.empty() && !std::filesystem::exists(storeFile_, ec)) return;

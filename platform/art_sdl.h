@@ -91,15 +91,6 @@ public:
     // storeFirstScreen, a picture the file holds at the size asked, drawn from the same SVG file by
     // the same rasteriser, is decoded instead of rasterised; a damaged one is rasterised.
     void useStore(const std::string& file);
-    // The store read and its pictures unpacked (up to `budget` bytes of them) with no renderer and
-    // no trace, on any thread: handed to useStore, the window opens meanwhile.
-    struct Unpacked {
-        std::vector<ArtStore::Entry> entries;
-        std::string why;
-        std::vector<std::pair<std::string, Picture>> pictures;  // by name: those that unpack whole
-    };
-    static Unpacked unpackStore(const std::string& file, size_t budget);
-    void useStore(const std::string& file, Unpacked unpacked);
     // Every picture the file holds (normally just what the first frame will ask for) unpacked into
     // its pixels now, before the stage is ready to be drawn.
     void preload();
@@ -132,7 +123,6 @@ private:
     bool load(const std::string& name, Source& s);
     SDL_Surface* rasterise(const std::string& name, Source& s, int w, int h);  // RGBA32, or null (said)
     bool fromStore(const std::string& name, const Source& s, Picture& p, ArtStore::Entry& taken);
-    static bool unpackInto(const ArtStore::Entry& e, Picture& p, std::string& why);
     const Picture& keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made, SDL_Surface* pixels);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
@@ -147,7 +137,6 @@ private:
     std::string storeFile_;
     bool storing_ = false, storeChanged_ = false;  // changed: the file is not what this run's first screen drew
     std::vector<ArtStore::Entry> stored_;          // the file's pictures not taken yet
-    std::vector<std::pair<std::string, Picture>> unpacked_;  // some of them unpacked already (unpackStore)
     std::vector<Made> made1_;                      // the pictures made for the first screen
 };
 

@@ -14,10 +14,6 @@ struct WindowRun {
     const Script* script = nullptr;  // null: play until the window closes
     std::string scriptFile;
     std::function<void()> onDeactivate;  // focus lost or minimised; empty: stop all sounds
-    // Made on a thread of its own while the window opens and the first screen's pictures are
-    // unpacked (the hub, from its tables and the saved progress), and joined before the first
-    // frame: it sets `host` and touches nothing of the window's nor SDL. Empty: `host` is set.
-    std::function<void()> makeHost;
 };
 
 bool windowAvailable();

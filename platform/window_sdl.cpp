@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <future>
 #include <iostream>
 
 #include "platform/loop.h"
@@ -291,20 +290,9 @@ void installWindowSound(Platform& p) {
 
 int runWindow(WindowRun& run) {
     Platform& p = *run.platform;
-    // The host is made meanwhile; until it is, what the window has to say waits in a trace of its own.
-    std::future<void> made;
-    if (run.makeHost) made = std::async(std::launch::async, run.makeHost);
-    Trace opening;
-    Trace& trace = made.valid() ? opening : p.trace;
-    // The pictures an earlier start stored are unpacked on a third thread: they need no renderer.
-    const std::string store = p.dataDir.empty() ? "" : p.dataDir + "/" + sdl::kFirstScreenStore;
-    std::future<sdl::ArtCache::Unpacked> unpacking;
-    if (!store.empty())
-        unpacking = std::async(std::launch::async, sdl::ArtCache::unpackStore, store, sdl::ArtCache::kBudget);
     std::string error;
     auto win = sdl::Window::open(p.stage, error);
     if (!win) {
-        if (made.valid()) made.get();
         std::fprintf(stderr, "escape: %s\n", error.c_str());
         return 1;
     }
@@ -316,19 +304,11 @@ int runWindow(WindowRun& run) {
             s.setWaker(nullptr);
         }
     } attach{p.stage};
-    win->renderer().useArt(p.artDir, &trace);
+    win->renderer().useArt(p.artDir, &p.trace);
     // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
-    if (!store.empty()) {
-        if (unpacking.valid())
-            win->renderer().art().useStore(store, unpacking.get());
-        else
-            win->renderer().art().useStore(store);
+    if (!p.dataDir.empty()) {
+        win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
         win->renderer().art().preload();
-    }
-    if (made.valid()) {
-        made.get();
-        for (const std::string& l : opening.lines()) p.trace(l);
-        win->renderer().art().setTrace(&p.trace);
     }
     // A worker thread's report ends the wait for input, so the loop asks the stage again.
     static const Uint32 wakeEvent = SDL_RegisterEvents(1);

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <fstream>
-#include <future>
 #include <regex>
 
 #include "platform/art.h"
@@ -408,19 +407,12 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     };
     // One start: the first frame's pictures got with the store, each checked against a picture
     // rasterised without it; then the frame ends and the first screen is stored.
-    // kinds of start: pictures unpacked as asked for, all unpacked before the first frame, or
-    // unpacked on another thread first (as the game does)
-    enum Kind { Asked, Preloaded, Elsewhere };
-    auto start = [&](const std::vector<Want>& want, Kind kind = Asked) {
+    auto start = [&](const std::vector<Want>& want, bool preload = false) {
         sdl::ArtCache plain(r), cache(r);
         plain.setFolder(dir.string(), nullptr);
         cache.setFolder(dir.string(), &trace);
-        if (kind == Elsewhere)
-            cache.useStore(store, std::async(std::launch::async, sdl::ArtCache::unpackStore, store,
-                                             sdl::ArtCache::kBudget).get());
-        else
-            cache.useStore(store);
-        if (kind != Asked) cache.preload();
+        cache.useStore(store);
+        if (preload) cache.preload();
         for (const Want& x : want) {
             const sdl::ArtCache::Picture* p = cache.get(x.name, x.w, x.h);
             const sdl::ArtCache::Picture* q = plain.get(x.name, x.w, x.h);
@@ -459,14 +451,12 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     EXPECT_EQ(slurp(store), kept) << "a store that holds just the first screen is not written again";
     EXPECT_EQ(said("art cache"), 0u);
 
-    // unpacked before the first frame asks for them: the same pictures; one the frame then does
-    // without is dropped from the file
-    for (Kind k : {Preloaded, Elsewhere}) {
-        EXPECT_TRUE(is(start(screen, k), 0, 2));
-        EXPECT_TRUE(is(start({screen[0]}, k), 0, 2));
-        EXPECT_TRUE(is(start(screen, k), 1, 1));
-        EXPECT_TRUE(is(start(screen, k), 0, 2));
-    }
+    // unpacked before the first frame asks for them, as the game does: the same pictures; one the
+    // frame then does without is dropped from the file
+    EXPECT_TRUE(is(start(screen, true), 0, 2));
+    EXPECT_TRUE(is(start({screen[0]}, true), 0, 2));
+    EXPECT_TRUE(is(start(screen, true), 1, 1));
+    EXPECT_TRUE(is(start(screen, true), 0, 2));
     {
         // preloading stops at the cache's budget (a file that lies about its sizes costs no more);
         // what is left is unpacked when a frame asks for it
@@ -482,7 +472,7 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
 
     // the art file changed: that picture is rasterised, the other still decoded
     write("t/halves", std::string(kHalves).replace(std::string(kHalves).find("#ff0000"), 7, "#00ff00"));
-    EXPECT_TRUE(is(start(screen, Elsewhere), 1, 1));
+    EXPECT_TRUE(is(start(screen, true), 1, 1));
     EXPECT_TRUE(is(start(screen), 0, 2));
     // the first screen drawn at another size, with a picture more
     std::vector<Want> larger = {{"t/halves", 240, 100}, {"t/framed", 64, 48}, {"t/halves", 30, 30}};
@@ -498,13 +488,6 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
     EXPECT_TRUE(is(start(screen), 1, 1));
     EXPECT_EQ(said("art cache " + store + ": its picture t/framed is damaged"), 1u);
     EXPECT_TRUE(is(start(screen), 0, 2));
-    // the same unpacked on another thread: left out there, said once here
-    bytes = slurp(store);
-    bytes[bytes.size() - 20] = char(bytes[bytes.size() - 20] ^ 0x5a);
-    std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
-    EXPECT_TRUE(is(start(screen, Elsewhere), 1, 1));
-    EXPECT_EQ(said("its picture t/framed is damaged"), 1u);
-    EXPECT_TRUE(is(start(screen, Elsewhere), 0, 2));
     // a foreign file where the store should be
     std::ofstream(store, std::ios::binary | std::ios::trunc) << "<svg>not ours</svg>";
     EXPECT_TRUE(is(start(screen), 2, 0));
