@@ -2,7 +2,7 @@
 // software renderer, on the virtual clock: an idle level inside the hub, each level view drawn
 // from nothing, a map-scroll frame, the text cache after ten levels, and our own heap
 // allocations per frame (a counting operator new).
-// Arguments of each benchmark: the window's width and height.
+// Arguments of each benchmark: the window's width and height (and more where it says).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -195,13 +195,15 @@ BENCHMARK(BM_LevelViewFromNothing)->Args({800, 480})->Args({2400, 1080})->Iterat
 
 // One frame of the level map scrolling: the strip moved, the tick run, the frame drawn. The
 // first pass down the strip (untimed) draws every picture for the first time, which allocates
-// (allocs_first_pass, a frame); the timed frames scroll the same way again.
+// (allocs_first_pass, a frame); the timed frames scroll the same way again. Arguments: the
+// window's size, and whether the strip is cached as a picture (as the map has it) or not.
 void BM_MapScrollFrame(benchmark::State& st) {
     HubWindow a(int(st.range(0)), int(st.range(1)));
     if (!a.win) return st.SkipWithError("no dummy window");
     if (!a.run("wait 3500\ntap play_btnm\nwait 500")) return st.SkipWithError("no level map");
     Clip* strip = a.hub().find("comm1.commonlevel1");
     if (!strip) return st.SkipWithError("no map strip");
+    strip->setCacheAsBitmap(st.range(2) != 0);  // 0: drawn as any clip, for comparison
     double lowest = -(strip->height() - Stage::kHeight);
     int i = 0;
     auto scroll = [&] { strip->setY(-double(i++ % 200) * 3.7 * (lowest < 0 ? 1 : 0)); };
@@ -224,7 +226,12 @@ void BM_MapScrollFrame(benchmark::State& st) {
     st.counters["tiles_per_frame"] = double(r.layerTilesDrawn() - tiles) / double(st.iterations());
     st.counters["layer_MiB"] = double(layer) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_MapScrollFrame)->Args({800, 480})->Args({2400, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapScrollFrame)
+    ->Args({800, 480, 1})
+    ->Args({2400, 1080, 1})
+    ->Args({800, 480, 0})
+    ->Args({2400, 1080, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The window's renderer, counting the allocations made while it draws.
 struct CountingRenderer : Renderer {
