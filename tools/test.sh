@@ -15,6 +15,11 @@ cmake --build build -j "$jobs"
 if [ "${1:-}" != "--quick" ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON >/dev/null
   cmake --build build-asan -j "$jobs"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # intercept_tls_get_addr=0: libcurl's TLS library sets up its thread-local block on the main
+  # thread while the program exits, and LeakSanitizer then guesses the block's bounds from the
+  # heap word before it; where the block happens to start 16 bytes into a page, the guess is
+  # garbage and the leak check crashes. Without the interception the check still scans every
+  # thread's static TLS, and the heap from there.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   (cd build-asan && ctest --output-on-failure -j"$jobs")
 fi
