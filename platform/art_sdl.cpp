@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <endian.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -294,11 +296,22 @@ void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
     pixels.resize(size_t(w) * size_t(h));  // the same size when rgba is these pixels: nothing moves
     // Premultiplied: a blend is then one multiply a pair of channels. Each pixel is read before
     // it is written, and never after, so the pixels may be turned in place.
+    // A row is turned in two passes: the swap of red and blue, a loop the compiler vectorises, and
+    // the premultiplying of the pixels that are not opaque (few in most pictures).
     for (int y = 0; y < h; ++y) {
         const uint8_t* in = rgba + size_t(y) * size_t(pitch);
         uint32_t* out = &pixels[size_t(y) * size_t(w)];
-        for (int x = 0; x < w; ++x, in += 4)
-            out[x] = premultiplied(uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2]);
+        uint32_t notOpaque = 0;
+        for (int x = 0; x < w; ++x) {
+            uint32_t v;
+            std::memcpy(&v, in + size_t(x) * 4, 4);
+            v = le32toh(v);  // A B G R, high to low
+            uint32_t px = (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+            out[x] = px;
+            notOpaque |= ~px;
+        }
+        if (notOpaque >> 24)
+            for (int x = 0; x < w; ++x) out[x] = premultiplied(out[x]);
     }
     // gathered where they were last time, then kept in one allocation of their size
     static thread_local std::vector<Run> found;
