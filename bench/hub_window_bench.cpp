@@ -258,7 +258,9 @@ void BM_SteadyRedrawAllocations(benchmark::State& st) {
     drawAllocations = 0;
     long allocs = 0, draws = 0;
     for (auto _ : st) {
-        // a second of play: the clock moves once
+        // a second of play: the clock moves once (the interstitial that comes every ten minutes
+        // or so, covering it, closed at once, outside what is counted)
+        a.session->ads.closeInterstitial();
         uint64_t d0 = a.win->renderer().framesDrawn();
         allocs += allocationsIn([&] {
             for (int i = 0; i < 30; ++i) a.p.stage.tick();
