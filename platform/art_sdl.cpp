@@ -327,16 +327,20 @@ void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
     runs.assign(found.begin(), found.end());
 }
 
-SDL_Texture* Raster::texture(SDL_Renderer* r) {
-    if (tex) return tex;
-    // Straight alpha again, as SDL blends.
-    std::vector<uint32_t> straight(pixels.size());
-    for (size_t i = 0; i < straight.size(); ++i) straight[i] = unpremultiplied(pixels[i]);
+SDL_Texture* straightTexture(SDL_Renderer* r, const uint32_t* pixels, size_t stride, int w, int h) {
+    std::vector<uint32_t> straight(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) straight[size_t(y) * size_t(w) + size_t(x)] = unpremultiplied(pixels[size_t(y) * stride + size_t(x)]);
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
-    tex = SDL_CreateTextureFromSurface(r, surf);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+SDL_Texture* Raster::texture(SDL_Renderer* r) {
+    if (!tex) tex = straightTexture(r, pixels.data(), size_t(w), w, h);
     return tex;
 }
 

@@ -30,6 +30,10 @@ inline uint32_t unpremultiplied(uint32_t px) {
     return a << 24 | un(px >> 16 & 255) << 16 | un(px >> 8 & 255) << 8 | un(px & 255);
 }
 
+// Premultiplied 0xAARRGGBB pixels, rows `stride` pixels apart, as a texture of straight alpha
+// that SDL blends; null when it cannot be made.
+SDL_Texture* straightTexture(SDL_Renderer* r, const uint32_t* pixels, size_t stride, int w, int h);
+
 // Pixels the window draws itself: premultiplied by their alpha, as 0xAARRGGBB, row after row,
 // with each row's runs, runs[rows[y]] up to runs[rows[y + 1]]: opaque stretches are copied, the
 // rest blended, and wholly transparent ones have none.
@@ -75,7 +79,6 @@ public:
     // The folder of the art files and the trace that hears of the ones that cannot be drawn; "" draws none.
     void setFolder(const std::string& dir, Trace* trace);
     const std::string& folder() const { return dir_; }
-    void setTrace(Trace* trace) { trace_ = trace; }
     // `name` at w x h pixels, or null when it cannot be drawn (no folder, no file, no picture in
     // the file, a size out of range): the caller draws the look's shape. A name that fails says
     // so once in the trace and is not tried again.

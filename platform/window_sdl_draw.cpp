@@ -95,20 +95,23 @@ SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
 }
 long area(const SDL_Rect& r) { return empty(r) ? 0 : long(r.w) * long(r.h); }
 
-// The rectangles `from` less `hole`, into `out`: each cut into at most four.
+// `r` less `hole`: at most four rectangles into `out`; returns how many.
+int around(const SDL_Rect& r, const SDL_Rect& hole, SDL_Rect out[4]) {
+    SDL_Rect m = meet(r, hole);
+    if (empty(m)) return out[0] = r, 1;
+    int n = 0;
+    if (m.y > r.y) out[n++] = {r.x, r.y, r.w, m.y - r.y};
+    if (m.y + m.h < r.y + r.h) out[n++] = {r.x, m.y + m.h, r.w, r.y + r.h - m.y - m.h};
+    if (m.x > r.x) out[n++] = {r.x, m.y, m.x - r.x, m.h};
+    if (m.x + m.w < r.x + r.w) out[n++] = {m.x + m.w, m.y, r.x + r.w - m.x - m.w, m.h};
+    return n;
+}
+
+// The rectangles `from` less `hole`, into `out`.
 void cutOut(const std::vector<SDL_Rect>& from, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
     out.clear();
-    for (const SDL_Rect& r : from) {
-        SDL_Rect m = meet(r, hole);
-        if (empty(m)) {
-            out.push_back(r);
-            continue;
-        }
-        if (m.y > r.y) out.push_back({r.x, r.y, r.w, m.y - r.y});
-        if (m.y + m.h < r.y + r.h) out.push_back({r.x, m.y + m.h, r.w, r.y + r.h - m.y - m.h});
-        if (m.x > r.x) out.push_back({r.x, m.y, m.x - r.x, m.h});
-        if (m.x + m.w < r.x + r.w) out.push_back({m.x + m.w, m.y, r.x + r.w - m.x - m.w, m.h});
-    }
+    SDL_Rect parts[4];
+    for (const SDL_Rect& r : from) out.insert(out.end(), parts, parts + around(r, hole, parts));
 }
 
 // For tools/perf_figures.sh: one byte to ESCAPE_FRAME_FD when the first frame is on screen.
@@ -956,10 +959,8 @@ void SdlRenderer::paintDamage(const SDL_Rect& d) {
     if (lastLayerIndex_ == kNoLayer || last_[lastLayerIndex_].culled || !target_ || below_.empty()) return paint(d);
     const SDL_Rect in = meet(d, last_[lastLayerIndex_].box);
     if (empty(in)) return paint(d);
-    if (in.y > d.y) paint({d.x, d.y, d.w, in.y - d.y});
-    if (in.y + in.h < d.y + d.h) paint({d.x, in.y + in.h, d.w, d.y + d.h - in.y - in.h});
-    if (in.x > d.x) paint({d.x, in.y, in.x - d.x, in.h});
-    if (in.x + in.w < d.x + d.w) paint({in.x + in.w, in.y, d.x + d.w - in.x - in.w, in.h});
+    SDL_Rect parts[4];
+    for (int i = 0, n = around(d, in, parts); i < n; ++i) paint(parts[i]);
     // block rows: runs of kept blocks and of the others, each run grown down while the rows
     // below repeat it
     SDL_Rect open[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};  // the run being grown: kept, not kept
@@ -1436,19 +1437,10 @@ SdlRenderer::Text* SdlRenderer::text(const TextKeyView& key) {
 
 SDL_Texture* SdlRenderer::texture(Text& t) {
     if (t.tex) return t.tex;
-    // Straight alpha again, as SDL blends.
-    SDL_Surface* straight = SDL_ConvertSurfaceFormat(t.surf, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!straight) return nullptr;
-    SDL_LockSurface(straight);
-    for (int y = 0; y < straight->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(straight->pixels) + size_t(y) * size_t(straight->pitch));
-        for (int x = 0; x < straight->w; ++x) row[x] = unpremultiplied(row[x]);
-    }
-    SDL_UnlockSurface(straight);
-    t.tex = SDL_CreateTextureFromSurface(r_, straight);
-    SDL_FreeSurface(straight);
+    SDL_LockSurface(t.surf);
+    t.tex = straightTexture(r_, static_cast<const uint32_t*>(t.surf->pixels), size_t(t.surf->pitch) / 4, t.w, t.h);
+    SDL_UnlockSurface(t.surf);
     if (!t.tex) return nullptr;
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += size_t(t.w) * size_t(t.h) * 4;
     return t.tex;
 }
