@@ -72,6 +72,7 @@ public:
     void gameEntry();
     void completeHandler(std::shared_ptr<LoadedPackage> pkg);
     void errorHandler_load(const std::string& error);
+    void loaderSaysFailed(bool failed);  // the loader's words: "Loading..." or that the room will not come
     void checkLastFrame();
     void leveCompleteAction(bool paid);
     // help: lookups (every frame), help buttons, boxes and panels

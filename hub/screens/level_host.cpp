@@ -87,8 +87,7 @@ void Hub::gameEntry() {
     refreshCoins();
     if (Clip* t = find("videobox.totalcoins")) t->setText(std::to_string(progress.coinPoint));
     if (Clip* c = find("LoaderAnim")) c->setVisible(true);
-    if (Clip* c = find("LoaderAnim.loading_trans")) c->setVisible(true);
-    if (Clip* c = find("LoaderAnim.load_failed_trans")) c->setVisible(false);
+    loaderSaysFailed(false);
     for (const char* n : {"levelCompletedPlay", "optionPanel", "walkpanel", "hintbox", "videobox", "puzzlebox", "puzzlepanel"})
         if (Clip* c = find(n)) c->setVisible(false);
     if (Clip* o = find("optionbt")) {
@@ -123,8 +122,12 @@ void Hub::errorHandler_load(const std::string& error) {
     p.trace("In IO ErrorEvent Handler");
     p.trace(error);
     // The room will not come: say so instead of loading for ever; the option button still leads out.
-    if (Clip* c = find("LoaderAnim.loading_trans")) c->setVisible(false);
-    if (Clip* c = find("LoaderAnim.load_failed_trans")) c->setVisible(true);
+    loaderSaysFailed(true);
+}
+
+void Hub::loaderSaysFailed(bool failed) {
+    if (Clip* c = find("LoaderAnim.loading_trans")) c->setVisible(!failed);
+    if (Clip* c = find("LoaderAnim.load_failed_trans")) c->setVisible(failed);
 }
 
 void Hub::checkLastFrame() {
