@@ -253,11 +253,12 @@ private:
     // What lies below it is kept too where it was drawn, by blocks, so that a frame in which only
     // it moved draws it over that and what lies above, and nothing below.
     static constexpr int kTile = 64, kBlock = 32;
+    static constexpr uint8_t kMixedLine = 0, kClearLine = 1, kOpaqueLine = 2;
     static constexpr size_t kNoLayer = ~size_t(0);
     struct Tile {
-        int tx = 0, ty = 0;
-        bool used = false, valid = false;
-        std::vector<uint32_t> px;  // kTile x kTile, premultiplied ARGB
+        int tx = 0, ty = 0;  // the tile's top-left in the layer's pixels
+        bool valid = false;
+        uint8_t line[kTile]{};  // each row's kind: kClearLine, kOpaqueLine or mixed
     };
     bool layering_ = false, layerFailed_ = false;
     Clip* layerClip_ = nullptr;
@@ -271,8 +272,14 @@ private:
     std::vector<SDL_Rect> layerDamage_, cut_;
     SDL_Rect window_{}, lastWindow_{};  // the layer's tiles on the output, its own pixels
     void diffLayer();
-    std::vector<Tile> tiles_;
-    std::vector<int> grid_;  // the window's tiles, row by row: their index in tiles_, or -1
+    // The window's tiles in a ring as wide and tall as the window: tile (tx, ty) has the slot
+    // (ty / kTile mod rows, tx / kTile mod cols), so moving the window redraws only the tiles
+    // that come in, and a row of the window's tiles is one run of pixels (at most two).
+    int ringCols_ = 0, ringRows_ = 0;
+    std::vector<Tile> tiles_;     // by slot, row by row
+    std::vector<uint32_t> ring_;  // premultiplied ARGB, ringCols_ * kTile pixels a row
+    int slotCol(int tx) const { return ((tx / kTile) % ringCols_ + ringCols_) % ringCols_; }
+    int slotRow(int ty) const { return ((ty / kTile) % ringRows_ + ringRows_) % ringRows_; }
     SDL_Surface* band_ = nullptr;  // a row of tiles is drawn here, then cut into them
     bool keepAlpha_ = false;       // drawing into it
     uint64_t tilesDrawn_ = 0;

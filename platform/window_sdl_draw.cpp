@@ -1057,34 +1057,50 @@ void SdlRenderer::markBelow(const SDL_Rect& r, bool valid) {
 }
 
 void SdlRenderer::composite(const Step& s, const SDL_Rect& r, const uint32_t* below, size_t belowPitch) {
-    // The layer's premultiplied pixels over what is below them: opaque ones copied, clear ones
-    // leave what is below, the others blended. Tiles not kept are clear.
+    // The layer's premultiplied pixels over what is below them: opaque rows copied, clear ones
+    // leave what is below, the others blended, a run of tiles of one kind at a time. Tiles not
+    // kept are clear.
     auto* base = static_cast<uint8_t*>(target_->pixels);
-    const size_t pitch = size_t(target_->pitch) / 4;
-    const int cols = window_.w / kTile;
+    const size_t pitch = size_t(target_->pitch) / 4, ringPitch = size_t(ringCols_) * kTile;
+    constexpr uint8_t kBelow = 255;  // nothing of the layer there
     for (int y = r.y; y < r.y + r.h; ++y) {
         uint32_t* out = reinterpret_cast<uint32_t*>(base) + size_t(y) * pitch;
         const uint32_t* under = below + size_t(y - r.y) * belowPitch - r.x;  // indexed by output x
-        int ly = y - s.oy, row = (ly - window_.y) / kTile;
-        if (ly < window_.y || row >= window_.h / kTile) {
+        const int ly = y - s.oy;
+        if (ly < window_.y || ly >= window_.y + window_.h) {
             if (under != out) std::memcpy(out + r.x, under + r.x, size_t(r.w) * 4);
             continue;
         }
+        const int ty = window_.y + (ly - window_.y) / kTile * kTile, line = ly - ty, sr = slotRow(ty);
+        const Tile* slots = &tiles_[size_t(sr) * size_t(ringCols_)];
+        const uint32_t* ringRow = ring_.data() + (size_t(sr) * kTile + size_t(line)) * ringPitch;
+        auto kindAt = [&](int slot, int tx) {
+            const Tile& t = slots[slot];
+            return t.valid && t.tx == tx && t.ty == ty ? t.line[line] : kBelow;
+        };
         for (int x = r.x; x < r.x + r.w;) {
-            int lx = x - s.ox;
-            int col = lx < window_.x ? -1 : (lx - window_.x) / kTile;
-            int end = col < 0 ? std::min(r.x + r.w, window_.x + s.ox)
-                              : std::min(r.x + r.w, window_.x + (col + 1) * kTile + s.ox);
-            int t = col >= 0 && col < cols ? grid_[size_t(row) * size_t(cols) + size_t(col)] : -1;
-            if (col >= cols) end = r.x + r.w;
-            if (t < 0 || !tiles_[size_t(t)].valid) {
+            const int lx = x - s.ox;
+            if (lx < window_.x || lx >= window_.x + window_.w) {
+                int end = lx < window_.x ? std::min(r.x + r.w, window_.x + s.ox) : r.x + r.w;
                 if (under != out) std::memcpy(out + x, under + x, size_t(end - x) * 4);
                 x = end;
                 continue;
             }
-            const uint32_t* src = tiles_[size_t(t)].px.data() + size_t(ly - window_.y - row * kTile) * kTile +
-                                  size_t(lx - window_.x - col * kTile);
-            overBelow(out + x, src, under + x, end - x);
+            // tiles of one kind that lie side by side in the ring
+            const int tx = window_.x + (lx - window_.x) / kTile * kTile, sc = slotCol(tx);
+            const uint8_t kind = kindAt(sc, tx);
+            int next = tx + kTile, nextSlot = sc + 1;
+            while (next < window_.x + window_.w && next + s.ox < r.x + r.w && nextSlot < ringCols_ &&
+                   kindAt(nextSlot, next) == kind)
+                next += kTile, ++nextSlot;
+            const int end = std::min(r.x + r.w, next + s.ox), n = end - x;
+            const uint32_t* src = ringRow + size_t(sc) * kTile + size_t(lx - tx);
+            if (kind == kOpaqueLine)
+                std::memcpy(out + x, src, size_t(n) * 4);
+            else if (kind == kClearLine || kind == kBelow) {
+                if (under != out) std::memcpy(out + x, under + x, size_t(n) * 4);
+            } else
+                overBelow(out + x, src, under + x, n);
             x = end;
         }
     }
@@ -1253,12 +1269,13 @@ void SdlRenderer::drawStep(const Step& s, size_t index, const SDL_Rect& area) {
 void SdlRenderer::resetLayer(bool release) {
     for (Tile& t : tiles_) t.valid = false;
     std::fill(belowValid_.begin(), belowValid_.end(), uint8_t(0));
-    if (!release || (tiles_.empty() && below_.empty() && !band_)) return;
+    if (!release || (ring_.empty() && below_.empty() && !band_)) return;
     // no layer on the output: its memory goes
     tiles_.clear();
     tiles_.shrink_to_fit();
-    grid_.clear();
-    grid_.shrink_to_fit();
+    ring_.clear();
+    ring_.shrink_to_fit();
+    ringCols_ = ringRows_ = 0;
     below_.clear();
     below_.shrink_to_fit();
     belowValid_.clear();
@@ -1268,9 +1285,8 @@ void SdlRenderer::resetLayer(bool release) {
 }
 
 size_t SdlRenderer::layerBytes() const {
-    size_t tiles = 0;
-    for (const Tile& t : tiles_) tiles += t.px.capacity() * 4;
-    return tiles + below_.capacity() * 4 + belowValid_.capacity() + (band_ ? size_t(band_->pitch) * kTile : 0);
+    return ring_.capacity() * 4 + tiles_.capacity() * sizeof(Tile) + below_.capacity() * 4 + belowValid_.capacity() +
+           (band_ ? size_t(band_->pitch) * kTile : 0);
 }
 
 void SdlRenderer::prepareTiles() {
@@ -1281,42 +1297,33 @@ void SdlRenderer::prepareTiles() {
         blocksY_ = (full_.h + kBlock - 1) / kBlock;
         belowValid_.assign(size_t(blocksX_) * size_t(blocksY_), 0);
     }
-    // Tiles out of the window are let go (their memory serves new ones); those that the layer's
-    // changes touch are drawn again, and so are new ones, a row of tiles at a time.
+    // The ring holds any window over the output (a span of w pixels meets at most w / kTile + 2
+    // tiles), so that it keeps its slots as the window moves.
     const int cols = window_.w / kTile, rows = window_.h / kTile;
-    grid_.assign(size_t(cols) * size_t(rows), -1);
-    for (size_t i = 0; i < tiles_.size(); ++i) {
-        Tile& t = tiles_[i];
-        if (!t.used) continue;
-        if (t.tx < window_.x || t.ty < window_.y || t.tx >= window_.x + window_.w || t.ty >= window_.y + window_.h) {
-            t.used = t.valid = false;
-            continue;
-        }
-        SDL_Rect tr{t.tx, t.ty, kTile, kTile};
-        for (const SDL_Rect& d : layerDamage_)
-            if (SDL_HasIntersection(&d, &tr)) {
-                t.valid = false;
-                break;
-            }
-        grid_[size_t((t.ty - window_.y) / kTile) * size_t(cols) + size_t((t.tx - window_.x) / kTile)] = int(i);
+    if (cols > ringCols_ || rows > ringRows_ || ringCols_ > full_.w / kTile + 2 || ringRows_ > full_.h / kTile + 2) {
+        ringCols_ = std::max(cols, full_.w / kTile + 2), ringRows_ = std::max(rows, full_.h / kTile + 2);
+        tiles_.assign(size_t(ringCols_) * size_t(ringRows_), Tile{});
+        ring_.assign(size_t(ringCols_) * size_t(ringRows_) * kTile * kTile, 0);
     }
-    tiles_.reserve(grid_.size());
-    size_t spare = 0;
+    // A slot holding a tile out of the window now takes the one that came in its place; tiles
+    // that the layer's changes touch are drawn again, and so are new ones, a row at a time.
     for (int r = 0; r < rows && !layerFailed_; ++r) {
         int from = -1, to = -1;
         for (int c = 0; c < cols; ++c) {
-            int& g = grid_[size_t(r) * size_t(cols) + size_t(c)];
-            if (g < 0) {
-                while (spare < tiles_.size() && tiles_[spare].used) ++spare;
-                if (spare == tiles_.size()) tiles_.emplace_back().px.resize(size_t(kTile) * kTile);
-                Tile& t = tiles_[spare];
-                t.used = true;
+            const int tx = window_.x + c * kTile, ty = window_.y + r * kTile;
+            Tile& t = tiles_[size_t(slotRow(ty)) * size_t(ringCols_) + size_t(slotCol(tx))];
+            if (t.tx != tx || t.ty != ty) {
+                t.tx = tx, t.ty = ty;
                 t.valid = false;
-                t.tx = window_.x + c * kTile;
-                t.ty = window_.y + r * kTile;
-                g = int(spare);
+            } else if (t.valid) {
+                const SDL_Rect tr{tx, ty, kTile, kTile};
+                for (const SDL_Rect& d : layerDamage_)
+                    if (SDL_HasIntersection(&d, &tr)) {
+                        t.valid = false;
+                        break;
+                    }
             }
-            if (!tiles_[size_t(g)].valid) {
+            if (!t.valid) {
                 if (from < 0) from = c;
                 to = c;
             }
@@ -1327,7 +1334,7 @@ void SdlRenderer::prepareTiles() {
 
 void SdlRenderer::drawTiles(int row, int from, int to) {
     // The layer's steps drawn into a row of tiles of our own, from nothing (clear), as they are
-    // drawn into the window but keeping premultiplied alpha; then cut into the tiles.
+    // drawn into the window but keeping premultiplied alpha; then put in the ring.
     const SDL_Rect band{window_.x + from * kTile, window_.y + row * kTile, (to - from + 1) * kTile, kTile};
     if (!band_ || band_->w < band.w) {
         if (band_) SDL_FreeSurface(band_);
@@ -1360,14 +1367,23 @@ void SdlRenderer::drawTiles(int row, int from, int to) {
     }
     target_ = target, copiesDirect_ = direct, keepAlpha_ = false;
     occluders_.swap(saved_);
+    const size_t ringPitch = size_t(ringCols_) * kTile;
+    const int sr = slotRow(band.y);
     for (int c = from; c <= to; ++c) {
-        Tile& t = tiles_[size_t(grid_[size_t(row) * size_t(window_.w / kTile) + size_t(c)])];
-        for (int y = 0; y < kTile; ++y)
-            std::memcpy(&t.px[size_t(y) * kTile], base + size_t(y) * size_t(band_->pitch) + size_t(c - from) * kTile * 4,
-                        kTile * 4);
-        // what rounding left a level or two short of opaque is opaque, so that it is copied
-        for (uint32_t& p : t.px)
-            if (p >= 0xfd000000u) p |= 0xff000000u;
+        const int sc = slotCol(band.x + (c - from) * kTile);
+        Tile& t = tiles_[size_t(sr) * size_t(ringCols_) + size_t(sc)];
+        for (int y = 0; y < kTile; ++y) {
+            uint32_t* p = &ring_[(size_t(sr) * kTile + size_t(y)) * ringPitch + size_t(sc) * kTile];
+            std::memcpy(p, base + size_t(y) * size_t(band_->pitch) + size_t(c - from) * kTile * 4, kTile * 4);
+            // what rounding left a level or two short of opaque is opaque, so that it is copied;
+            // rows wholly opaque or clear are copied from one source, not blended
+            uint32_t all = 0xffffffffu, any = 0;
+            for (int x = 0; x < kTile; ++x) {
+                if (p[x] >= 0xfd000000u) p[x] |= 0xff000000u;
+                all &= p[x], any |= p[x];
+            }
+            t.line[y] = any == 0 ? kClearLine : all >= 0xff000000u ? kOpaqueLine : kMixedLine;
+        }
         t.valid = true;
         ++tilesDrawn_;
     }

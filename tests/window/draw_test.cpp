@@ -326,6 +326,65 @@ void PartialTest::steps(bool cached) {
     EXPECT_EQ(win->renderer().lastDamage(), 0);
 }
 
+// A cached clip far larger than the output, slid both ways and back: its tiles come and go at
+// every edge and are kept in a store that wraps around, and every frame holds the pixels of a
+// second window drawing it whole.
+TEST_P(PartialTest, ABigCachedClipSlidBothWaysMatchesWholeFrames) {
+    const auto [w, h] = GetParam();
+    resize(w, h);
+    std::string err;
+    auto whole = sdl::Window::open(stage, err, w, h);
+    ASSERT_TRUE(whole) << err;
+    add("back", shape(Shape::Rect, 0x20302a), {0, 0, 800, 480});
+    Clip& big = add("big", Look{}, {0, 0, 2600, 1500});
+    const Shape shapes[] = {Shape::Rect, Shape::Ellipse, Shape::RoundRect, Shape::Star};
+    for (int i = 0; i < 13; ++i)
+        for (int j = 0; j < 8; ++j) {
+            // gaps between them, some see-through, one wider than a tile row
+            Clip& c = add(big, "c" + std::to_string(i) + "_" + std::to_string(j),
+                          shape(shapes[(i + j) % 4], 0x102030u * uint32_t(i + 1) + 0x0a0b0cu * uint32_t(j)),
+                          {i * 200.0 + 7, j * 190.0 + 5, (i == 3 ? 390.0 : 160.0), 150});
+            if ((i * j) % 3 == 1) c.setAlpha(0.5);
+        }
+    add("over", shape(Shape::RoundRect, 0x335577), {20, 20, 200, 60});
+    big.setCacheAsBitmap(true);
+    stage.setRenderer(nullptr);
+    std::vector<uint8_t> part, full;
+    int pw = 0, ph = 0, fw = 0, fh = 0;
+    uint64_t tiles0 = 0;
+    for (int k = 0; k < 48; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        if (k == 1) tiles0 = win->renderer().layerTilesDrawn();
+        // right and down, then back up and left past where it began
+        double t = k < 20 ? k : 38 - k;
+        big.setPos(-t * 41, -t * 23);
+        stage.tick();
+        win->renderer().render(stage);
+        ASSERT_TRUE(win->renderer().readPixels(part, pw, ph));
+        EXPECT_GT(win->renderer().layerBytes(), 0u) << "the big clip was not cached";
+        // the same frame drawn whole, from fresh tiles, and (at whole pixels, where they agree)
+        // not cached at all
+        for (bool cached : {true, false}) {
+            if (!cached && w != 800) continue;
+            big.setCacheAsBitmap(cached);
+            whole->renderer().forget();
+            whole->renderer().render(stage);
+            big.setCacheAsBitmap(true);
+            ASSERT_TRUE(whole->renderer().readPixels(full, fw, fh));
+            ASSERT_EQ(part.size(), full.size());
+            // (see-through content is blended into the layer first: a level or two off)
+            int worst = 0;
+            for (size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(int(part[i]) - int(full[i])));
+            ASSERT_LE(worst, cached ? 0 : 2) << (cached ? "cached" : "not cached");
+        }
+    }
+    EXPECT_LT(double(win->renderer().layerBytes()), 2.6 * w * h * 4) << "the cache grew past the output";
+    // each move brings in a column or two and a row of tiles at most: the rest are kept
+    const int columns = int(std::ceil(41.0 * w / 800 / 64)), rows = int(std::ceil(23.0 * h / 480 / 64));
+    EXPECT_LE(win->renderer().layerTilesDrawn() - tiles0,
+              uint64_t(47 * (columns * (h / 64 + 2) + rows * (w / 64 + 2))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialTest,
                          ::testing::Values(std::pair{800, 480}, std::pair{1000, 700}, std::pair{2400, 1080}));
 
