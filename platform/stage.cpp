@@ -34,6 +34,7 @@ Stage::Stage(Trace& trace, double fps) : trace_(trace), fps_(fps > 0 ? fps : 30)
     rootDef_.height = kHeight;
     rootDef_.autoPlay = false;
     root_ = std::make_shared<Clip>(*this, &rootDef_, "root", 0);
+    spareTimers_.reserve(kSpareTimers);
 }
 
 Stage::~Stage() {
@@ -414,8 +415,27 @@ TimerId Stage::addTimer(double ms, double interval, std::function<void()> fn, Sc
     TimerId id = ++lastTimer_;
     Timer t{id, now_ + std::max(0.0, ms), interval, ++timerSeq_, scope, owner, !owner.empty(), std::move(fn)};
     timerQueue_.push({t.due, t.seq, id});
-    timers_.emplace(id, std::move(t));
+    if (spareTimers_.empty()) {
+        timers_.emplace(id, std::move(t));
+        return id;
+    }
+    auto node = std::move(spareTimers_.back());
+    spareTimers_.pop_back();
+    node.key() = id;
+    node.mapped() = std::move(t);
+    timers_.insert(std::move(node));
     return id;
+}
+
+void Stage::dropTimer(std::map<TimerId, Timer>::iterator it) {
+    if (spareTimers_.size() == kSpareTimers) {
+        timers_.erase(it);
+        return;
+    }
+    auto node = timers_.extract(it);
+    node.mapped().fn = nullptr;  // what its handler holds goes now
+    node.mapped().owner = ClipRef{};
+    spareTimers_.push_back(std::move(node));
 }
 
 TimerId Stage::setTimeout(double ms, std::function<void()> fn, ScopeId scope, ClipRef owner) {
@@ -426,12 +446,16 @@ TimerId Stage::setInterval(double ms, std::function<void()> fn, ScopeId scope, C
     return addTimer(ms, std::max(1.0, ms), std::move(fn), scope, owner);
 }
 
-void Stage::clearTimer(TimerId id) { timers_.erase(id); }
+void Stage::clearTimer(TimerId id) {
+    auto it = timers_.find(id);
+    if (it != timers_.end()) dropTimer(it);
+}
 
 void Stage::fireTimers() {
     // Timers started while these fire wait for the next tick: one that restarts itself cannot hold the tick.
     const uint64_t startedBefore = timerSeq_;
-    std::vector<TimerKey> later;
+    std::vector<TimerKey> later = std::move(laterTimers_);
+    later.clear();
     while (!timerQueue_.empty() && timerQueue_.top().due <= now_) {
         TimerKey k = timerQueue_.top();
         timerQueue_.pop();
@@ -443,22 +467,24 @@ void Stage::fireTimers() {
         if (it == timers_.end() || it->second.due != k.due) continue;  // cancelled or moved
         Timer& t = it->second;
         if (t.hasOwner && !t.owner) {
-            timers_.erase(it);
+            dropTimer(it);
             continue;
         }
+        auto fn = std::move(t.fn);  // the handler may clear its own timer
         if (t.interval <= 0) {
-            auto fn = std::move(t.fn);
-            timers_.erase(it);
+            dropTimer(it);
             fn();
         } else {
             // at most once a tick, however far behind
             t.due = std::max(t.due + t.interval, now_ + 1e-6);
             timerQueue_.push({t.due, t.seq, t.id});
-            auto fn = t.fn;  // the handler may clear its own timer
             fn();
+            auto again = timers_.find(k.id);
+            if (again != timers_.end()) again->second.fn = std::move(fn);
         }
     }
     for (auto& k : later) timerQueue_.push(k);
+    laterTimers_ = std::move(later);
 }
 
 // ---- tweens ----
@@ -632,8 +658,11 @@ void Stage::dispatchStage(EventType type, double x, double y, Key key) {
 // ---- scopes and deferred work ----
 
 void Stage::cancelScope(ScopeId s) {
-    for (auto it = timers_.begin(); it != timers_.end();)
-        it = it->second.scope == s ? timers_.erase(it) : std::next(it);
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        auto next = std::next(it);
+        if (it->second.scope == s) dropTimer(it);
+        it = next;
+    }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.scope == s; }),
                   tweens_.end());
     stageBindings_.erase(std::remove_if(stageBindings_.begin(), stageBindings_.end(),

@@ -248,6 +248,11 @@ private:
     ClipRef drag_;
     std::map<TimerId, Timer> timers_;
     std::priority_queue<TimerKey, std::vector<TimerKey>, std::greater<TimerKey>> timerQueue_;
+    // Ended timers' nodes, for the next ones: a timer that starts the next one allocates nothing.
+    static constexpr size_t kSpareTimers = 16;
+    std::vector<std::map<TimerId, Timer>::node_type> spareTimers_;
+    std::vector<TimerKey> laterTimers_;  // fireTimers' list, kept for its capacity
+    void dropTimer(std::map<TimerId, Timer>::iterator it);
     TimerId lastTimer_ = 0;
     uint64_t timerSeq_ = 0;
     std::vector<Tween> tweens_;

@@ -140,6 +140,36 @@ TEST_F(Ticks, ATimerWhoseClipIsGoneDoesNotRun) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// What a timer's handler holds goes when the timer ends, however it ends; a repeating timer keeps
+// its handler while it runs and starts others, and each new timer runs its own.
+TEST_F(Ticks, ATimersHandlerIsLetGoWhenItEnds) {
+    auto held = std::make_shared<int>(0);
+    ScopeId scope = st.newScope();
+    TimerId fired = st.setTimeout(10, [held] {}, 0);
+    TimerId cleared = st.setTimeout(500, [held] {}, 0);
+    TimerId scoped = st.setInterval(500, [held] {}, scope);
+    EXPECT_EQ(held.use_count(), 4);
+    ticks(st, 2);
+    EXPECT_FALSE(st.timerPending(fired));
+    EXPECT_EQ(held.use_count(), 3) << "fired";
+    st.clearTimer(cleared);
+    EXPECT_EQ(held.use_count(), 2) << "cleared";
+    st.cancelScope(scope);
+    EXPECT_FALSE(st.timerPending(scoped));
+    EXPECT_EQ(held.use_count(), 1) << "its scope cancelled";
+
+    int reps = 0;
+    TimerId rep = st.setInterval(10, [&, held] {
+        ++reps;
+        st.setTimeout(0, say("one of " + std::to_string(reps)), 0);
+    }, 0);
+    ticks(st, 4);  // once a tick; what each starts runs on the next
+    EXPECT_EQ(reps, 4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"one of 1", "one of 2", "one of 3"}));
+    st.clearTimer(rep);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 // A timer that keeps restarting itself at no delay must not hold the tick forever.
 TEST_F(Ticks, ATimerStartedWhileTimersFireWaitsForTheNextTick) {
     int runs = 0;
