@@ -44,6 +44,21 @@ std::string joined(const std::vector<std::string>& lines) {
 
 void centreAt(Clip& c, double x, double y) { c.setPos(x - c.width() / 2, y - c.height() / 2); }
 
+// A video solution's steps: the one frame 1 shows next time round.
+struct VideoSteps : ClipState {
+    size_t next = 0;
+};
+
+// The steps from the first, playing.
+void restartSteps(Clip& steps) {
+    auto* at = steps.stateAs<VideoSteps>();
+    if (!at) return steps.gotoAndPlay(1);
+    at->next = 0;
+    // going to the frame it stands on runs no script: from the last frame, frame 1 comes next
+    steps.gotoAndStop(steps.totalFrames());
+    steps.gotoAndPlay(1);
+}
+
 }  // namespace
 
 // ---- definitions ----
@@ -74,14 +89,21 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
                 // its panel is on show (showPanel starts them; parked, they stay still)
                 const auto& steps = list[i].lines;
                 ClipDef& v = k.def("video steps", 520, 220);
-                v.frames = std::max(1, int(steps.size()) * kStepFrames);
                 v.look = drawn(box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6), "hub/screen");
-                // each step's text is set as the step begins: one text a step, not one a frame
-                // (sixty copies a step for every level made the start-up 5 ms slower)
+                // One step's time, looped: each time round, frame 1 sets the next step's text.
+                // (A frame a step's every frame, scripts held per frame, was some 2 MB of empty
+                // scripts for the levels' solutions, made before the first frame.)
+                v.frames = kStepFrames;
+                auto texts = std::make_shared<std::vector<std::string>>();
                 for (size_t s = 0; s < steps.size(); ++s)
-                    v.script(int(s) * kStepFrames + 1,
-                             [text = std::to_string(s + 1) + " / " + std::to_string(steps.size()) + "\n\n" + steps[s]](
-                                 Clip& c) { c.setText(text); });
+                    texts->push_back(std::to_string(s + 1) + " / " + std::to_string(steps.size()) + "\n\n" + steps[s]);
+                v.makeState = [] { return std::make_unique<VideoSteps>(); };
+                v.script(1, [texts](Clip& c) {
+                    auto* at = c.stateAs<VideoSteps>();
+                    if (!at || texts->empty()) return;
+                    c.setText((*texts)[at->next % texts->size()]);
+                    at->next = (at->next + 1) % texts->size();
+                });
                 ss.place({"steps", &v, f, f, at(0, 0, 520, 220)});
             }
             ss.script(1, [](Clip& c) { c.setMouseEnabled(false); });
@@ -243,7 +265,7 @@ void Hub::showPanel(HelpKind k, int slot) {
         return;
     }
     ss->gotoAndStop(slot);
-    if (Clip* steps = ss->child("steps")) steps->gotoAndPlay(1);
+    if (Clip* steps = ss->child("steps")) restartSteps(*steps);
     help_.panelSlot[int(k)] = slot;
     if (Clip* c = panel->child("close_bt")) c->on(EventType::Press, in.panelClose, [this, k](const Event&) { panelClose(k); });
 }

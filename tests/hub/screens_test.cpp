@@ -416,6 +416,14 @@ TEST(HubHelp, VideoSolutionShowsItsStepsOneAfterTheOther) {
     r.waitMs(2500);
     EXPECT_EQ(steps->currentFrame(), parkedAt);
     EXPECT_FALSE(steps->isPlaying());
+    // shown again (bought already), they start again from the first, wherever they stood
+    r.run("tap video_mc");
+    ASSERT_TRUE(r.shown("videopanel"));
+    ASSERT_EQ(r.find("videopanel.ss.steps"), steps);
+    EXPECT_TRUE(steps->isPlaying());
+    EXPECT_NE(steps->text().find("read the note"), std::string::npos) << steps->text();
+    r.waitMs(2500);
+    EXPECT_NE(steps->text().find("set 3 2"), std::string::npos) << steps->text();
 }
 
 TEST(HubHelp, WalkthroughIsChargedOnceAndOnlyWhereAPageExists) {
