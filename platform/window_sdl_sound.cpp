@@ -155,7 +155,13 @@ void quitSubSystem(Uint32 flags) {
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-SdlSound::SdlSound(Trace& trace) : trace_(trace) {
+SdlSound::SdlSound(Trace& trace, bool openNow) : trace_(trace) {
+    if (openNow) open();
+}
+
+void SdlSound::open() {
+    if (opened_) return;
+    opened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         trace_(std::string("sound: no audio (") + SDL_GetError() + "), playing silently");
         return;
@@ -175,6 +181,7 @@ SdlSound::SdlSound(Trace& trace) : trace_(trace) {
         trace_(std::string("sound: no audio device (") + SDL_GetError() + "), playing silently");
         return;
     }
+    if (mixer_.voices() != 0) SDL_PauseAudioDevice(dev_, 0), paused_ = false;  // what waited for it
 }
 
 SdlSound::~SdlSound() {
@@ -183,7 +190,7 @@ SdlSound::~SdlSound() {
 }
 
 size_t SdlSound::voices() {
-    if (!dev_) return 0;
+    if (!dev_) return opened_ ? 0 : mixer_.voices();
     SDL_LockAudioDevice(dev_);
     size_t n = mixer_.voices();
     SDL_UnlockAudioDevice(dev_);
@@ -211,7 +218,10 @@ void SdlSound::startVoice(uint64_t id, const std::string& name, double startMs, 
         trace_("sound: no sound named \"" + name + "\"");
         return;
     }
-    if (!dev_) return;
+    if (!dev_) {
+        if (!opened_) mixer_.start(id, pcm, startMs, loops);  // no callback runs yet: no lock
+        return;
+    }
     SDL_LockAudioDevice(dev_);
     mixer_.start(id, pcm, startMs, loops);
     SDL_UnlockAudioDevice(dev_);
@@ -219,7 +229,10 @@ void SdlSound::startVoice(uint64_t id, const std::string& name, double startMs, 
 }
 
 void SdlSound::stopVoice(uint64_t id) {
-    if (!dev_) return;
+    if (!dev_) {
+        if (!opened_) mixer_.stop(id);
+        return;
+    }
     SDL_LockAudioDevice(dev_);
     mixer_.stop(id);
     SDL_UnlockAudioDevice(dev_);

@@ -50,7 +50,11 @@ private:
 
 class SdlSound : public SoundService {
 public:
-    explicit SdlSound(Trace& trace);
+    // The audio device is opened now, or with openNow false when open() is called: sounds played
+    // before then wait in the mixer and start with it (the window opens it after its first frame,
+    // which an audio server's start-up would otherwise delay).
+    explicit SdlSound(Trace& trace, bool openNow = true);
+    void open();
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -70,7 +74,7 @@ protected:
 private:
     Trace& trace_;
     Mixer mixer_;
-    bool audioInit_ = false, paused_ = true;
+    bool audioInit_ = false, paused_ = true, opened_ = false;
     SDL_AudioDeviceID dev_ = 0;
 };
 

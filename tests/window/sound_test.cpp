@@ -171,6 +171,37 @@ TEST_F(SdlSoundTest, TheDeviceRestsWhileNothingSounds) {
     EXPECT_EQ(s.voices(), 1u);
 }
 
+// Opened later (the window opens it after its first frame): what was played before waits for
+// the device and then sounds; what was stopped meanwhile does not.
+TEST_F(SdlSoundTest, SoundsPlayedBeforeTheDeviceOpensStartWithIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Trace trace;
+    sdl::SdlSound s(trace, false);
+    EXPECT_FALSE(s.hasDevice());
+    s.play("bgsnd", 0, 999, 1);
+    s.play("dooropen", 0, 1, 2);
+    s.stopScope(2);
+    EXPECT_EQ(s.voices(), 1u);
+    EXPECT_FALSE(s.deviceRuns());
+    s.open();
+    ASSERT_TRUE(s.hasDevice()) << (trace.lines().empty() ? "" : trace.lines().back());
+    EXPECT_TRUE(s.deviceRuns()) << "the music that waited plays";
+    EXPECT_EQ(s.voices(), 1u);
+    s.open();  // once only
+    EXPECT_EQ(s.voices(), 1u);
+    s.stopAll();
+    EXPECT_EQ(s.voices(), 0u);
+    // with no device to open, what waited is dropped, silently but for one line
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    Trace quiet;
+    sdl::SdlSound none(quiet, false);
+    none.play("bgsnd", 0, 999, 1);
+    none.open();
+    EXPECT_FALSE(none.hasDevice());
+    EXPECT_EQ(none.voices(), 0u);
+    EXPECT_EQ(lines(quiet, "playing silently"), 1u);
+}
+
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceItPlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     Trace trace;
