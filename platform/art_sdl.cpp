@@ -144,7 +144,6 @@ uint64_t ArtCache::rasteriser() {
 ArtCache::~ArtCache() {
     for (auto& [n, s] : sources_)
         for (auto& p : s.sizes) p.release();
-    for (auto& m : made1_) SDL_FreeSurface(m.pixels);
 }
 
 void ArtCache::setFolder(const std::string& dir, Trace* trace) {
@@ -293,14 +292,14 @@ void addRuns(const uint32_t* row, int w, std::vector<Raster::Run>& out) {
 
 void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
     w = width, h = height;
-    pixels.resize(size_t(w) * size_t(h));  // the same size when rgba is these pixels: nothing moves
+    uint32_t* own = pixels.resize(size_t(w) * size_t(h));  // the same size when rgba is these pixels: nothing moves
     // Premultiplied: a blend is then one multiply a pair of channels. Each pixel is read before
     // it is written, and never after, so the pixels may be turned in place.
     // A row is turned in two passes: the swap of red and blue, a loop the compiler vectorises, and
     // the premultiplying of the pixels that are not opaque (few in most pictures).
     for (int y = 0; y < h; ++y) {
         const uint8_t* in = rgba + size_t(y) * size_t(pitch);
-        uint32_t* out = &pixels[size_t(y) * size_t(w)];
+        uint32_t* out = own + size_t(y) * size_t(w);
         uint32_t notOpaque = 0;
         for (int x = 0; x < w; ++x) {
             uint32_t v;
@@ -319,7 +318,7 @@ void Raster::fromRgba(const uint8_t* rgba, int pitch, int width, int height) {
     rows.resize(size_t(h) + 1);
     for (int y = 0; y < h; ++y) {
         rows[size_t(y)] = uint32_t(found.size());
-        addRuns(&pixels[size_t(y) * size_t(w)], w, found);
+        addRuns(own + size_t(y) * size_t(w), w, found);
     }
     rows[size_t(h)] = uint32_t(found.size());
     runs.clear();
@@ -345,7 +344,7 @@ SDL_Texture* Raster::texture(SDL_Renderer* r) {
 }
 
 size_t Raster::bytes() const {
-    return pixels.capacity() * 4 + runs.capacity() * sizeof(Run) + rows.capacity() * 4 +
+    return pixels.bytes() + runs.capacity() * sizeof(Run) + rows.capacity() * 4 +
            (tex ? size_t(w) * size_t(h) * 4 : 0);
 }
 
@@ -358,28 +357,18 @@ void Raster::release() {
 }
 
 
-bool ArtCache::fromStore(const std::string& name, const Source& s, Picture& p, ArtStore::Entry& taken) {
-    const int w = p.w, h = p.h;
-    for (auto it = stored_.begin(); it != stored_.end(); ++it) {
-        if (it->name != name || it->w != w || it->h != h) continue;
+bool ArtCache::fromStore(const std::string& name, const Source& s, Picture& p) {
+    auto& stored = store_.entries();
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (it->name != name || it->w != p.w || it->h != p.h) continue;
         ArtStore::Entry e = std::move(*it);
-        stored_.erase(it);
+        stored.erase(it);
         if (e.source != s.hash) return false;  // the art file changed since: drawn again
-        // unpacked straight into the picture's pixels and turned there: nothing in between to
-        // allocate and copy
-        p.pixels.resize(size_t(w) * size_t(h));
-        auto* rgba = reinterpret_cast<uint8_t*>(p.pixels.data());
         std::string why;
-        bool ok = ArtStore::unpack(e, rgba, p.pixels.size() * 4, why);
-        if (ok && !analyse(rgba, w * 4, w, h, p.core))
-            why = "its picture " + name + " is empty", ok = false;  // the file's word is not taken for it
-        if (!ok) {
-            if (!why.empty()) storeSays(why + "; it is rasterised again");
-            p.pixels = {};
+        if (!store_.unpack(e, p, p.core, why)) {
+            storeSays(why + "; it is rasterised again");
             return false;
         }
-        p.fromRgba(rgba, w * 4, w, h);
-        taken = std::move(e);
         return true;
     }
     return false;
@@ -405,48 +394,39 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
             return &p;
         }
     if (s.svg.empty() && !load(name, s)) return nullptr;
-    Made made;
     Picture p;
     p.w = w, p.h = h;
-    SDL_Surface* surf = nullptr;
-    if (storing_ && fromStore(name, s, p, made.entry)) {
+    if (storing_ && fromStore(name, s, p)) {
         ++decoded_;
     } else {
+        p = Picture{};
+        p.w = w, p.h = h;
         storeChanged_ = storeChanged_ || storing_;
-        if (!(surf = rasterise(name, s, w, h))) return nullptr;
+        SDL_Surface* surf = rasterise(name, s, w, h);
+        if (!surf) return nullptr;
         SDL_LockSurface(surf);
         const auto* rgba = static_cast<const uint8_t*>(surf->pixels);
         bool seen = analyse(rgba, surf->pitch, w, h, p.core);
         if (seen) p.fromRgba(rgba, surf->pitch, w, h);
         SDL_UnlockSurface(surf);
+        SDL_FreeSurface(surf);
         // A file nanosvg half understands gives a clear picture: as good as none.
         if (!seen) {
-            SDL_FreeSurface(surf);
             fail(name, s, art::fileOf(dir_, name) + " draws nothing");
             return nullptr;
         }
     }
-    return &keep(name, s, std::move(p), frame_, std::move(made), surf);
+    return &keep(name, s, std::move(p), frame_);
 }
 
-const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made,
-                                        SDL_Surface* pixels) {
+const ArtCache::Picture& ArtCache::keep(const std::string& name, Source& s, Picture&& p, uint64_t used) {
     const int w = p.w, h = p.h;
     p.id = ++lastId_;
     p.used = used;
     p.opaque = p.core.w == w && p.core.h == h;
     bytes_ += p.bytes();
     s.sizes.push_back(std::move(p));
-    if (storing_) {
-        made.id = lastId_;
-        if (pixels) {
-            made.entry = {name, s.hash, w, h, {}};
-            made.pixels = pixels;  // packed only if it is stored
-            pixels = nullptr;
-        }
-        made1_.push_back(std::move(made));
-    }
-    SDL_FreeSurface(pixels);
+    if (storing_) made1_.push_back({lastId_, name});
     return s.sizes.back();
 }
 
@@ -456,33 +436,37 @@ void ArtCache::preload() {
     // than pictures of the cache's budget; the rest is unpacked only if a frame asks for it.
     std::vector<std::tuple<std::string, int, int>> wanted;
     size_t bytes = bytes_;
-    for (const ArtStore::Entry& e : stored_)
+    for (const ArtStore::Entry& e : store_.entries())
         if ((bytes += size_t(e.w) * size_t(e.h) * 4) <= budget_) wanted.emplace_back(e.name, e.w, e.h);
     for (auto& [name, w, h] : wanted) {
         Source& s = sources_.try_emplace(name).first->second;
         bool have = false;
         for (auto& p : s.sizes) have = have || (p.w == w && p.h == h);
         if (have || s.bad || (s.svg.empty() && !load(name, s))) continue;
-        Made made;
         Picture p;
         p.w = w, p.h = h;
-        if (!fromStore(name, s, p, made.entry)) {
+        if (!fromStore(name, s, p)) {
             storeChanged_ = true;
             continue;
         }
         ++decoded_;
-        keep(name, s, std::move(p), 0, std::move(made), nullptr);  // used by no frame yet
+        keep(name, s, std::move(p), 0);  // used by no frame yet
     }
 }
 
-void ArtCache::useStore(const std::string& file) {
+void ArtCache::useStore(const std::string& file, const std::string& seed) {
     storeFile_ = file;
-    stored_.clear();
+    store_.close();
     storing_ = !file.empty();
     storeChanged_ = false;
     if (!storing_) return;
     std::string why;
-    stored_ = ArtStore::read(file, rasteriser(), why);
+    bool found = store_.open(file, rasteriser(), why);
+    std::error_code ec;
+    if (why.empty() && !found && !seed.empty() && !std::filesystem::exists(file, ec)) {
+        store_.open(seed, rasteriser(), why);
+        if (!why.empty()) why = seed + " " + why;  // the trace names the file
+    }
     if (!why.empty()) {
         storeSays(why + "; the first screen is rasterised again");
         storeChanged_ = true;
@@ -493,28 +477,22 @@ void ArtCache::storeFirstScreen() {
     if (!storing_) return;
     storing_ = false;
     // the pictures the last frame drew, in the order they were made
-    std::vector<ArtStore::Entry> keep;
-    for (Made& m : made1_) {
-        bool drawn = false;
-        for (auto& [n, s] : sources_)
-            for (auto& p : s.sizes) drawn = drawn || (p.id == m.id && p.used + 1 == frame_);
+    std::vector<ArtStore::Item> keep;
+    for (const Made& m : made1_) {
+        auto s = sources_.find(m.name);
+        const Picture* drawn = nullptr;
+        if (s != sources_.end())
+            for (auto& p : s->second.sizes)
+                if (p.id == m.id && p.used + 1 == frame_) drawn = &p;
         if (!drawn) {
             storeChanged_ = true;
             continue;
         }
-        if (m.pixels) {
-            SDL_LockSurface(m.pixels);
-            bool ok = ArtStore::pack(static_cast<const uint8_t*>(m.pixels->pixels), m.entry.w, m.entry.h,
-                                     m.pixels->pitch, m.entry.packed);
-            SDL_UnlockSurface(m.pixels);
-            if (!ok) continue;
-        }
-        keep.push_back(std::move(m.entry));
+        keep.push_back({m.name, s->second.hash, drawn, drawn->core});
     }
-    for (auto& m : made1_) SDL_FreeSurface(m.pixels);
     made1_.clear();
-    bool unused = !stored_.empty();  // pictures of another first screen
-    stored_.clear();
+    bool unused = !store_.entries().empty();  // pictures of another first screen
+    store_.close();
     if (!storeChanged_ && !unused) return;
     std::error_code ec;
     if (keep.empty() && !std::filesystem::exists(storeFile_, ec)) return;

@@ -34,22 +34,12 @@ inline uint32_t unpremultiplied(uint32_t px) {
 // that SDL blends; null when it cannot be made.
 SDL_Texture* straightTexture(SDL_Renderer* r, const uint32_t* pixels, size_t stride, int w, int h);
 
-// Pixels the window draws itself: premultiplied by their alpha, as 0xAARRGGBB, row after row,
-// with each row's runs, runs[rows[y]] up to runs[rows[y + 1]]: opaque stretches are copied, the
-// rest blended, and wholly transparent ones have none.
-struct Raster {
-    struct Run {
-        uint16_t x, n;
-        bool opaque;
-    };
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    std::vector<Run> runs;
-    std::vector<uint32_t> rows;
+// A picture as the window draws it itself (RasterPixels), and as SDL copies it.
+struct Raster : RasterPixels {
     SDL_Texture* tex = nullptr;  // the same for SDL to copy, straight alpha: made when asked for
 
-    // w x h RGBA pixels, rows `pitch` bytes apart; they may be this raster's own pixels, as
-    // many bytes as it has pixels, turned in place.
+    // w x h RGBA pixels, rows `pitch` bytes apart; they may be this raster's own pixels (not
+    // ones it views in the store's file), as many bytes as it has pixels, turned in place.
     void fromRgba(const uint8_t* rgba, int pitch, int w, int h);
     // The texture, made the first time; null when it cannot be made.
     SDL_Texture* texture(SDL_Renderer* r);
@@ -92,8 +82,10 @@ public:
 
     // The file that keeps the first screen's pictures from one start to the next ("": none). Until
     // storeFirstScreen, a picture the file holds at the size asked, drawn from the same SVG file by
-    // the same rasteriser, is decoded instead of rasterised; a damaged one is rasterised.
-    void useStore(const std::string& file);
+    // the same rasteriser, is taken instead of rasterised; a damaged one is rasterised. While there
+    // is no such file, the pictures come from `seed` (the ones the build drew, installed beside the
+    // executable), which is only read: what the first frame draws otherwise goes to `file`.
+    void useStore(const std::string& file, const std::string& seed = "");
     // Every picture the file holds (normally just what the first frame will ask for) unpacked into
     // its pixels now, before the stage is ready to be drawn.
     void preload();
@@ -120,13 +112,12 @@ private:
     // A picture made while the first screen is being drawn, for the store.
     struct Made {
         uint64_t id = 0;
-        ArtStore::Entry entry;            // packed already when it came from the file
-        SDL_Surface* pixels = nullptr;    // else its pixels, packed when they are stored
+        std::string name;
     };
     bool load(const std::string& name, Source& s);
     SDL_Surface* rasterise(const std::string& name, Source& s, int w, int h);  // RGBA32, or null (said)
-    bool fromStore(const std::string& name, const Source& s, Picture& p, ArtStore::Entry& taken);
-    const Picture& keep(const std::string& name, Source& s, Picture&& p, uint64_t used, Made made, SDL_Surface* pixels);
+    bool fromStore(const std::string& name, const Source& s, Picture& p);
+    const Picture& keep(const std::string& name, Source& s, Picture&& p, uint64_t used);
     void fail(const std::string& name, Source& s, const std::string& why);
     void drop(Picture& p);
     void storeSays(const std::string& why);
@@ -139,7 +130,7 @@ private:
     uint64_t frame_ = 1, lastId_ = 0, made_ = 0, decoded_ = 0;
     std::string storeFile_;
     bool storing_ = false, storeChanged_ = false;  // changed: the file is not what this run's first screen drew
-    std::vector<ArtStore::Entry> stored_;          // the file's pictures not taken yet
+    ArtStore store_;                               // the file, with its pictures not taken yet
     std::vector<Made> made1_;                      // the pictures made for the first screen
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/loop.h"
@@ -284,7 +285,7 @@ int playUntilClosed(sdl::Window& win, Platform& p, ScriptHost& host) {
 bool windowAvailable() { return true; }
 
 void installWindowSound(Platform& p) {
-    p.sound = std::make_unique<sdl::SdlSound>(p.trace);
+    p.sound = std::make_unique<sdl::SdlSound>(p.trace, false);  // opened after the first frame (runWindow)
     p.sound->setClock([&p] { return p.stage.now(); });
 }
 
@@ -305,9 +306,13 @@ int runWindow(WindowRun& run) {
         }
     } attach{p.stage};
     win->renderer().useArt(p.artDir, &p.trace);
-    // The first screen's pictures, as rasterised by an earlier start, wait in the data folder.
+    // The first screen's pictures, as rasterised by an earlier start, wait in the data folder; a
+    // fresh one starts from those the build drew, installed beside the executable (ESCAPE_NO_SEED
+    // set: not, for starting as cold as can be in tests and figures).
     if (!p.dataDir.empty()) {
-        win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore);
+        const char* noSeed = std::getenv("ESCAPE_NO_SEED");
+        std::string seed = p.installDir.empty() || (noSeed && *noSeed) ? "" : p.installDir + "/" + sdl::kFirstScreenStore;
+        win->renderer().art().useStore(p.dataDir + "/" + sdl::kFirstScreenStore, seed);
         win->renderer().art().preload();
     }
     // A worker thread's report ends the wait for input, so the loop asks the stage again.
@@ -323,6 +328,7 @@ int runWindow(WindowRun& run) {
     p.stage.invalidate();
     p.stage.redrawNow();
     win->renderer().art().storeFirstScreen();
+    if (auto* s = dynamic_cast<sdl::SdlSound*>(p.sound.get())) s->open();
     if (!run.script) return playUntilClosed(*win, p, *run.host);
 
     PacedHost host(*run.host, *win, p);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's figures beside a bare SDL2 program (bench/bare_sdl.cpp), from a built tree:
 #   1. the first frame, from the start of the process, under SDL's dummy video driver: the hub's
-#      first start (its pictures rasterised) and a later one (decoded from the picture store);
+#      first start (its pictures rasterised), one on a fresh data folder (the pictures the build
+#      drew) and a later one (from the picture store that start left);
 #   2. a level idling inside the hub under Xvfb, at 800 x 480 and 2400 x 1080: the share of a
 #      core the process takes, under a script and played live (tools/idle_wakes.sh, with the
 #      wakes a second of each thread), beside the bare program idling;
@@ -27,11 +28,15 @@ export SDL_AUDIODRIVER=dummy
 (
   export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software
   printf 'bare SDL2 program:          '; "$bin/first_frame" 21 -- "$bin/bare_sdl" first-frame
-  # cold: a data folder of its own each run, so no picture store; warm: the store one earlier
-  # start left (it is written just after the first frame, which first_frame does not wait for)
-  printf 'escape, the hub, cold:      '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/cold-{run}"
+  # cold: a data folder of its own each run, so no picture store there, and without the one the
+  # build drew (ESCAPE_NO_SEED); fresh: a data folder of its own each run, with the build's store
+  # beside the executable, as a fresh install starts; warm: the store one earlier start left (it is
+  # written just after the first frame, which first_frame does not wait for)
+  printf 'escape, the hub, cold:      '
+  ESCAPE_NO_SEED=1 "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/cold-{run}"
+  printf 'escape, the hub, fresh:     '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/fresh-{run}"
   echo 'frames 1' >"$tmp/one-frame.txt"
-  "$bin/escape" --data-dir "$tmp/warm" --script "$tmp/one-frame.txt" >/dev/null
+  ESCAPE_NO_SEED=1 "$bin/escape" --data-dir "$tmp/warm" --script "$tmp/one-frame.txt" >/dev/null
   printf 'escape, the hub, warm:      '; "$bin/first_frame" 21 -- "$bin/escape" --data-dir "$tmp/warm"
 )
 

@@ -496,11 +496,13 @@ TEST_F(ArtTest, TheFirstScreenComesBackFromItsStoreAsRasterised) {
 
     // A store that is whole and ours but lies: a clear picture for the right file and size. It is
     // not taken (nor is the art then held to draw nothing), and the file is put right.
-    sdl::ArtStore::Entry clear{"t/halves", sdl::ArtStore::hashOf(slurp(dir / "t/halves.svg")), 120, 50, {}};
+    sdl::Raster clear;
     std::vector<uint8_t> none(size_t(120) * 50 * 4, 0);
-    ASSERT_TRUE(sdl::ArtStore::pack(none.data(), 120, 50, 120 * 4, clear.packed));
+    clear.fromRgba(none.data(), 120 * 4, 120, 50);
     std::string why;
-    ASSERT_TRUE(sdl::ArtStore::write(store, sdl::ArtCache::rasteriser(), {clear}, why)) << why;
+    ASSERT_TRUE(sdl::ArtStore::write(store, sdl::ArtCache::rasteriser(),
+                                     {{"t/halves", sdl::ArtStore::hashOf(slurp(dir / "t/halves.svg")), &clear, {}}}, why))
+        << why;
     EXPECT_TRUE(is(start(screen), 2, 0));
     EXPECT_EQ(said("its picture t/halves is empty"), 1u);
     EXPECT_EQ(said("draws nothing"), 0u);

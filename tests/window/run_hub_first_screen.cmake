@@ -1,31 +1,44 @@
-# The hub in its window, started three times on one data folder, shoots its first screen: the
-# first start rasterises its pictures and stores them, the second decodes them, the third finds the
-# store damaged and rasterises again. All three shots must be the same PNG.
-file(REMOVE_RECURSE ${DATA})
+# The hub in its window shoots its first screen, started four times: on one data folder, the first
+# start rasterises its pictures and stores them, the second takes them from the store, the third
+# finds the store damaged and rasterises again (these three without the pictures the build drew);
+# then on a fresh data folder the fourth takes them from the build's, which fit, and so writes no
+# store. All four shots must be the same PNG.
+file(REMOVE_RECURSE ${DATA} ${DATA}-fresh)
 file(MAKE_DIRECTORY ${DATA})
 set(store ${DATA}/first-screen.pictures)
-foreach(run cold warm damaged)
+foreach(run cold warm damaged seeded)
+  set(data ${DATA})
+  set(ENV{ESCAPE_NO_SEED} 1)
   if(run STREQUAL "damaged")
     file(WRITE ${store} "ESCPIX\r\n not the pictures it should hold")
+  elseif(run STREQUAL "seeded")
+    set(data ${DATA}-fresh)
+    unset(ENV{ESCAPE_NO_SEED})
   endif()
   file(WRITE ${DATA}/${run}.script "shot ${DATA}/${run}.png\n")
-  execute_process(COMMAND ${EXE} --data-dir ${DATA} --trace --script ${DATA}/${run}.script
+  execute_process(COMMAND ${EXE} --data-dir ${data} --trace --script ${DATA}/${run}.script
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${run}: ${out}${err}")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} start: exit status ${rc}")
   endif()
-  if(NOT EXISTS ${store})
+  if(run STREQUAL "seeded")
+    if(EXISTS ${data}/first-screen.pictures)
+      message(FATAL_ERROR "the pictures the build drew did not fit the first screen: a store was written")
+    endif()
+  elseif(NOT EXISTS ${store})
     message(FATAL_ERROR "${run} start left no picture store")
   endif()
   file(SHA256 ${DATA}/${run}.png shot_${run})
   if(err MATCHES "art cache" AND NOT run STREQUAL "damaged")
     message(FATAL_ERROR "${run} start: the store was not as it should be")
   endif()
+  if(run STREQUAL "damaged" AND NOT err MATCHES "art cache ${store}: [^\n]*; the first screen is rasterised again")
+    message(FATAL_ERROR "the damaged store was not said")
+  endif()
 endforeach()
-if(NOT err MATCHES "art cache ${store}: [^\n]*; the first screen is rasterised again")
-  message(FATAL_ERROR "the damaged store was not said")
-endif()
-if(NOT shot_warm STREQUAL shot_cold OR NOT shot_damaged STREQUAL shot_cold)
-  message(FATAL_ERROR "the first screen differs from one start to the next")
-endif()
+foreach(run warm damaged seeded)
+  if(NOT shot_${run} STREQUAL shot_cold)
+    message(FATAL_ERROR "the first screen of the ${run} start differs from the cold one")
+  endif()
+endforeach()
