@@ -1,6 +1,7 @@
 // Times a program from its start to its first presented frame, which it reports by writing
 // one byte to the descriptor named in ESCAPE_FRAME_FD. Also counts the shared objects it has
-// mapped at that moment. The program is then ended. "{run}" in an argument becomes the run's
+// mapped at that moment, and the page faults it has taken (each a page of memory touched for the
+// first time: on a loaded machine they are much of a start's cost). The program is then ended. "{run}" in an argument becomes the run's
 // number, so that each run can start with nothing of the one before (a fresh data folder).
 //   first_frame RUNS -- PROGRAM ARGS...
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,19 @@ size_t sharedObjects(pid_t pid) {
     return objects.size();
 }
 
+// The minor page faults of the process so far (the tenth field of its stat line, after the name).
+long pageFaults(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t at = line.rfind(')');
+    if (at == std::string::npos) return -1;
+    std::istringstream rest(line.substr(at + 2));
+    std::string field;
+    for (int i = 3; i <= 10 && rest >> field; ++i) {}
+    return std::atol(field.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +61,7 @@ int main(int argc, char** argv) {
     int runs = std::max(1, std::atoi(argv[1]));
     std::vector<double> ms;
     size_t objects = 0;
+    std::vector<long> faults;
     for (int i = 0; i < runs; ++i) {
         int fds[2];
         if (pipe(fds) != 0) return 1;
@@ -68,7 +84,7 @@ int main(int argc, char** argv) {
         char c = 0;
         bool got = read(fds[0], &c, 1) == 1;
         double t1 = nowMs();
-        if (got) objects = sharedObjects(pid);
+        if (got) objects = sharedObjects(pid), faults.push_back(pageFaults(pid));
         close(fds[0]);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -79,7 +95,8 @@ int main(int argc, char** argv) {
         ms.push_back(t1 - t0);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%.1f ms to the first frame (median of %d, fastest %.1f), %zu shared objects\n", ms[ms.size() / 2],
-                runs, ms.front(), objects);
+    std::sort(faults.begin(), faults.end());
+    std::printf("%.1f ms to the first frame (median of %d, fastest %.1f), %zu shared objects, %ld page faults\n",
+                ms[ms.size() / 2], runs, ms.front(), objects, faults[faults.size() / 2]);
     return 0;
 }

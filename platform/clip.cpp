@@ -44,12 +44,20 @@ std::string ClipDef::labelAt(int frame) const {
     return out;
 }
 
+void ClipDef::complete() const {
+    if (!later) return;
+    auto fill = std::move(later);
+    later = nullptr;
+    fill(const_cast<ClipDef&>(*this));  // no clip of it lives yet, so none sees it change
+}
+
 // ---- Clip ----
 
 Clip::Clip(Stage& stage, const ClipDef* def, std::string name, ScopeId scope)
     : stage_(&stage), def_(def), name_(std::move(name)), scope_(scope) {
     shownEpoch_ = stage.advanceEpoch();
     if (def_) {
+        def_->complete();
         w_ = w0_ = def_->width;
         h_ = h0_ = def_->height;
         look_ = def_->look;

@@ -105,12 +105,17 @@ struct ClipDef {
     std::vector<FrameScript> scripts;  // index frame - 1
     std::vector<Placement> placements;
     std::function<std::unique_ptr<ClipState>()> makeState;
+    // Added to the definition when it is first needed, just before its first clip is made (once):
+    // large definitions needed late then cost nothing before the first frame. It adds content
+    // (frames, labels, scripts, placements); the size and look stay as the definition was made.
+    mutable std::function<void(ClipDef&)> later;
 
     ClipDef& label(const std::string& name, int frame);
     ClipDef& script(int frame, FrameScript fn);
     ClipDef& place(Placement p);
     int frameOf(const std::string& label) const;  // 0 when there is no such label
     std::string labelAt(int frame) const;         // the last label at or before the frame
+    void complete() const;                        // `later` run now, if it has not run
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -67,53 +67,61 @@ void Hub::buildHelpDefs(Kit& k, ClipDef& m) {
     for (HelpKind kind : kHelpKinds) {
         const KindInfo& in = info(kind);
         ClipDef& panel = k.panel("help panel", kPanelW, kPanelH);
-        panel.frames = kLevelCount;  // frame N: level N
-        k.placeLabel(panel, in.title, at(20, 12, 300, 36), 22, 0xf2c94c);
-        panel.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, kLevelCount, at(420, 12, 120, 36)});
-        for (int n = 1; n <= kLevelCount; ++n) {
-            const HelpList& list = help->list(kind, n);
-            ClipDef& ss = k.def("help entries", 520, 220);
-            ss.frames = std::max<int>(1, int(list.size()));
-            ss.look.art = artOf("hub/inset");
-            ss.look.fontSize = 18;
-            ss.look.textColor = Color::rgb(0xf4f0e6);
-            for (size_t i = 0; i < list.size(); ++i) {
-                int f = int(i) + 1;
-                ss.label(list[i].view, f);
-                if (kind != HelpKind::Video) {
-                    ss.look.frameCaptions.resize(size_t(f));
-                    ss.look.frameCaptions[i] = joined(list[i].lines);
-                    continue;
-                }
-                // a video solution: its steps one after the other, again and again, while
-                // its panel is on show (showPanel starts them; parked, they stay still)
-                const auto& steps = list[i].lines;
-                ClipDef& v = k.def("video steps", 520, 220);
-                v.look = drawn(box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6), "hub/screen");
-                // One step's time, looped: each time round, frame 1 sets the next step's text.
-                // (A frame a step's every frame, scripts held per frame, was some 2 MB of empty
-                // scripts for the levels' solutions, made before the first frame.)
-                v.frames = kStepFrames;
-                auto texts = std::make_shared<std::vector<std::string>>();
-                for (size_t s = 0; s < steps.size(); ++s)
-                    texts->push_back(std::to_string(s + 1) + " / " + std::to_string(steps.size()) + "\n\n" + steps[s]);
-                v.makeState = [] { return std::make_unique<VideoSteps>(); };
-                v.script(1, [texts](Clip& c) {
-                    auto* at = c.stateAs<VideoSteps>();
-                    if (!at || texts->empty()) return;
-                    c.setText((*texts)[at->next % texts->size()]);
-                    at->next = (at->next + 1) % texts->size();
-                });
-                ss.place({"steps", &v, f, f, at(0, 0, 520, 220)});
-            }
-            ss.script(1, [](Clip& c) { c.setMouseEnabled(false); });
-            panel.place({"ss", &ss, n, n, at(20, 64, 520, 220)});
-        }
-        k.holder(panel, true);
+        // every level's entries, filled in when first needed (after the first frame: Hub::start)
+        panel.later = [this, k, kind, book = help](ClipDef& d) mutable {
+            fillHelpPanel(k, d, kind, book ? *book : shippedHelp());
+        };
         Props where = in.moves ? at(kParkedX - kPanelW / 2, kParkedY - kPanelH / 2, kPanelW, kPanelH)
                                : at(400 - kPanelW / 2, 240 - kPanelH / 2, kPanelW, kPanelH);
         m.place({in.panel, &panel, kGameFrame, kGameFrame, where});
     }
+}
+
+void Hub::fillHelpPanel(Kit& k, ClipDef& panel, HelpKind kind, const HelpBook& book) {
+    const KindInfo& in = info(kind);
+    panel.frames = kLevelCount;  // frame N: level N
+    k.placeLabel(panel, in.title, at(20, 12, 300, 36), 22, 0xf2c94c);
+    panel.place({"close_bt", &k.button("close_trans", 120, 36, 0x8f2f2f), 1, kLevelCount, at(420, 12, 120, 36)});
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const HelpList& list = book.list(kind, n);
+        ClipDef& ss = k.def("help entries", 520, 220);
+        ss.frames = std::max<int>(1, int(list.size()));
+        ss.look.art = artOf("hub/inset");
+        ss.look.fontSize = 18;
+        ss.look.textColor = Color::rgb(0xf4f0e6);
+        for (size_t i = 0; i < list.size(); ++i) {
+            int f = int(i) + 1;
+            ss.label(list[i].view, f);
+            if (kind != HelpKind::Video) {
+                ss.look.frameCaptions.resize(size_t(f));
+                ss.look.frameCaptions[i] = joined(list[i].lines);
+                continue;
+            }
+            // a video solution: its steps one after the other, again and again, while
+            // its panel is on show (showPanel starts them; parked, they stay still)
+            const auto& steps = list[i].lines;
+            ClipDef& v = k.def("video steps", 520, 220);
+            v.look = drawn(box(0x101418, 0x3a4a62, "", 20, 0xf4f0e6), "hub/screen");
+            // One step's time, looped: each time round, frame 1 sets the next step's text.
+            // (A frame a step's every frame, scripts held per frame, was some 2 MB of empty
+            // scripts for the levels' solutions, made before the first frame.)
+            v.frames = kStepFrames;
+            auto texts = std::make_shared<std::vector<std::string>>();
+            for (size_t s = 0; s < steps.size(); ++s)
+                texts->push_back(std::to_string(s + 1) + " / " + std::to_string(steps.size()) + "\n\n" + steps[s]);
+            v.makeState = [] { return std::make_unique<VideoSteps>(); };
+            v.script(1, [texts](Clip& c) {
+                auto* at = c.stateAs<VideoSteps>();
+                if (!at || texts->empty()) return;
+                c.setText((*texts)[at->next % texts->size()]);
+                at->next = (at->next + 1) % texts->size();
+            });
+            ss.place({"steps", &v, f, f, at(0, 0, 520, 220)});
+        }
+        ss.script(1, [](Clip& c) { c.setMouseEnabled(false); });
+        panel.place({"ss", &ss, n, n, at(20, 64, 520, 220)});
+    }
+    k.holder(panel, true);
 }
 
 void Hub::buildBoxDefs(Kit& k, ClipDef& m) {
@@ -167,7 +175,7 @@ int& Hub::found(HelpKind k) {
 
 void Hub::lookup(HelpKind k) {
     std::string label = levelLabel();
-    int slot = label.empty() ? 0 : helpSlot(help->list(k, progress.lev), label);
+    int slot = label.empty() ? 0 : helpSlot(helpBook().list(k, progress.lev), label);
     help_.lookupSlot[int(k)] = slot;
     if (slot > 0) found(k) = 1;
 }

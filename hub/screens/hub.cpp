@@ -48,6 +48,11 @@ int Hub::language() const {
     return std::clamp(k, 1, kLanguages);
 }
 
+const std::deque<ClipDef>& Hub::definitions() const {
+    for (size_t i = 0; i < defs_.size(); ++i) defs_[i].complete();  // (completing one may add more)
+    return defs_;
+}
+
 Clip* Hub::find(const std::string& path) const { return main_ ? main_->find(path) : nullptr; }
 
 std::string Hub::screen() const { return main_ ? main_->currentLabel() : std::string(); }
@@ -215,6 +220,11 @@ void Hub::start() {
     };
     main_ = p.stage.create(*mainDef_, "Main", 0);
     p.stage.root().addChild(main_);
+    // what the first screen does not show is filled in once it is up, before the player can
+    // reach it (a clip made earlier fills its definition itself)
+    p.stage.defer([this, m = main_->ref()] {
+        if (m) definitions();
+    });
 }
 
 void Hub::startupEntry() {

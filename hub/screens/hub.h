@@ -45,14 +45,18 @@ public:
     AdCycle& cycle;
     Connectivity* connectivity;
 
-    const HelpBook* help = &shippedHelp();  // set before start() to sell other help (tests)
+    // set before start() to sell other help (tests); null: the shipped help, gathered when the
+    // help panels are first needed rather than before the first frame
+    const HelpBook* help = nullptr;
+    const HelpBook& helpBook() const { return help ? *help : shippedHelp(); }
 
     std::string langstr = "1";  // the language index, "1" to "10"
     double touchBeginTime = 0;
     bool exitRequested = false;
 
     Clip* main() const { return main_.get(); }
-    const std::deque<ClipDef>& definitions() const { return defs_; }  // every clip kind the hub built
+    // every clip kind the hub built, those filled in when first needed (ClipDef::later) filled now
+    const std::deque<ClipDef>& definitions() const;
     Clip* find(const std::string& path) const;  // a clip under `Main`, by dotted path
     std::string screen() const;                 // the label of the hub's frame
     std::string levelLabel() const;             // the loaded level's scene label, or ""
@@ -157,6 +161,7 @@ private:
     void buildMapDefs(Kit& k, ClipDef& m);
     void buildHostDefs(Kit& k, ClipDef& m);
     void buildHelpDefs(Kit& k, ClipDef& m);
+    void fillHelpPanel(Kit& k, ClipDef& panel, HelpKind kind, const HelpBook& book);
     void buildBoxDefs(Kit& k, ClipDef& m);
     void buildEarnDefs(Kit& k, ClipDef& m);
     void buildLinkDefs(Kit& k, ClipDef& m);

@@ -399,6 +399,28 @@ TEST(HubHelp, ABoxKeepsToTheViewItWasOpenedFor) {
     EXPECT_EQ(r.find("videopanel.ss")->currentLabel(), "p5");
 }
 
+// The help panels' entries for every level are not made before the first frame: they are filled
+// in when the first tick has run (or when a panel is first made, whichever comes first).
+TEST(HubHelp, ThePanelsAreFilledInAfterTheFirstFrame) {
+    TempDir dir;
+    Platform p;
+    PackageLoader loader{p};
+    HubProgress progress(dir.sub("data"), p.trace, 20270105);
+    AdService ads(p.stage, p.settings);
+    AdCycle cycle(p.stage, ads, p.settings, p.trace);
+    Hub hub(p, loader, progress, ads, cycle, nullptr);
+    hub.help = &fixtureHelp();
+    hub.start();
+    auto waiting = [&] {
+        size_t n = 0;
+        for (const Placement& pl : hub.main()->def()->placements) n += pl.def->later ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(waiting(), 3u) << "the three help panels wait for the first frame";
+    p.stage.tick();
+    EXPECT_EQ(waiting(), 0u);
+}
+
 TEST(HubHelp, VideoSolutionShowsItsStepsOneAfterTheOther) {
     HubRoom r;
     r.enterView("p5");

@@ -152,6 +152,35 @@ TEST_F(ClipTree, DefinitionsAndPropsGiveTheInitialState) {
     EXPECT_DOUBLE_EQ(scaled->scaleX(), 30.0 / 100);
 }
 
+// A definition filled in when first needed: nothing of it is made before a clip of it is, a clip
+// placed deep inside another fills its own, and the filling runs once, however many clips follow.
+TEST_F(ClipTree, ALateDefinitionIsFilledInBeforeItsFirstClip) {
+    int fills = 0;
+    ClipDef inner = boxDef(10, 10);
+    inner.later = [&](ClipDef& d) {
+        ++fills;
+        d.frames = 3;
+        d.label("end", 3);
+        d.place({"dot", &small, 2, 3, at(1, 1, 5, 5)});
+    };
+    ClipDef outer = boxDef(100, 50);
+    outer.place({"inner", &inner, 1, 1, at(0, 0)});
+    EXPECT_EQ(fills, 0);
+    EXPECT_TRUE(inner.placements.empty());
+    auto o = st.create(outer, "o", 0);
+    EXPECT_EQ(fills, 1);
+    Clip* in = o->child("inner");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->totalFrames(), 3);
+    in->gotoAndStop("end");
+    EXPECT_TRUE(in->child("dot")) << "its placements, filled in, are made";
+    auto again = st.create(inner, "again", 0);
+    inner.complete();
+    EXPECT_EQ(fills, 1) << "filled once";
+    EXPECT_EQ(again->totalFrames(), 3);
+    EXPECT_DOUBLE_EQ(again->width(), 10) << "its size as it was made";
+}
+
 TEST(Look, CaptionPerFrameFallsBackToThePlainCaption) {
     Look l;
     l.caption = "plain";
