@@ -142,6 +142,8 @@ void BM_IdleLevelInHub(benchmark::State& st) {
     uint64_t draws = 0;
     double ms = 0;
     for (auto _ : st) {
+        // (the interstitial that comes every ten minutes or so covers the clock: closed at once)
+        a.session->ads.closeInterstitial();
         uint64_t d0 = a.win->renderer().framesDrawn();
         double t0 = sdl::realMs();
         for (int i = 0; i < 300; ++i) a.p.stage.tick();
