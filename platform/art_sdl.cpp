@@ -399,8 +399,6 @@ const ArtCache::Picture* ArtCache::get(const std::string& name, int w, int h) {
     if (storing_ && fromStore(name, s, p)) {
         ++decoded_;
     } else {
-        p = Picture{};
-        p.w = w, p.h = h;
         storeChanged_ = storeChanged_ || storing_;
         SDL_Surface* surf = rasterise(name, s, w, h);
         if (!surf) return nullptr;

@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 // checksum ends on a multiple of 16, the checksum, then each picture's bytes in list order,
 // nothing after them. A picture's bytes: its pixels (w x h, 0xAARRGGBB premultiplied), its
 // rows (h + 1 numbers), its runs (x, n, opaque: 16 bits each), zeros up to a multiple of 16,
-// so that every picture's pixels start aligned in the mapped file and are copied out as they
-// lie. Numbers are little-endian.
+// so that every picture's pixels start aligned in the mapped file and are drawn where they lie.
+// Numbers are little-endian; every checksum is hashOf.
 constexpr char kMagic[8] = {'E', 'S', 'C', 'P', 'I', 'X', '\r', '\n'};
 constexpr size_t kAlign = 16;
 
@@ -47,6 +47,13 @@ void put32(std::string& out, uint32_t v) {
 void put64(std::string& out, uint64_t v) {
     for (int i = 0; i < 8; ++i) out.push_back(char(v >> (8 * i)));
 }
+// What open() takes of an entry's list line, and unpack() relies on: a picture's size within
+// bounds (so that its bytes' length cannot overflow) and at most every pixel starting a run.
+bool plausible(const ArtStore::Entry& e) {
+    return art::wellFormed(e.name) && e.w >= 1 && e.h >= 1 && e.w <= ArtStore::kMaxSide && e.h <= ArtStore::kMaxSide &&
+           uint64_t(e.runs) <= uint64_t(e.w) * uint64_t(e.h);
+}
+
 uint32_t get(const uint8_t* p, int bytes) {
     uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v |= uint32_t(p[i]) << (8 * i);
@@ -79,10 +86,7 @@ struct Reader {
 
 }  // namespace
 
-uint64_t ArtStore::hashOf(std::string_view bytes, uint64_t h) {
-    for (char c : bytes) h = (h ^ uint8_t(c)) * 0x100000001b3ull;
-    return h;
-}
+uint64_t ArtStore::hashOf(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
 
 void ArtStore::close() {
     entries_.clear();
@@ -105,8 +109,8 @@ bool ArtStore::open(const std::string& file, uint64_t rasteriser, std::string& w
         why = regular ? "too large to be ours" : "cannot be read";
         return false;
     }
-    // Mapped, not read: a picture is copied once, from the page cache into its pixels. The file
-    // is only ever replaced by a rename, never cut short under a reader.
+    // Mapped, not read: a picture's pixels are drawn from the page cache where they lie. The
+    // file is only ever replaced by a rename, never cut short under a reader.
     size_t size = size_t(st.st_size);
     void* map = size ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
     ::close(fd);
@@ -148,10 +152,7 @@ bool ArtStore::open(const std::string& file, uint64_t rasteriser, std::string& w
     if (!r.ok || sum != hashOf(data.substr(0, listEnd))) return refuse("is damaged");
     if (tag != rasteriser) return refuse("was drawn by another rasteriser");
     for (Entry& e : entries) {
-        // at most every pixel starts a run: a larger count is no picture's
-        if (!art::wellFormed(e.name) || e.w < 1 || e.h < 1 || e.w > kMaxSide || e.h > kMaxSide ||
-            uint64_t(e.runs) > uint64_t(e.w) * uint64_t(e.h))
-            return refuse("is damaged");
+        if (!plausible(e)) return refuse("is damaged");
         e.bytes = r.bytes(bytesOf(e.w, e.h, e.runs));
     }
     if (!r.ok || r.at != data.size()) return refuse("is damaged");
@@ -164,9 +165,8 @@ bool ArtStore::unpack(const Entry& e, RasterPixels& out, SDL_Rect& core, std::st
     const auto* p = reinterpret_cast<const uint8_t*>(e.bytes.data());
     const char* file = static_cast<const char*>(map_.get());
     bool inFile = file && e.bytes.data() >= file && e.bytes.data() + e.bytes.size() <= file + mapped_;
-    if (!inFile || e.w < 1 || e.h < 1 || e.w > kMaxSide || e.h > kMaxSide || uint64_t(e.runs) > uint64_t(e.w) * uint64_t(e.h) ||
-        e.bytes.size() != bytesOf(e.w, e.h, e.runs) || reinterpret_cast<uintptr_t>(p) % alignof(uint32_t) ||
-        XXH3_64bits(p, e.bytes.size()) != e.sum)
+    if (!inFile || !plausible(e) || e.bytes.size() != bytesOf(e.w, e.h, e.runs) ||
+        reinterpret_cast<uintptr_t>(p) % alignof(uint32_t) || hashOf(e.bytes) != e.sum)
         return false;
     const size_t w = size_t(e.w), h = size_t(e.h), n = w * h;
     // rows and runs first: a picture whose runs leave its rows or its width is not taken
@@ -250,7 +250,7 @@ bool ArtStore::write(const std::string& file, uint64_t rasteriser, const std::ve
         put32(out, uint32_t(it.raster->h));
         for (int v : {it.core.x, it.core.y, it.core.w, it.core.h}) put32(out, uint32_t(v));
         put32(out, uint32_t(it.raster->runs.size()));
-        put64(out, XXH3_64bits(bytes[i].data(), bytes[i].size()));
+        put64(out, hashOf(bytes[i]));
     }
     while ((out.size() + 8) % kAlign) out.push_back('\0');
     put64(out, hashOf(out));

@@ -1,8 +1,8 @@
 #pragma once
 // The first screen's pictures as the window draws them, kept in one file so that a later start
-// copies them in instead of rasterising (which takes longer than the whole rest of the start).
+// takes them instead of rasterising (which takes longer than the whole rest of the start).
 // They are kept ready to draw (premultiplied, with their runs and opaque core) and unpacked, so
-// that taking one is a copy out of the mapped file.
+// that taking one reads its runs and leaves its pixels where they lie in the mapped file.
 // Nothing in the file is trusted: each picture is keyed by its art name, its size and a hash of
 // the SVG file it was drawn from, the list is checksummed, each picture's bytes have their own
 // checksum, and its runs and core are checked to lie inside it. A file that is missing, foreign,
@@ -94,8 +94,8 @@ public:
     ArtStore(const ArtStore&) = delete;
     ArtStore& operator=(const ArtStore&) = delete;
 
-    // FNV-1a, 64 bits: stable across builds and machines, unlike std::hash.
-    static uint64_t hashOf(std::string_view bytes, uint64_t h = 0xcbf29ce484222325ull);
+    // XXH3, 64 bits: stable across builds and machines, unlike std::hash, and quick over pixels.
+    static uint64_t hashOf(std::string_view bytes);
 
     // Maps `file` and reads its list: true when it has entries to use; `why` says what was wrong
     // with a file that exists ("" when there is none). `rasteriser` names what drew the pictures:
@@ -106,7 +106,8 @@ public:
     void close();  // the entries gone, the file unmapped
 
     // The entry's picture into `out` (its pixels left where they lie in the file), its core into
-    // `core`: false, with `why`, unless its bytes are whole and its runs and core lie inside it.
+    // `core`: false, with `why` and both left as they were, unless its bytes are whole and its runs
+    // and core lie inside it.
     bool unpack(const Entry& e, RasterPixels& out, SDL_Rect& core, std::string& why) const;
     // Written whole beside `file`, then renamed over it: a reader never sees half a file.
     static bool write(const std::string& file, uint64_t rasteriser, const std::vector<Item>& items, std::string& why);
